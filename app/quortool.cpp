@@ -1,0 +1,18 @@
+// quortool: command-line companion for level files and data files.
+#include <CLI/CLI.hpp>
+
+#include "quortool.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"quortool: level and data files of quoredit"};
+    app.require_subcommand(1);
+    RegisterLevelCommands(app);
+    RegisterDataCommands(app);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        int code = app.exit(e);
+        return code == 0 ? 0 : 2;
+    }
+    return QuortoolStatus;
+}

@@ -1,0 +1,16 @@
+// The editing loop, its key commands and the editing state it owns.
+#pragma once
+
+#include <cstdint>
+
+extern int16_t CursorCol, CursorRow;  // cursor inside the view: 0..19, 0..9
+extern int16_t ViewLeft, ViewTop;     // level cell in the view's top-left corner
+extern int16_t CurrentTile;
+extern int16_t TileSlots[3];          // quick slots Z, X, C
+extern int16_t CurrentSprite;
+extern int16_t GridShown;
+extern int16_t AreaMode;              // 0 none, 1 rectangle pending, 2 line pending
+extern int16_t AreaAnchorCol, AreaAnchorRow;
+
+// Runs the editor for the rest of the program; never returns.
+[[noreturn]] void EditorLoop();

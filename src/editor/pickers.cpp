@@ -1,0 +1,5 @@
+// The tile and sprite pickers.
+#include "editor/pickers.h"
+
+void PickTile() {}
+void PickSprite() {}

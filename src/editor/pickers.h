@@ -1,0 +1,5 @@
+// The full-screen tile and sprite pickers.
+#pragma once
+
+void PickTile();
+void PickSprite();

@@ -1,0 +1,17 @@
+// FILEFUNC: drives, current directories, directory searches, sorting and path strings.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+extern uint8_t SearchBuffer[128];
+
+void ChangeDrive(std::string& path);
+std::string FindFile(const std::string& spec, int16_t attr);
+std::string PathFileName(const std::string& path);
+std::string PathDirectory(const std::string& path);
+std::string AddBackslash(const std::string& s);
+std::string CurrentDirectory();
+void SortStrings(std::vector<std::string>& arr, int first, int last);
+int16_t DriveExists(const std::string& d);

@@ -1,0 +1,27 @@
+// The one level in memory: its size, its two planes, its file name and flags.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+extern int16_t LevelWidth;               // columns, border included
+extern int16_t LevelHeight;              // rows, border included
+extern std::vector<int16_t> TilePlane;   // row-major, LevelWidth * LevelHeight + 1 elements
+extern std::vector<int16_t> SpritePlane; // same shape; 0 = no sprite
+extern std::string LevelFileName;        // path last read or written, "" when none
+extern int16_t LevelLoaded;              // 1 once the editor has started on a level
+extern int16_t LevelSaved;               // 0 while a new level has never been written
+extern int16_t RawSpriteMode;            // 1 = sprite values shown raw
+
+constexpr int16_t EmptyTile = 143;
+constexpr int32_t MaxLevelCells = 32767;
+
+// The tile that fills the border of a new level: 144, or 245 for the third tile set.
+int16_t BorderTile();
+
+// The tile of cell (col, row); no range check.
+int16_t TileAt(int16_t col, int16_t row);
+
+// Builds an empty level of LevelWidth x LevelHeight for the current tile set.
+void BuildEmptyLevel();

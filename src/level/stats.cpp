@@ -1,0 +1,4 @@
+// The level statistics screen.
+#include "level/stats.h"
+
+void ShowLevelStatistics() {}

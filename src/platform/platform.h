@@ -1,0 +1,86 @@
+// The platform line: everything the system needs of the machine it runs on.
+// The system's code (level, screen, editor, ui, filesys) reaches the operating system only
+// through these functions. Two backends provide the display, keyboard, clock and exit (the
+// SDL2 window and the headless replay); both share the host DOS layer for files and drives.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// ---- Display ---------------------------------------------------------------------------
+// The frame buffer (ScreenPixels) and the palette (Palette) are owned by screen/ and written
+// directly by the blitters and primitives; the backend only reads them.
+
+// Start-up calls this once, after the font is loaded, to switch to the 320x200 256-colour
+// mode. The palette is reset to the standard VGA default by the caller (screen/), not here.
+void PlatformGraphicsMode();
+
+// QuitProgram calls this once, last: switch to 80x25 text mode, fill its cells from `cells`
+// (cellCount character/attribute byte pairs from cell 0 on; the rest blank) and place the
+// text cursor on row `cursorRow`, column `cursorCol` (both counted from 1).
+void PlatformShowTextScreen(const uint8_t* cells, int cellCount, int cursorRow, int cursorCol);
+
+// ---- Keyboard and clock -----------------------------------------------------------------
+
+// Every waiting loop calls this. Returns at once: "" when no key waits, a one-character
+// string for an ordinary key, or character 0 followed by the scan code for an extended key.
+// The backend presents the frame buffer from here when it changed, so every wait shows the
+// screen as the system drew it.
+std::string PlatformPollKey();
+
+// Animations and blinking call this: seconds since midnight, with fractions.
+double PlatformClock();
+
+// ---- Files ------------------------------------------------------------------------------
+// Files are named by DOS paths (drive, backslashes, any case), resolved by the host DOS layer.
+// Handles are small non-negative numbers; -1 means the file could not be opened.
+
+enum PlatformFileMode { kFileRead = 0, kFileWrite = 1 };
+
+// Opens a file for reading, or for writing (created when missing, emptied when present).
+// Special files (devices, fifos, sockets) are never opened.
+int PlatformOpenFile(const std::string& dosPath, int mode);
+// Reads up to `count` bytes at the current position; bytes past the end of the file read as
+// 0. Returns how many bytes really came from the file.
+int32_t PlatformReadFile(int handle, void* buffer, int32_t count);
+// Writes `count` bytes at the current position. Returns 1 when all were written, else 0.
+int PlatformWriteFile(int handle, const void* buffer, int32_t count);
+// Moves the position to `offset` bytes from the start. Returns 1 on success.
+int PlatformSeekFile(int handle, int32_t offset);
+// The file's length in bytes, or -1.
+int32_t PlatformFileLength(int handle);
+// Closes the file; for a file opened for writing, flushes it to the disk first.
+// Returns 1 when everything written has reached the file, else 0.
+int PlatformCloseFile(int handle);
+// Replaces `toDosPath` with `fromDosPath` in one step (both in the same directory).
+// Returns 1 on success.
+int PlatformRenameFile(const std::string& fromDosPath, const std::string& toDosPath);
+// Removes a file. Returns 1 on success.
+int PlatformDeleteFile(const std::string& dosPath);
+
+// ---- DOS services (used by FILEFUNC and start-up) ---------------------------------------
+
+// Makes drive `drive` (0 = A) current when it exists.
+void DosSelectDrive(int drive);
+// The current drive, 0 = A.
+int DosCurrentDrive();
+// The current directory of `drive` (0 = current, 1 = A, ...) below the root, without drive
+// and leading backslash, upper case ("" at the root), into a buffer of at least 64 bytes,
+// zero-terminated. Returns 1 on success, 0 when the drive is invalid.
+int DosGetCurrentDirectory(int drive, char* buffer);
+// Starts a directory search for `spec` (wildcards, optional drive and directory) with the
+// attribute mask `attr`; fills the 128-byte search buffer (attribute at offset 21, name from
+// offset 30). Returns 1 when an entry was found, 0 when nothing (more) matches.
+int DosFindFirst(const char* spec, int attr, uint8_t* searchBuffer);
+// Continues the search whose state lies in `searchBuffer`. Returns 1 or 0 as above.
+int DosFindNext(uint8_t* searchBuffer);
+// Whether `letter` names a drive that exists (the parse-file-name test; the drive is not read).
+int DosDriveValid(char letter);
+// Changes the current directory: relative or absolute, with or without a drive letter. A
+// path with a drive letter changes that drive's current directory only. Returns 1 on success.
+int DosChangeDirectory(const std::string& path);
+
+// ---- Ending -----------------------------------------------------------------------------
+
+// QuitProgram calls this last; the window closes and the process ends with `status`.
+[[noreturn]] void PlatformExit(int status);

@@ -1,0 +1,20 @@
+// Loading the font, tiles, sprites and shared pictures from "quoredit.dat".
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+extern int16_t TilesetIndex; // 0, 1 or 2
+
+void LoadGlyphs();
+void LoadTileImages();
+void LoadSpriteImages();
+void LoadTileset();
+void ShowWaitBox(const std::string& text);
+
+// The path of the data file: ProgramDir followed by "quoredit.dat".
+std::string DataFilePath();
+
+// The copy of quoredit.dat built into the programs, used when the file is missing.
+extern const uint8_t EmbeddedDataFile[];
+extern const uint32_t EmbeddedDataFileSize;

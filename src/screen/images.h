@@ -1,0 +1,26 @@
+// The picture store: tiles, sprites, the two shared pictures and the font, and their drawing.
+// Every picture is an ImageRecord: width, height, then width * height palette indices.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+constexpr int MaxTiles = 690;
+constexpr int MaxSprites = 18;
+
+extern uint8_t TileImages[MaxTiles][258];
+extern int32_t TileCount;
+extern std::vector<uint8_t> SpriteImages[MaxSprites];
+extern int32_t SpriteCount;
+extern std::vector<uint8_t> Sprite255Image;
+extern std::vector<uint8_t> MenuPicture;
+extern uint8_t GlyphImages[128][66];
+
+// mode -1 draws opaque; any other mode leaves colour 255 transparent.
+void DrawImage(int16_t x, int16_t y, const uint8_t* image, int16_t mode);
+// A picture held as a byte string; draws nothing when it holds no complete record.
+void DrawImage(int16_t x, int16_t y, const std::vector<uint8_t>& image, int16_t mode);
+void DrawImageRows(int16_t x, int16_t y, const uint8_t* image, int16_t mode, int16_t rows);
+void DrawImageRows(int16_t x, int16_t y, const std::vector<uint8_t>& image, int16_t mode,
+                   int16_t rows);
+void DrawTile(int16_t x, int16_t y, int16_t tile);

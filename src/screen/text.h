@@ -1,0 +1,12 @@
+// Text and frames on the 40x25 grid of 8x8 cells, and the record of what each cell shows.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+extern std::string ScreenText; // 1000 characters, cell (col, row) at row * 40 + col
+
+void DrawText(const std::string& text, int16_t col, int16_t row);
+void DrawFrame(int16_t col, int16_t row, int16_t width, int16_t height);
+void RestoreScreen(const std::string& saved);
+void ClearScreen();

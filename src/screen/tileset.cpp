@@ -1,0 +1,4 @@
+// The tile-set choice dialog.
+#include "screen/tileset.h"
+
+void SelectTileset() {}

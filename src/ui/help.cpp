@@ -1,0 +1,4 @@
+// The help screen.
+#include "ui/help.h"
+
+void ShowHelp() {}

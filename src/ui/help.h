@@ -1,0 +1,4 @@
+// The help screen.
+#pragma once
+
+void ShowHelp();

@@ -1,0 +1,4 @@
+// The main menu.
+#include "ui/menu.h"
+
+void MainMenu() {}

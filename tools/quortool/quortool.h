@@ -1,0 +1,9 @@
+// The subcommands of quortool; each group registers itself and sets the exit status.
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+extern int QuortoolStatus;
+
+void RegisterLevelCommands(CLI::App& app); // dump, build, info
+void RegisterDataCommands(CLI::App& app);  // unpack, pack, sheet
