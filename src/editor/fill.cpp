@@ -1,8 +1,122 @@
-// The fill and area tools.
+// The fill and area tools: flood fill of a 4-connected area, rectangle fill and lines of
+// tiles. Every cell is written through PutTile, so cells in the view appear as they are filled.
 #include "editor/fill.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "editor/view.h"
+#include "level/level.h"
 
 int16_t FillTarget = 0;
 
-void FloodFill(int16_t, int16_t, int16_t) {}
-void FillRectangle(int16_t, int16_t, int16_t, int16_t, int16_t) {}
-void DrawTileLine(int16_t, int16_t, int16_t, int16_t, int16_t) {}
+static bool CellInLevel(int col, int row) {
+    return col >= 0 && row >= 0 && col < LevelWidth && row < LevelHeight &&
+           static_cast<size_t>(row) * LevelWidth + col < TilePlane.size();
+}
+
+// A span seed: a cell from which a horizontal run of FillTarget is filled.
+struct FillSeed {
+    int16_t col, row;
+};
+
+// Pushes one seed for every run of FillTarget cells in row `row` between columns left and
+// right. Only the first cell of each run is pushed; the run is widened when the seed is taken.
+// Runs are pushed right to left so that the leftmost is taken first.
+static void PushRuns(std::vector<FillSeed>& work, int left, int right, int row) {
+    const int16_t* line = TilePlane.data() + static_cast<size_t>(row) * LevelWidth;
+    const size_t before = work.size();
+    int c = left;
+    while (c <= right) {
+        if (line[c] != FillTarget) {
+            c++;
+            continue;
+        }
+        work.push_back({static_cast<int16_t>(c), static_cast<int16_t>(row)});
+        while (c <= right && line[c] == FillTarget)
+            c++;
+    }
+    std::reverse(work.begin() + static_cast<std::ptrdiff_t>(before), work.end());
+}
+
+void FloodFill(int16_t col, int16_t row, int16_t tile) {
+    if (!CellInLevel(col, row)) return;
+    FillTarget = TileAt(col, row);
+    if (tile == FillTarget) return;
+
+    // Pending spans live on an explicit work list rather than in nested calls, so a winding
+    // area of the largest level cannot exhaust the stack. The cells filled are the same: the
+    // 4-connected area of FillTarget cells around the start cell.
+    std::vector<FillSeed> work;
+    work.push_back({col, row});
+    const int width = LevelWidth;
+    const int height = LevelHeight;
+    while (!work.empty()) {
+        const FillSeed seed = work.back();
+        work.pop_back();
+        const int16_t* line = TilePlane.data() + static_cast<size_t>(seed.row) * width;
+        // A seed may already have been filled through another span since it was pushed.
+        if (line[seed.col] != FillTarget) continue;
+
+        int left = seed.col;
+        while (left > 0 && line[left - 1] == FillTarget)
+            left--;
+        int right = seed.col;
+        while (right < width - 1 && line[right + 1] == FillTarget)
+            right++;
+
+        for (int x = left; x <= right; x++)
+            PutTile(static_cast<int16_t>(x), seed.row, tile);
+
+        // Downward runs are pushed first so that the upward ones are taken first.
+        if (seed.row < height - 1) PushRuns(work, left, right, seed.row + 1);
+        if (seed.row > 0) PushRuns(work, left, right, seed.row - 1);
+    }
+}
+
+void FillRectangle(int16_t col1, int16_t row1, int16_t col2, int16_t row2, int16_t tile) {
+    // Written row by row from the anchor's row, each row from the anchor's column onwards.
+    const int rowStep = row2 >= row1 ? 1 : -1;
+    const int colStep = col2 >= col1 ? 1 : -1;
+    for (int r = row1;; r += rowStep) {
+        for (int c = col1;; c += colStep) {
+            PutTile(static_cast<int16_t>(c), static_cast<int16_t>(r), tile);
+            if (c == col2) break;
+        }
+        if (r == row2) break;
+    }
+}
+
+void DrawTileLine(int16_t col1, int16_t row1, int16_t col2, int16_t row2, int16_t tile) {
+    PutTile(col2, row2, tile); // the far end first
+    int c = col1;
+    int r = row1;
+    const int dx = std::abs(col2 - col1);
+    const int sx = col2 >= col1 ? 1 : -1;
+    const int dy = std::abs(row2 - row1);
+    const int sy = row2 >= row1 ? 1 : -1;
+    if (dy < dx) {
+        int e = dx / 2;
+        while (c != col2) {
+            PutTile(static_cast<int16_t>(c), static_cast<int16_t>(r), tile);
+            c += sx;
+            e += dy;
+            if (e > dx) {
+                r += sy;
+                e -= dx;
+            }
+        }
+    } else {
+        int e = dy / 2;
+        while (r != row2) {
+            PutTile(static_cast<int16_t>(c), static_cast<int16_t>(r), tile);
+            r += sy;
+            e += dx;
+            if (e > dy) {
+                c += sx;
+                e -= dy;
+            }
+        }
+    }
+}
