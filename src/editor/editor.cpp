@@ -1,7 +1,18 @@
-// The editing loop.
+// The editing loop: the status area under the view, the blinking cursor, and one command per
+// key, taken from the key table below.
 #include "editor/editor.h"
 
+#include <string>
+
+#include "editor/fill.h"
+#include "editor/pickers.h"
+#include "editor/view.h"
+#include "level/level.h"
 #include "platform/platform.h"
+#include "screen/images.h"
+#include "screen/screen.h"
+#include "screen/text.h"
+#include "ui/menu.h"
 
 int16_t CursorCol = 0, CursorRow = 0;
 int16_t ViewLeft = 0, ViewTop = 0;
@@ -12,6 +23,331 @@ int16_t GridShown = 0;
 int16_t AreaMode = 0;
 int16_t AreaAnchorCol = 0, AreaAnchorRow = 0;
 
+static constexpr double BlinkSeconds = 0.25;
+
+// ---- The cursor cell --------------------------------------------------------------------
+
+static int CellCol() {
+    return ViewLeft + CursorCol;
+}
+static int CellRow() {
+    return ViewTop + CursorRow;
+}
+
+// Whether the cursor stands on a level cell. On a level smaller than the view the cursor can
+// reach view cells that belong to no level cell; commands on those do nothing.
+static bool CursorOnLevel() {
+    const int col = CellCol();
+    const int row = CellRow();
+    return col >= 0 && row >= 0 && col < LevelWidth && row < LevelHeight &&
+           static_cast<size_t>(row) * LevelWidth + col < TilePlane.size() &&
+           static_cast<size_t>(row) * LevelWidth + col < SpritePlane.size();
+}
+
+static size_t CellIndex() {
+    return static_cast<size_t>(CellRow()) * LevelWidth + CellCol();
+}
+
+static void RedrawWholeView() {
+    RedrawView(ViewLeft, ViewTop, -1, -1, GridShown);
+}
+
+// ---- The status area --------------------------------------------------------------------
+
+// A number left-aligned in a field: blanks after it erase the digits of a longer number drawn
+// there before; a number longer than the field is written whole.
+static std::string Field(const std::string& number, size_t width) {
+    return number.size() >= width ? number : number + std::string(width - number.size(), ' ');
+}
+
+// A sprite value as the status area shows it: in raw mode a value with bit 15 set is shown as
+// its low 15 bits followed by "*".
+static std::string SpriteText(int16_t value) {
+    const uint16_t bits = static_cast<uint16_t>(value);
+    if (RawSpriteMode != 0 && (bits & 0x8000u) != 0) return std::to_string(bits & 0x7fffu) + "*";
+    return std::to_string(value);
+}
+
+static std::string Label(int glyph) {
+    return std::string(1, static_cast<char>(glyph));
+}
+
+static void DrawStatusArea() {
+    for (int i = -7; i <= 7; i++) {
+        const int tile = CurrentTile + i;
+        const int16_t x = static_cast<int16_t>(124 + 17 * i);
+        if (tile < 0 || tile > TileCount - 1) {
+            FillBox(x, 166, static_cast<int16_t>(x + 16), 182, 15);
+        } else {
+            DrawTile(x, 166, static_cast<int16_t>(tile));
+        }
+    }
+    DrawBox(123, 165, 140, 182, 9);
+
+    DrawText("Z   X   C  ", 0, 24);
+    DrawTile(9, 183, TileSlots[0]);
+    DrawTile(41, 183, TileSlots[1]);
+    DrawTile(73, 183, TileSlots[2]);
+
+    DrawText(Label(15) + Field(std::to_string(CurrentTile), 3), 16, 23);
+    // A cursor beyond the level has no tile or sprite: those two fields stay blank.
+    const bool onLevel = CursorOnLevel();
+    DrawText(Label(9) + Field(onLevel ? std::to_string(TilePlane[CellIndex()]) : "", 3), 21, 23);
+    DrawText(Label(127) + Field(onLevel ? SpriteText(SpritePlane[CellIndex()]) : "", 6), 26, 23);
+
+    FillBox(287, 166, 319, 191, 15);
+    DrawText(Label(17) + Field(SpriteText(CurrentSprite), 6), 32, 24);
+    if (CurrentSprite >= 1 && CurrentSprite <= SpriteCount && CurrentSprite <= MaxSprites) {
+        DrawImage(287, 166, SpriteImages[CurrentSprite - 1], -1);
+    } else if (CurrentSprite == 255) {
+        DrawImage(287, 166, Sprite255Image, -1);
+    }
+
+    // Positions are shown as interior positions: the two border cells are -2 and -1.
+    DrawText("x" + Field(std::to_string(CellCol() - 2), 3), 16, 24);
+    DrawText("y" + Field(std::to_string(CellRow() - 2), 3), 21, 24);
+}
+
+// ---- The commands -----------------------------------------------------------------------
+
+static void MoveUp() {
+    if (CursorRow > 0) {
+        CursorRow--;
+    } else if (ViewTop > 0) {
+        ViewTop--;
+        ScrollView(2);
+        RedrawView(ViewLeft, ViewTop, -1, 0, GridShown);
+    }
+}
+
+static void MoveLeft() {
+    if (CursorCol > 0) {
+        CursorCol--;
+    } else if (ViewLeft > 0) {
+        ViewLeft--;
+        ScrollView(3);
+        RedrawView(ViewLeft, ViewTop, 0, -1, GridShown);
+    }
+}
+
+static void MoveRight() {
+    if (CursorCol < 19) {
+        CursorCol++;
+    } else if (ViewLeft < LevelWidth - 20) {
+        ViewLeft++;
+        ScrollView(1);
+        RedrawView(ViewLeft, ViewTop, 19, -1, GridShown);
+    }
+}
+
+static void MoveDown() {
+    if (CursorRow < 9) {
+        CursorRow++;
+    } else if (ViewTop < LevelHeight - 10) {
+        ViewTop++;
+        ScrollView(0);
+        RedrawView(ViewLeft, ViewTop, -1, 9, GridShown);
+    }
+}
+
+static void NextTile() {
+    if (CurrentTile < TileCount - 1) CurrentTile++;
+}
+
+static void PreviousTile() {
+    if (CurrentTile > 0) CurrentTile--;
+}
+
+static void MarkRectangle() {
+    AreaMode = 1;
+    AreaAnchorCol = static_cast<int16_t>(CellCol());
+    AreaAnchorRow = static_cast<int16_t>(CellRow());
+}
+
+static void MarkLine() {
+    AreaMode = 2;
+    AreaAnchorCol = static_cast<int16_t>(CellCol());
+    AreaAnchorRow = static_cast<int16_t>(CellRow());
+}
+
+static void FinishArea() {
+    const int16_t col = static_cast<int16_t>(CellCol());
+    const int16_t row = static_cast<int16_t>(CellRow());
+    if (AreaMode == 1) {
+        FillRectangle(AreaAnchorCol, AreaAnchorRow, col, row, CurrentTile);
+        AreaMode = 0;
+    } else if (AreaMode == 2) {
+        DrawTileLine(AreaAnchorCol, AreaAnchorRow, col, row, CurrentTile);
+        AreaMode = 0;
+    }
+}
+
+static void Fill() {
+    if (!CursorOnLevel()) return;
+    FloodFill(static_cast<int16_t>(CellCol()), static_cast<int16_t>(CellRow()), CurrentTile);
+    DrawSprites(ViewLeft, ViewTop);
+}
+
+static void PlaceTile(int16_t tile) {
+    PutTile(static_cast<int16_t>(CellCol()), static_cast<int16_t>(CellRow()), tile);
+}
+static void PlaceCurrentTile() {
+    PlaceTile(CurrentTile);
+}
+static void PlaceSlot0() {
+    PlaceTile(TileSlots[0]);
+}
+static void PlaceSlot1() {
+    PlaceTile(TileSlots[1]);
+}
+static void PlaceSlot2() {
+    PlaceTile(TileSlots[2]);
+}
+
+static void TakeTile() {
+    if (CursorOnLevel()) CurrentTile = TilePlane[CellIndex()];
+}
+static void TakeSlot(int slot) {
+    if (CursorOnLevel()) TileSlots[slot] = TilePlane[CellIndex()];
+}
+static void TakeSlot0() {
+    TakeSlot(0);
+}
+static void TakeSlot1() {
+    TakeSlot(1);
+}
+static void TakeSlot2() {
+    TakeSlot(2);
+}
+
+static void ChooseTile() {
+    PickTile();
+    RedrawWholeView();
+}
+
+static void PlaceSprite() {
+    if (!CursorOnLevel()) return;
+    SpritePlane[CellIndex()] = CurrentSprite;
+    // Removing a sprite needs the tiles under it drawn again; adding one only needs the layer.
+    if (CurrentSprite == 0) {
+        RedrawWholeView();
+    } else {
+        DrawSprites(ViewLeft, ViewTop);
+    }
+}
+
+static void RemoveSprite() {
+    if (!CursorOnLevel()) return;
+    SpritePlane[CellIndex()] = 0;
+    RedrawWholeView();
+}
+
+static void PlaceSprite255() {
+    if (!CursorOnLevel()) return;
+    SpritePlane[CellIndex()] = 255;
+    DrawSprites(ViewLeft, ViewTop);
+}
+
+static void TakeSprite() {
+    if (CursorOnLevel()) CurrentSprite = SpritePlane[CellIndex()];
+}
+
+static void ChooseSprite() {
+    PickSprite();
+    RedrawWholeView();
+}
+
+static void ToggleRawSprites() {
+    RawSpriteMode = RawSpriteMode == 0 ? 1 : 0;
+    RedrawWholeView();
+}
+
+static void ToggleGrid() {
+    GridShown = GridShown == 0 ? 1 : 0;
+    RedrawWholeView();
+}
+
+static void Escape() {
+    // Esc first drops a pending rectangle or line; only with nothing pending does it open the
+    // menu.
+    if (AreaMode != 0) {
+        AreaMode = 0;
+        return;
+    }
+    MainMenu();
+    RedrawWholeView();
+}
+
+// The key table, tested in this order. Extended keys are character 0 followed by their scan
+// code; everything else is one character, compared exactly.
+struct KeyCommand {
+    bool extended;
+    char code;
+    void (*run)();
+};
+
+static const KeyCommand KeyTable[] = {
+    {true, 72, MoveUp},          {true, 75, MoveLeft},           {true, 77, MoveRight},
+    {true, 80, MoveDown},        {false, '+', NextTile},         {false, '-', PreviousTile},
+    {false, 'r', MarkRectangle}, {false, 'l', MarkLine},         {false, 13, FinishArea},
+    {false, 'f', Fill},          {false, ' ', PlaceCurrentTile}, {false, 'z', PlaceSlot0},
+    {false, 'x', PlaceSlot1},    {false, 'c', PlaceSlot2},       {false, '.', TakeTile},
+    {false, 26, TakeSlot0}, // Ctrl+Z
+    {false, 24, TakeSlot1}, // Ctrl+X
+    {false, 3, TakeSlot2},  // Ctrl+C
+    {false, 't', ChooseTile},    {false, 'a', PlaceSprite},      {false, 'A', RemoveSprite},
+    {false, 'K', RemoveSprite},  {false, 'S', RemoveSprite},     {false, 'k', PlaceSprite255},
+    {false, 1, TakeSprite},  // Ctrl+A
+    {false, 19, TakeSprite}, // Ctrl+S
+    {false, 's', ChooseSprite},  {false, 'm', ToggleRawSprites}, {false, 'g', ToggleGrid},
+    {false, 27, Escape},
+};
+
+static void RunKey(const std::string& key) {
+    for (const KeyCommand& command : KeyTable) {
+        const bool match = command.extended
+                               ? key.size() == 2 && key[0] == 0 && key[1] == command.code
+                               : key.size() == 1 && key[0] == command.code;
+        if (match) {
+            command.run();
+            return;
+        }
+    }
+}
+
+// Polls until a key arrives, blinking the cursor every quarter second.
+static std::string WaitForKey() {
+    const int16_t x = static_cast<int16_t>(CursorCol * 16);
+    const int16_t y = static_cast<int16_t>(CursorRow * 16);
+    std::string key;
+    double t0 = PlatformClock();
+    while (key.empty()) {
+        key = PlatformPollKey();
+        const double now = PlatformClock();
+        // The clock starts again from 0 at midnight; the blink timing starts again with it.
+        if (now < t0) t0 = now;
+        if (now - t0 >= BlinkSeconds) {
+            t0 = now;
+            DrawCursor(x, y, -1);
+        }
+    }
+    return key;
+}
+
 void EditorLoop() {
-    for (;;) PlatformPollKey();
+    LevelLoaded = 1;
+    RedrawWholeView();
+    DrawText(std::string(40, static_cast<char>(24)), 0, 20);
+
+    for (;;) {
+        DrawStatusArea();
+        DrawCursor(static_cast<int16_t>(CursorCol * 16), static_cast<int16_t>(CursorRow * 16), 1);
+        const std::string key = WaitForKey();
+        DrawCursor(static_cast<int16_t>(CursorCol * 16), static_cast<int16_t>(CursorRow * 16), 0);
+        RunKey(key);
+        // Keys typed while the command ran are dropped, so a held key cannot queue up moves
+        // faster than the screen is drawn.
+        while (!PlatformPollKey().empty()) {
+        }
+    }
 }

@@ -1,5 +1,257 @@
-// The tile and sprite pickers.
+// The full-screen tile and sprite pickers: choose CurrentTile, the three quick slots and
+// CurrentSprite by their pictures, or type any sprite value in the custom field.
 #include "editor/pickers.h"
 
-void PickTile() {}
-void PickSprite() {}
+#include <cmath>
+#include <string>
+
+#include "editor/editor.h"
+#include "editor/view.h"
+#include "level/level.h"
+#include "platform/platform.h"
+#include "screen/images.h"
+#include "screen/text.h"
+#include "ui/widgets.h"
+
+static constexpr double BlinkSeconds = 0.25;
+static const char KeyUp[] = {0, 72, 0};
+static const char KeyDown[] = {0, 80, 0};
+static const char KeyLeft[] = {0, 75, 0};
+static const char KeyRight[] = {0, 77, 0};
+
+static bool IsExtended(const std::string& key, const char* code) {
+    return key.size() == 2 && key[0] == 0 && key[1] == code[1];
+}
+
+// Shows the cursor on the cell at (x, y), waits for a key while blinking it, hides it again.
+static std::string WaitWithCursor(int16_t x, int16_t y) {
+    DrawCursor(x, y, 1);
+    std::string key;
+    double t0 = PlatformClock();
+    while (key.empty()) {
+        key = PlatformPollKey();
+        const double now = PlatformClock();
+        if (now < t0) t0 = now; // the clock starts again at midnight
+        if (now - t0 >= BlinkSeconds) {
+            DrawCursor(x, y, -1);
+            t0 = now;
+        }
+    }
+    DrawCursor(x, y, 0);
+    return key;
+}
+
+// ---- Tile picker ------------------------------------------------------------------------
+
+static constexpr int SheetColumns = 13;
+static constexpr int GridRows = 9;
+
+void PickTile() {
+    const std::string saved = ScreenText;
+    DrawFrame(5, 0, 30, 24);
+
+    // The sheet scrolls over complete rows of 13 only. A set of fewer than 9 complete rows
+    // cannot scroll at all; it shows every tile it has, the partial last row included.
+    const int32_t completeRows = TileCount / SheetColumns;
+    const bool smallSet = completeRows < GridRows;
+    const int32_t maxTop = smallSet ? 0 : completeRows - GridRows;
+
+    // The picker opens on the current tile. A number outside the set (taken from the level
+    // with ".") would place the cursor off the screen, so it opens on the nearest tile instead.
+    int32_t t = CurrentTile;
+    if (t > TileCount - 1) t = TileCount - 1;
+    if (t < 0) t = 0;
+    int32_t top = t / SheetColumns - 4;
+    int32_t row = 4;
+    int32_t col = t % SheetColumns;
+    while (top < 0) {
+        top++;
+        row--;
+    }
+    while (top > maxTop) {
+        top--;
+        row++;
+    }
+
+    const auto tileAt = [&](int32_t r, int32_t c) { return (r + top) * SheetColumns + c; };
+    const auto exists = [&](int32_t tile) { return tile >= 0 && tile < TileCount; };
+
+    for (;;) {
+        for (int r = 0; r < GridRows; r++) {
+            for (int c = 0; c < SheetColumns; c++) {
+                const int32_t tile = tileAt(r, c);
+                if (tile < TileCount) {
+                    DrawTile(static_cast<int16_t>(17 * c + 49), static_cast<int16_t>(17 * r + 9),
+                             static_cast<int16_t>(tile));
+                }
+            }
+        }
+        std::string number = std::to_string(tileAt(row, col));
+        if (number.size() < 4) number += std::string(4 - number.size(), ' ');
+        DrawText(std::string(1, 9) + number, 6, 21);
+        DrawText("Z   X   C  ", 11, 22);
+        DrawTile(97, 168, TileSlots[0]);
+        DrawTile(129, 168, TileSlots[1]);
+        DrawTile(161, 168, TileSlots[2]);
+        DrawText(top > 0 ? std::string(1, 15) : " ", 33, 21);
+        DrawText(top < maxTop ? std::string(1, 19) : " ", 33, 22);
+
+        const std::string key =
+            WaitWithCursor(static_cast<int16_t>(17 * col + 49), static_cast<int16_t>(17 * row + 9));
+        const int16_t under = static_cast<int16_t>(tileAt(row, col));
+        if (IsExtended(key, KeyUp)) {
+            if (row > 0) {
+                row--;
+            } else if (top > 0) {
+                top--;
+            }
+        } else if (IsExtended(key, KeyDown)) {
+            if (smallSet) {
+                if (row < GridRows - 1 && exists(tileAt(row + 1, col))) row++;
+            } else if (row < GridRows - 1) {
+                row++;
+            } else if (top < maxTop) {
+                top++;
+            }
+        } else if (IsExtended(key, KeyLeft)) {
+            if (col > 0) col--;
+        } else if (IsExtended(key, KeyRight)) {
+            if (col < SheetColumns - 1 && (!smallSet || exists(tileAt(row, col + 1)))) col++;
+        } else if (key == "z" || key == "Z") {
+            if (TileCount > 0) TileSlots[0] = under;
+        } else if (key == "x" || key == "X") {
+            if (TileCount > 0) TileSlots[1] = under;
+        } else if (key == "c" || key == "C") {
+            if (TileCount > 0) TileSlots[2] = under;
+        } else if (key == "\r") {
+            if (TileCount > 0) CurrentTile = under;
+            break;
+        } else if (key == "\x1b") {
+            break;
+        }
+    }
+    RestoreScreen(saved);
+}
+
+// ---- Sprite picker ----------------------------------------------------------------------
+
+static int16_t Wrap16(int32_t value) {
+    return static_cast<int16_t>(static_cast<uint16_t>(value));
+}
+
+// The custom field's text for sprite value v: in raw mode a value with bit 15 set is its low
+// 15 bits followed by "*".
+static std::string SpriteValueText(int16_t v) {
+    const uint16_t bits = static_cast<uint16_t>(v);
+    if (RawSpriteMode != 0 && (bits & 0x8000u) != 0) return std::to_string(bits & 0x7fffu) + "*";
+    return std::to_string(v);
+}
+
+// Reads the number at the start of `text`: leading blanks, an optional sign, digits and an
+// optional fraction. Text that does not start with a number reads as 0.
+static double LeadingNumber(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        i++;
+    double sign = 1;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-') sign = -1;
+        i++;
+    }
+    double value = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+        value = value * 10 + (text[i++] - '0');
+    if (i < text.size() && text[i] == '.') {
+        i++;
+        double scale = 0.1;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+            value += (text[i++] - '0') * scale;
+            scale /= 10;
+        }
+    }
+    return sign * value;
+}
+
+void PickSprite() {
+    const std::string saved = ScreenText;
+    DrawFrame(6, 5, 27, 17);
+
+    const int32_t shown = SpriteCount < MaxSprites ? SpriteCount : MaxSprites;
+    int16_t sel = Wrap16(CurrentSprite - 1);
+    int32_t row = 3;
+    int32_t col = 0;
+    if (!(sel > shown - 1 || sel < 0 || RawSpriteMode != 0)) {
+        row = sel / 6;
+        col = sel % 6;
+    }
+
+    for (;;) {
+        for (int r = 0; r < 3; r++) {
+            for (int c = 0; c < 6; c++) {
+                if (6 * r + c < shown) {
+                    DrawImage(static_cast<int16_t>(33 * c + 57), static_cast<int16_t>(33 * r + 49),
+                              SpriteImages[6 * r + c], 255);
+                }
+            }
+        }
+        DrawText("  Custom: ", 7, 20);
+        std::string text = SpriteValueText(Wrap16(sel + 1));
+        DrawText(text + std::string(text.size() < 6 ? 6 - text.size() : 0, ' '), 17, 20);
+
+        std::string key;
+        if (row < 3) {
+            key = WaitWithCursor(static_cast<int16_t>(33 * col + 57),
+                                 static_cast<int16_t>(33 * row + 49));
+        } else {
+            DrawText(std::string(1, 9), 7, 20);
+            key = EditText(text, 6, 17, 20);
+            // A number that does not fit in 16 bits cannot be stored; the value from before
+            // the edit stays.
+            const double typed = std::nearbyint(LeadingNumber(text) - 1);
+            if (typed >= -32768 && typed <= 32767) sel = static_cast<int16_t>(typed);
+            if (!text.empty() && text.back() == '*' && RawSpriteMode != 0) {
+                sel = Wrap16((static_cast<uint16_t>(sel + 1) | 0x8000) - 1);
+            }
+            DrawText(" ", 7, 20);
+        }
+
+        if (IsExtended(key, KeyUp)) {
+            if (row == 1 || row == 2) {
+                row--;
+                sel = static_cast<int16_t>(6 * row + col);
+            } else if (row == 3 && shown > 0) {
+                // From the custom field Up jumps to the last sprite. With no sprites at all
+                // there is nowhere to go and the cursor stays in the field.
+                row = (shown - 1) / 6;
+                col = (shown - 1) % 6;
+                sel = static_cast<int16_t>(6 * row + col);
+            }
+        } else if (IsExtended(key, KeyLeft)) {
+            if (col > 0 && row < 3) {
+                col--;
+                sel = static_cast<int16_t>(6 * row + col);
+            }
+        } else if (IsExtended(key, KeyRight)) {
+            if (col < 5 && 6 * row + col + 1 < shown) {
+                col++;
+                sel = static_cast<int16_t>(6 * row + col);
+            }
+        } else if (IsExtended(key, KeyDown)) {
+            if (6 * row + col + 6 < shown) {
+                if (row < 2) {
+                    row++;
+                    sel = static_cast<int16_t>(6 * row + col);
+                }
+            } else {
+                row = 3;
+                col = 0;
+            }
+        } else if (key == "\r") {
+            CurrentSprite = Wrap16(sel + 1);
+            break;
+        } else if (key == "\x1b") {
+            break;
+        }
+    }
+    RestoreScreen(saved);
+}

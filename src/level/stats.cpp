@@ -1,4 +1,164 @@
-// The level statistics screen.
+// The level statistics screen: point items and the score they are worth, other special tiles
+// and the sprites of the level, each next to its picture, from one table per tile set.
 #include "level/stats.h"
 
-void ShowLevelStatistics() {}
+#include <cstddef>
+#include <string>
+
+#include "level/level.h"
+#include "platform/platform.h"
+#include "screen/datafile.h"
+#include "screen/images.h"
+#include "screen/text.h"
+
+namespace {
+
+// A tile row: the tiles it counts, the tile drawn for it at pixel (x, y) and, for a count
+// row, the text cell of its number. Mark rows have no number (col -1) and show the picture
+// only when one of their tiles occurs.
+struct TileRow {
+    int16_t tiles[6];
+    int16_t tileCount;
+    int16_t picture, x, y;
+    int16_t col, row;
+};
+
+// A sprite row: the values it counts, the SpriteImages slot of its picture, the picture's
+// pixel and the text cell of its number.
+struct SpriteRow {
+    int16_t values[2];
+    int16_t valueCount;
+    int16_t slot, x, y;
+    int16_t col, row;
+};
+
+struct StatsTable {
+    const TileRow* countRows; // the first five are the point items
+    int countRowCount;
+    const TileRow* markRows;
+    int markRowCount;
+    const SpriteRow* spriteRows;
+    int spriteRowCount;
+};
+
+constexpr int32_t PointValues[5] = {100, 200, 500, 1000, 5000};
+
+const TileRow CountRows0[] = {
+    {{202}, 1, 202, 8, 4, 4, 1},   {{203}, 1, 203, 8, 28, 4, 4},   {{201}, 1, 201, 8, 52, 4, 7},
+    {{204}, 1, 204, 8, 76, 4, 10}, {{205}, 1, 205, 8, 100, 4, 13}, {{175}, 1, 175, 72, 4, 12, 1},
+};
+const TileRow MarkRows0[] = {
+    {{176}, 1, 176, 72, 28, -1, -1},
+    {{221, 222, 223, 224}, 4, 222, 72, 52, -1, -1},
+    {{237, 238, 239, 240}, 4, 238, 96, 52, -1, -1},
+    {{241, 242, 243, 244}, 4, 242, 72, 76, -1, -1},
+    {{245, 246, 247, 248}, 4, 246, 96, 76, -1, -1},
+};
+const SpriteRow SpriteRows0[] = {
+    {{1}, 1, 0, 140, 4, 21, 3},    {{2}, 1, 1, 136, 44, 21, 7}, {{3}, 1, 2, 136, 84, 21, 12},
+    {{4}, 1, 3, 200, 12, 28, 2},   {{5}, 1, 4, 200, 28, 28, 5}, {{6, 9}, -2, 5, 200, 68, 28, 9},
+    {{10}, 1, 9, 200, 92, 28, 12},
+};
+
+const TileRow CountRows1[] = {
+    {{202}, 1, 202, 8, 4, 4, 1},       {{203}, 1, 203, 8, 28, 4, 4},
+    {{201, 306}, 2, 201, 8, 52, 4, 7}, {{204}, 1, 204, 8, 76, 4, 10},
+    {{205}, 1, 205, 8, 100, 4, 13},    {{175}, 1, 175, 72, 4, 12, 1},
+};
+const TileRow MarkRows1[] = {
+    {{176}, 1, 176, 72, 28, -1, -1},
+};
+const SpriteRow SpriteRows1[] = {
+    {{1}, 1, 0, 136, 4, 21, 3},   {{2}, 1, 1, 144, 36, 21, 7}, {{3}, 1, 2, 136, 84, 21, 12},
+    {{4}, 1, 3, 200, 12, 28, 2},  {{5}, 1, 4, 200, 28, 28, 5}, {{6}, 1, 5, 188, 68, 28, 9},
+    {{7}, 1, 6, 200, 92, 28, 12},
+};
+
+// The third set groups its items into kinds k of six tiles each: 144 + k + 13 * j.
+#define KIND(k) {144 + (k), 157 + (k), 170 + (k), 183 + (k), 196 + (k), 209 + (k)}, 6
+const TileRow CountRows2[] = {
+    {KIND(0), 209, 8, 4, 4, 1},    {KIND(2), 211, 8, 28, 4, 4},   {KIND(1), 210, 8, 52, 4, 7},
+    {KIND(3), 212, 8, 76, 4, 10},  {KIND(4), 213, 8, 100, 4, 13}, {KIND(5), 214, 72, 4, 12, 1},
+    {KIND(7), 216, 72, 28, 12, 4}, {KIND(6), 215, 72, 52, 12, 7},
+};
+#undef KIND
+const SpriteRow SpriteRows2[] = {
+    {{1, 11}, 2, 0, 136, 4, 21, 2}, {{2}, 1, 1, 144, 28, 21, 6},    {{3}, 1, 2, 136, 60, 21, 9},
+    {{4}, 1, 3, 144, 92, 21, 13},   {{5}, 1, 4, 200, 4, 28, 2},     {{6}, 1, 5, 200, 44, 28, 6},
+    {{12}, 1, 11, 200, 68, 28, 9},  {{13}, 1, 12, 200, 92, 28, 12},
+};
+
+const StatsTable Tables[3] = {
+    {CountRows0, 6, MarkRows0, 5, SpriteRows0, 7},
+    {CountRows1, 6, MarkRows1, 1, SpriteRows1, 7},
+    {CountRows2, 8, nullptr, 0, SpriteRows2, 8},
+};
+
+bool RowHasTile(const TileRow& row, int16_t tile) {
+    for (int i = 0; i < row.tileCount; i++)
+        if (row.tiles[i] == tile) return true;
+    return false;
+}
+
+// A valueCount of -2 marks a range from values[0] to values[1].
+bool RowHasSprite(const SpriteRow& row, int16_t value) {
+    if (row.valueCount == -2) return value >= row.values[0] && value <= row.values[1];
+    for (int i = 0; i < row.valueCount; i++)
+        if (row.values[i] == value) return true;
+    return false;
+}
+
+} // namespace
+
+void ShowLevelStatistics() {
+    if (TilesetIndex < 0 || TilesetIndex > 2) return;
+    const StatsTable& table = Tables[TilesetIndex];
+
+    int16_t counts[8] = {};
+    bool marks[5] = {};
+    int16_t spriteCounts[8] = {};
+
+    for (int row = 0; row < LevelHeight; row++) {
+        for (int col = 0; col < LevelWidth; col++) {
+            const size_t index = static_cast<size_t>(row) * LevelWidth + col;
+            if (index >= TilePlane.size() || index >= SpritePlane.size()) continue;
+            const int16_t tile = TilePlane[index];
+            for (int i = 0; i < table.countRowCount; i++)
+                if (RowHasTile(table.countRows[i], tile)) counts[i]++;
+            for (int i = 0; i < table.markRowCount; i++)
+                if (RowHasTile(table.markRows[i], tile)) marks[i] = true;
+            const int16_t sprite = SpritePlane[index];
+            for (int i = 0; i < table.spriteRowCount; i++)
+                if (RowHasSprite(table.spriteRows[i], sprite)) spriteCounts[i]++;
+        }
+    }
+
+    ClearScreen();
+    int32_t score = 0;
+    for (int i = 0; i < 5; i++) {
+        const TileRow& r = table.countRows[i];
+        DrawTile(r.x, r.y, r.picture);
+        DrawText(std::to_string(counts[i]), r.col, r.row);
+        score += PointValues[i] * counts[i];
+    }
+    DrawText("Total Score: " + std::to_string(score), 2, 18);
+    for (int i = 5; i < table.countRowCount; i++) {
+        const TileRow& r = table.countRows[i];
+        DrawTile(r.x, r.y, r.picture);
+        DrawText(std::to_string(counts[i]), r.col, r.row);
+    }
+    for (int i = 0; i < table.markRowCount; i++) {
+        const TileRow& r = table.markRows[i];
+        if (marks[i]) DrawTile(r.x, r.y, r.picture);
+    }
+    for (int i = 0; i < table.spriteRowCount; i++) {
+        const SpriteRow& r = table.spriteRows[i];
+        // A slot the current tile set has no picture for is left empty: a picture left
+        // there by an earlier set would stand for the wrong sprite.
+        if (r.slot < SpriteCount) DrawImage(r.x, r.y, SpriteImages[r.slot], 255);
+        DrawText(std::to_string(spriteCounts[i]), r.col, r.row);
+    }
+
+    while (PlatformPollKey().empty()) {
+    }
+}
