@@ -6,10 +6,6 @@
 
 std::string ProgramDir;
 
-void RunProgram() {
-    EditorLoop();
-}
+void RunProgram() { EditorLoop(); }
 
-void QuitProgram() {
-    PlatformExit(0);
-}
+void QuitProgram() { PlatformExit(0); }
