@@ -1,6 +1,53 @@
-// Indexed PNG writing.
+// Writes 8-bit indexed PNG pictures through libpng: screenshots of the frame buffer with the
+// current palette, and the picture sheets of quortool.
 #include "platform/png.h"
 
-int WriteIndexedPng(const std::string&, int, int, const uint8_t*, const uint8_t (*)[3]) {
-    return 0;
+#include <csetjmp>
+#include <cstdio>
+#include <png.h>
+
+static png_byte Scale6To8(uint8_t v) {
+    if (v > 63) v = 63; // only 6 bits reach the display
+    return static_cast<png_byte>((v * 255 + 31) / 63);
+}
+
+int WriteIndexedPng(const std::string& hostPath, int width, int height, const uint8_t* pixels,
+                    const uint8_t (*palette)[3]) {
+    if (width <= 0 || height <= 0 || !pixels || !palette) return 0;
+    std::FILE* f = std::fopen(hostPath.c_str(), "wb");
+    if (!f) return 0;
+
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info) {
+        png_destroy_write_struct(&png, nullptr);
+        std::fclose(f);
+        std::remove(hostPath.c_str());
+        return 0;
+    }
+    // libpng reports a failed write (a full disk, say) by jumping back here.
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        std::fclose(f);
+        std::remove(hostPath.c_str());
+        return 0;
+    }
+    png_init_io(png, f);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    // The palette holds 6-bit components (0..63); scale them to 8 bits, rounded.
+    png_color colours[256];
+    for (int i = 0; i < 256; ++i) {
+        colours[i].red = Scale6To8(palette[i][0]);
+        colours[i].green = Scale6To8(palette[i][1]);
+        colours[i].blue = Scale6To8(palette[i][2]);
+    }
+    png_set_PLTE(png, info, colours, 256);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y)
+        png_write_row(png, const_cast<png_bytep>(pixels + static_cast<size_t>(y) * width));
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(f) == 0 ? 1 : 0;
 }

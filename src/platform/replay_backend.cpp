@@ -1,21 +1,164 @@
-// The replay backend.
+// The headless backend of quoredit-replay: the keyboard is a script, the clock is virtual,
+// and the display is the frame buffer itself, written to files when the script asks.
 #include "platform/replay.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <vector>
 
+#include "platform/dos_host.h"
 #include "platform/platform.h"
+#include "platform/png.h"
+#include "platform/replay_script.h"
+#include "platform/textscreen.h"
+#include "screen/screen.h"
+#include "screen/text.h"
 
+static constexpr int64_t kMicrosPerDay = 86400LL * 1000000LL;
+static constexpr int64_t kStartClock = 43200LL * 1000000LL;
+static constexpr int64_t kPollMicros = 1000; // every poll moves the clock on by 1 ms
+
+static std::vector<ReplayStep> Steps;
+static size_t NextStep = 0;
+static int64_t ClockMicros = kStartClock; // time of day, wraps at midnight like a real clock
+static int64_t WaitLeft = 0;              // what is left of a running `wait`
+static bool KeyJustGiven = false;         // the poll after a key answers "" and runs nothing
 static void (*EndHandler)() = nullptr;
+static void (*ExitHandler)(int) = nullptr;
 
-int ReplayLoadScript(const std::string&) { return 0; }
-int ReplayLoadScriptText(const std::string&) { return 0; }
-void ReplaySetEndHandler(void (*handler)()) { EndHandler = handler; }
+static void ResetReplay() {
+    Steps.clear();
+    NextStep = 0;
+    ClockMicros = kStartClock;
+    WaitLeft = 0;
+    KeyJustGiven = false;
+}
+
+static int LoadText(const std::string& text, const std::string& scriptName) {
+    ResetReplay();
+    std::error_code ec;
+    std::string baseDir = std::filesystem::current_path(ec).string();
+    std::vector<std::pair<char, std::string>> drives;
+    std::string error;
+    if (ParseReplayScript(text, baseDir, Steps, drives, error) != 0) {
+        std::fprintf(stderr, "quoredit-replay: %s: %s\n", scriptName.c_str(), error.c_str());
+        ResetReplay();
+        return 2;
+    }
+    // Drives are in place before the system starts, so start-up already sees them.
+    for (const auto& d : drives)
+        DosMapDrive(d.first, d.second);
+    return 0;
+}
+
+int ReplayLoadScript(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        std::fprintf(stderr, "quoredit-replay: cannot read script %s\n", path.c_str());
+        ResetReplay();
+        return 2;
+    }
+    std::string text;
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+        text.append(buffer, n);
+    std::fclose(f);
+    return LoadText(text, path);
+}
+
+int ReplayLoadScriptText(const std::string& text) {
+    return LoadText(text, "script");
+}
+
+void ReplaySetEndHandler(void (*handler)()) {
+    EndHandler = handler;
+}
+void ReplaySetExitHandler(void (*handler)(int)) {
+    ExitHandler = handler;
+}
+
+// A file the script asked for could not be written: the run cannot do what it was told, so it
+// stops with the same status as a bad script rather than pretend to have succeeded.
+[[noreturn]] static void FailStep(const ReplayStep& step) {
+    std::fprintf(stderr, "quoredit-replay: line %d: cannot write %s\n", step.line,
+                 step.path.c_str());
+    PlatformExit(2);
+}
+
+static void WriteScreenText(const ReplayStep& step) {
+    std::FILE* f = std::fopen(step.path.c_str(), "wb");
+    if (!f) FailStep(step);
+    bool ok = true;
+    for (int row = 0; row < 25; ++row) {
+        char line[41];
+        for (int col = 0; col < 40; ++col) {
+            size_t i = static_cast<size_t>(row * 40 + col);
+            line[col] = i < ScreenText.size() ? ScreenText[i] : ' ';
+        }
+        line[40] = '\n';
+        ok = ok && std::fwrite(line, 1, sizeof line, f) == sizeof line;
+    }
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok) FailStep(step);
+}
 
 void PlatformGraphicsMode() {}
-void PlatformShowTextScreen(const uint8_t*, int, int, int) {}
-std::string PlatformPollKey() {
-    if (EndHandler) EndHandler();
-    PlatformExit(0);
+
+void PlatformShowTextScreen(const uint8_t* cells, int cellCount, int cursorRow, int cursorCol) {
+    ShowTextScreenOnStdout(cells, cellCount, cursorRow, cursorCol);
 }
-double PlatformClock() { return 43200.0; }
-void PlatformExit(int status) { std::exit(status); }
+
+std::string PlatformPollKey() {
+    ClockMicros = (ClockMicros + kPollMicros) % kMicrosPerDay;
+    if (WaitLeft > 0) {
+        WaitLeft -= kPollMicros;
+        if (WaitLeft > 0) return std::string();
+    }
+    // A person never types two keys in the same instant: the program always sees the
+    // keyboard empty once between keys, so loops that drain typed-ahead keys do not eat
+    // the script's next key.
+    if (KeyJustGiven) {
+        KeyJustGiven = false;
+        return std::string();
+    }
+    while (NextStep < Steps.size()) {
+        const ReplayStep& step = Steps[NextStep++];
+        switch (step.kind) {
+        case kStepKey:
+            KeyJustGiven = true;
+            return step.key;
+        case kStepWait:
+            WaitLeft = step.micros;
+            return std::string();
+        case kStepClock:
+            ClockMicros = step.micros;
+            break;
+        case kStepShot:
+            if (!WriteIndexedPng(step.path, ScreenWidth, ScreenHeight, ScreenPixels, Palette))
+                FailStep(step);
+            break;
+        case kStepText:
+            WriteScreenText(step);
+            break;
+        }
+    }
+    if (EndHandler) {
+        EndHandler();
+        return std::string();
+    }
+    std::fflush(stdout);
+    std::exit(0);
+}
+
+double PlatformClock() {
+    return static_cast<double>(ClockMicros) / 1e6;
+}
+
+void PlatformExit(int status) {
+    if (ExitHandler) ExitHandler(status);
+    std::fflush(stdout);
+    std::exit(status);
+}

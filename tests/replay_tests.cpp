@@ -1,0 +1,306 @@
+// The replay backend: script parsing, keys one at a time, the virtual clock, screenshots and
+// text dumps, and how a run ends.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <png.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/replay.h"
+#include "platform/replay_script.h"
+#include "screen/screen.h"
+#include "screen/text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ScriptEnded {};
+struct ProgramExited {
+    int status;
+};
+
+void ThrowScriptEnded() {
+    throw ScriptEnded{};
+}
+void ThrowProgramExited(int status) {
+    throw ProgramExited{status};
+}
+
+class ReplayTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ReplaySetEndHandler(ThrowScriptEnded);
+        ReplaySetExitHandler(ThrowProgramExited);
+        dir = fs::temp_directory_path() /
+              ("replay_tests_" + std::to_string(getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        ReplaySetEndHandler(nullptr);
+        ReplaySetExitHandler(nullptr);
+        ReplayLoadScriptText("");
+        fs::remove_all(dir);
+    }
+
+    // Polls until the script is used up and returns every answer, "" included.
+    static std::vector<std::string> PollToEnd() {
+        std::vector<std::string> answers;
+        try {
+            for (int i = 0; i < 100000; ++i)
+                answers.push_back(PlatformPollKey());
+            ADD_FAILURE() << "the script never ended";
+        } catch (const ScriptEnded&) {
+        }
+        return answers;
+    }
+
+    static std::string ReadFile(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    fs::path dir;
+};
+
+std::string Ext(int scan) {
+    return std::string(1, '\0') + static_cast<char>(scan);
+}
+
+TEST(ReplayKeys, NamesGiveTheKeyStrings) {
+    const struct {
+        const char* name;
+        std::string key;
+    } cases[] = {
+        {"Up", Ext(72)},   {"Down", Ext(80)},  {"Left", Ext(75)},   {"Right", Ext(77)},
+        {"Home", Ext(71)}, {"End", Ext(79)},   {"PgUp", Ext(73)},   {"PgDn", Ext(81)},
+        {"Ins", Ext(82)},  {"Del", Ext(83)},   {"F1", Ext(59)},     {"F10", Ext(68)},
+        {"Enter", "\r"},   {"Esc", "\x1b"},    {"Backspace", "\b"}, {"Tab", "\t"},
+        {"Space", " "},    {"Ctrl+A", "\x01"}, {"Ctrl+Z", "\x1a"},  {"ctrl+s", "\x13"},
+        {"a", "a"},        {"A", "A"},         {"#", "#"},          {"~", "~"},
+        {"F11", ""},       {"Ctrl+1", ""},     {"Up1", ""},         {"ab", ""},
+        {"", ""},          {"\x7f", ""},       {"\xc3", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReplayKeyString(c.name), c.key) << c.name;
+}
+
+TEST_F(ReplayTest, KeysArriveOneAtATimeWithAnEmptyPollBetween) {
+    ASSERT_EQ(ReplayLoadScriptText("# a comment\n\nkey a\n  key Up\ntype x #\nkey Ctrl+C\r\n"), 0);
+    std::vector<std::string> expected = {"a", "", Ext(72), "", "x",    "",
+                                         " ", "", "#",     "", "\x03", ""};
+    EXPECT_EQ(PollToEnd(), expected);
+}
+
+TEST_F(ReplayTest, TypeKeepsEveryBlankOfTheRestOfTheLine) {
+    ASSERT_EQ(ReplayLoadScriptText("type  a b  \n"), 0);
+    std::string typed;
+    for (const std::string& k : PollToEnd())
+        typed += k;
+    EXPECT_EQ(typed, " a b  ");
+}
+
+TEST_F(ReplayTest, ClockStartsAtNoonAndMovesOneMillisecondPerPoll) {
+    ASSERT_EQ(ReplayLoadScriptText("key a\n"), 0);
+    EXPECT_DOUBLE_EQ(PlatformClock(), 43200.0);
+    PlatformPollKey();
+    PlatformPollKey();
+    EXPECT_NEAR(PlatformClock(), 43200.002, 1e-9);
+}
+
+TEST_F(ReplayTest, WaitKeepsTheKeyboardEmptyWhileTheClockRuns) {
+    ASSERT_EQ(ReplayLoadScriptText("clock 100\nwait 0.25\nkey b\n"), 0);
+    int empty = 0;
+    std::string key;
+    while ((key = PlatformPollKey()).empty())
+        ++empty;
+    EXPECT_EQ(key, "b");
+    // The clock was set on the first poll, which started the wait; the key comes on the poll
+    // where the quarter second has passed.
+    EXPECT_EQ(empty, 250);
+    EXPECT_NEAR(PlatformClock(), 100.25, 1e-9);
+}
+
+TEST_F(ReplayTest, ClockWrapsAtMidnight) {
+    ASSERT_EQ(ReplayLoadScriptText("clock 86399.999\nwait 0.002\nkey a\n"), 0);
+    PlatformPollKey();
+    EXPECT_NEAR(PlatformClock(), 86399.999, 1e-9);
+    while (PlatformPollKey().empty()) {
+    }
+    EXPECT_NEAR(PlatformClock(), 0.001, 1e-9);
+}
+
+TEST_F(ReplayTest, LoadingAgainStartsAfresh) {
+    ASSERT_EQ(ReplayLoadScriptText("clock 5\nwait 10\nkey a\n"), 0);
+    PlatformPollKey();
+    ASSERT_EQ(ReplayLoadScriptText("key b\n"), 0);
+    EXPECT_DOUBLE_EQ(PlatformClock(), 43200.0);
+    EXPECT_EQ(PlatformPollKey(), "b");
+}
+
+TEST_F(ReplayTest, BadLinesAreRefusedNamingTheLine) {
+    const struct {
+        const char* script;
+        int line;
+    } cases[] = {
+        {"bogus\n", 1},
+        {"key a\nkey F11\n", 2},
+        {"key\n", 1},
+        {"type\n", 1},
+        {"type caf\xc3\xa9\n", 1},
+        {"wait -1\n", 1},
+        {"wait 1s\n", 1},
+        {"wait\n", 1},
+        {"# fine\nclock 86400\n", 2},
+        {"clock 1e3\n", 1},
+        {"shot\n", 1},
+        {"text   \n", 1},
+        {"drive D\n", 1},
+        {"drive 1 /\n", 1},
+        {"drive D /no/such/directory/here\n", 1},
+        {"key a\ndrive D /\n", 2},
+        {"Key a\n", 1},
+    };
+    for (const auto& c : cases) {
+        ::testing::internal::CaptureStderr();
+        int status = ReplayLoadScriptText(c.script);
+        std::string message = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, 2) << c.script;
+        EXPECT_NE(message.find("line " + std::to_string(c.line) + ":"), std::string::npos)
+            << c.script << " gave: " << message;
+        // A refused script leaves nothing to run.
+        EXPECT_THROW(PlatformPollKey(), ScriptEnded) << c.script;
+    }
+}
+
+TEST_F(ReplayTest, ShotWritesTheFrameBufferWithTheCurrentPalette) {
+    for (int i = 0; i < ScreenWidth * ScreenHeight; ++i)
+        ScreenPixels[i] = static_cast<uint8_t>((i * 7 + i / 320) & 0xFF);
+    for (int i = 0; i < 256; ++i) {
+        Palette[i][0] = static_cast<uint8_t>(i % 64);
+        Palette[i][1] = static_cast<uint8_t>((i / 4) % 64);
+        Palette[i][2] = static_cast<uint8_t>(63 - i % 64);
+    }
+    fs::path shot = dir / "screen.png";
+    ASSERT_EQ(ReplayLoadScriptText("shot " + shot.string() + "\n"), 0);
+    PollToEnd();
+
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    ASSERT_TRUE(png_image_begin_read_from_file(&image, shot.c_str())) << image.message;
+    EXPECT_EQ(image.width, 320u);
+    EXPECT_EQ(image.height, 200u);
+    EXPECT_EQ(image.colormap_entries, 256u);
+    EXPECT_TRUE(image.format & PNG_FORMAT_FLAG_COLORMAP);
+    image.format = PNG_FORMAT_RGB_COLORMAP;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    std::vector<uint8_t> colours(PNG_IMAGE_COLORMAP_SIZE(image));
+    ASSERT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, colours.data()));
+    for (int i = 0; i < ScreenWidth * ScreenHeight; ++i) {
+        if (pixels[i] != ScreenPixels[i]) {
+            ADD_FAILURE() << "pixel " << i;
+            break;
+        }
+    }
+    // Each 6-bit value v becomes v * 255 / 63, rounded.
+    const struct {
+        int entry, channel, value;
+    } checks[] = {{0, 0, 0}, {63, 0, 255}, {32, 0, 130}, {1, 0, 4}, {5, 2, 235}, {200, 1, 202}};
+    for (const auto& c : checks)
+        EXPECT_EQ(colours[c.entry * 3 + c.channel], c.value) << c.entry << "/" << c.channel;
+}
+
+TEST_F(ReplayTest, TextWritesTwentyFiveLinesOfFortyBytes) {
+    ScreenText.assign(1000, ' ');
+    ScreenText.replace(0, 5, "Hello");
+    ScreenText[999] = '\x17';
+    ScreenText[40] = '\x0c';
+    fs::path out = dir / "screen.txt";
+    ASSERT_EQ(ReplayLoadScriptText("text " + out.string() + "\n"), 0);
+    PollToEnd();
+    std::string dump = ReadFile(out);
+    ASSERT_EQ(dump.size(), 25u * 41u);
+    for (int row = 0; row < 25; ++row) {
+        EXPECT_EQ(dump.substr(row * 41, 40), ScreenText.substr(row * 40, 40)) << row;
+        EXPECT_EQ(dump[row * 41 + 40], '\n') << row;
+    }
+}
+
+TEST_F(ReplayTest, DumpsShowTheScreenAsItStandsWhenTheProgramWaitsForTheNextKey) {
+    fs::path before = dir / "before.txt";
+    fs::path after = dir / "after.txt";
+    ASSERT_EQ(
+        ReplayLoadScriptText("text " + before.string() + "\nkey x\ntext " + after.string() + "\n"),
+        0);
+    ScreenText.assign(1000, 'a');
+    EXPECT_EQ(PlatformPollKey(), "x");
+    // The program handles the key, drains the keyboard, then draws and waits again.
+    ScreenText.assign(1000, 'b');
+    EXPECT_EQ(PlatformPollKey(), "");
+    ScreenText.assign(1000, 'c');
+    EXPECT_THROW(PlatformPollKey(), ScriptEnded);
+    EXPECT_EQ(ReadFile(before).substr(0, 40), std::string(40, 'a'));
+    EXPECT_EQ(ReadFile(after).substr(0, 40), std::string(40, 'c'));
+}
+
+TEST_F(ReplayTest, AFileThatCannotBeWrittenEndsTheRunWithStatusTwo) {
+    ASSERT_EQ(ReplayLoadScriptText("text " + (dir / "missing" / "x.txt").string() + "\n"), 0);
+    ::testing::internal::CaptureStderr();
+    int status = -1;
+    try {
+        PlatformPollKey();
+    } catch (const ProgramExited& e) {
+        status = e.status;
+    }
+    std::string message = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(message.find("line 1:"), std::string::npos) << message;
+}
+
+// Runs the real program on a script file; returns its exit status and its stderr.
+int RunReplay(const fs::path& dir, const std::string& script, std::string& err) {
+    fs::path scriptFile = dir / "script.txt";
+    std::ofstream(scriptFile) << script;
+    fs::path errFile = dir / "stderr.txt";
+    std::string cmd = std::string("cd '") + dir.string() + "' && '" + QUOREDIT_REPLAY + "' '" +
+                      scriptFile.string() + "' >/dev/null 2>'" + errFile.string() + "'";
+    int raw = std::system(cmd.c_str());
+    std::ifstream in(errFile);
+    std::stringstream s;
+    s << in.rdbuf();
+    err = s.str();
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+TEST_F(ReplayTest, ProgramRefusesABadScriptBeforeStarting) {
+    std::string err;
+    EXPECT_EQ(RunReplay(dir, "key Esc\nwait soon\n", err), 2);
+    EXPECT_NE(err.find("line 2:"), std::string::npos) << err;
+    EXPECT_NE(err.find("wait soon"), std::string::npos) << err;
+}
+
+TEST_F(ReplayTest, ProgramEndsWithStatusZeroWhenTheScriptIsUsedUp) {
+    std::string err;
+    EXPECT_EQ(RunReplay(dir, "# nothing to do\n", err), 0) << err;
+}
+
+TEST_F(ReplayTest, ProgramWithoutAReadableScriptEndsWithStatusTwo) {
+    int raw = std::system((std::string("'") + QUOREDIT_REPLAY + "' 2>/dev/null").c_str());
+    EXPECT_EQ(WEXITSTATUS(raw), 2);
+    raw =
+        std::system((std::string("'") + QUOREDIT_REPLAY + "' /no/such/script 2>/dev/null").c_str());
+    EXPECT_EQ(WEXITSTATUS(raw), 2);
+}
+
+} // namespace
