@@ -1,11 +1,186 @@
-// Loading pictures from the data file.
+// Loading the font, the tile and sprite pictures and the shared pictures from the data file
+// "quoredit.dat", and the "Please Wait" box shown while a tile set loads. When the file is
+// missing the copy built into the program is read instead. A damaged file never makes a
+// load read or write outside the picture tables: counts are held to the table sizes and
+// bytes the file does not have read as zeros.
 #include "screen/datafile.h"
 
-int16_t TilesetIndex = 0;
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 
-void LoadGlyphs() {}
-void LoadTileImages() {}
-void LoadSpriteImages() {}
-void LoadTileset() {}
-void ShowWaitBox(const std::string&) {}
-std::string DataFilePath() { return "quoredit.dat"; }
+#include "editor/startup.h"
+#include "platform/platform.h"
+#include "screen/images.h"
+#include "screen/text.h"
+
+constexpr int32_t ExitScreenSize = 3680;
+constexpr int32_t MaxSpritePixels = 32767;
+
+std::string DataFilePath() { return ProgramDir + "quoredit.dat"; }
+
+// Diagnostics for a missing or damaged data file go to stderr, once per run each: they are
+// for whoever installed the program, not for the user at the editor's screen.
+static bool ToldEmbedded = false;
+static bool ToldDamaged = false;
+
+static void Tell(bool& told, const char* line) {
+    if (told) return;
+    told = true;
+    std::fputs(line, stderr);
+    std::fflush(stderr);
+}
+
+// One open data file, or the embedded copy, read sequentially from a position. Reads outside
+// the file deliver zeros and mark the source damaged.
+struct DataSource {
+    int handle;           // -1 when reading the embedded copy
+    const uint8_t* bytes; // the embedded copy
+    int32_t length;
+    int64_t position;
+    bool damaged;
+};
+
+static DataSource OpenDataSource() {
+    DataSource source{-1, nullptr, 0, 0, false};
+    source.handle = PlatformOpenFile(DataFilePath(), kFileRead);
+    if (source.handle >= 0) {
+        source.length = PlatformFileLength(source.handle);
+        if (source.length >= 0) return source;
+        PlatformCloseFile(source.handle);
+        source.handle = -1;
+    }
+    Tell(ToldEmbedded, "quoredit: quoredit.dat not found, using the built-in copy\n");
+    source.bytes = EmbeddedDataFile;
+    source.length = static_cast<int32_t>(EmbeddedDataFileSize);
+    return source;
+}
+
+static void CloseDataSource(DataSource& source) {
+    if (source.handle >= 0) PlatformCloseFile(source.handle);
+    source.handle = -1;
+    if (source.damaged) {
+        Tell(ToldDamaged, "quoredit: quoredit.dat is damaged; some pictures may be missing\n");
+    }
+}
+
+static void SeekData(DataSource& source, int64_t offset) { source.position = offset; }
+
+// Fills `count` bytes from the current position; the part that lies outside the file reads
+// as zeros.
+static void ReadData(DataSource& source, uint8_t* out, int32_t count) {
+    std::memset(out, 0, static_cast<size_t>(count));
+    int64_t begin = std::max<int64_t>(source.position, 0);
+    int64_t end = std::min<int64_t>(source.position + count, source.length);
+    if (begin != source.position || end != source.position + count) source.damaged = true;
+    if (begin < end) {
+        uint8_t* dest = out + (begin - source.position);
+        int32_t have = static_cast<int32_t>(end - begin);
+        if (source.handle >= 0) {
+            if (!PlatformSeekFile(source.handle, static_cast<int32_t>(begin)) ||
+                PlatformReadFile(source.handle, dest, have) != have) {
+                source.damaged = true;
+            }
+        } else {
+            std::memcpy(dest, source.bytes + begin, static_cast<size_t>(have));
+        }
+    }
+    source.position += count;
+}
+
+static int32_t ReadInt32(DataSource& source) {
+    uint8_t b[4];
+    ReadData(source, b, 4);
+    return static_cast<int32_t>(static_cast<uint32_t>(b[0]) | static_cast<uint32_t>(b[1]) << 8 |
+                                static_cast<uint32_t>(b[2]) << 16 |
+                                static_cast<uint32_t>(b[3]) << 24);
+}
+
+static int32_t ReadInt32At(DataSource& source, int64_t offset) {
+    SeekData(source, offset);
+    return ReadInt32(source);
+}
+
+// A count from the file, held to the size of the table it fills.
+static int32_t HeldCount(DataSource& source, int32_t count, int32_t tableSize) {
+    if (count >= 0 && count <= tableSize) return count;
+    source.damaged = true;
+    return std::clamp(count, 0, tableSize);
+}
+
+// One picture of its own size: width, height, then width * height pixels.
+static std::vector<uint8_t> ReadPicture(DataSource& source) {
+    uint8_t size[2];
+    ReadData(source, size, 2);
+    int32_t pixels = size[0] * size[1];
+    if (pixels > MaxSpritePixels) source.damaged = true;
+    std::vector<uint8_t> picture(static_cast<size_t>(2 + pixels));
+    picture[0] = size[0];
+    picture[1] = size[1];
+    ReadData(source, picture.data() + 2, pixels);
+    return picture;
+}
+
+void LoadGlyphs() {
+    DataSource source = OpenDataSource();
+    int32_t font = ReadInt32At(source, 28);
+    SeekData(source, static_cast<int64_t>(font) + 4);
+    for (auto& glyph : GlyphImages) ReadData(source, glyph, sizeof glyph);
+    CloseDataSource(source);
+}
+
+void LoadTileImages() {
+    DataSource source = OpenDataSource();
+    int32_t section = ReadInt32At(source, 16 + 4 * TilesetIndex);
+    TileCount = HeldCount(source, ReadInt32At(source, section), MaxTiles);
+    for (int32_t i = 0; i < TileCount; i++) {
+        ReadData(source, TileImages[i], sizeof TileImages[i]);
+        TileSlotFilled[i] = true;
+    }
+    CloseDataSource(source);
+}
+
+void LoadSpriteImages() {
+    DataSource source = OpenDataSource();
+    int32_t section = ReadInt32At(source, 4 * TilesetIndex);
+    SpriteCount = HeldCount(source, ReadInt32At(source, section), MaxSprites);
+    for (int32_t i = 0; i < SpriteCount; i++) SpriteImages[i] = ReadPicture(source);
+    int32_t shared = ReadInt32At(source, 12);
+    SeekData(source, static_cast<int64_t>(shared) + 4);
+    Sprite255Image = ReadPicture(source);
+    MenuPicture = ReadPicture(source);
+    CloseDataSource(source);
+}
+
+int ReadExitScreen(uint8_t* out3680) {
+    DataSource source = OpenDataSource();
+    SeekData(source, static_cast<int64_t>(source.length) - ExitScreenSize);
+    ReadData(source, out3680, ExitScreenSize);
+    bool whole = !source.damaged;
+    CloseDataSource(source);
+    return whole ? 1 : 0;
+}
+
+// (n / 2) rounded to the nearest integer, an exact half going to the even neighbour.
+static int32_t HalfRoundedToEven(int32_t n) {
+    int32_t low = n >= 0 ? n / 2 : -((-n + 1) / 2); // floor(n / 2)
+    if (n % 2 == 0) return low;
+    return low % 2 == 0 ? low : low + 1;
+}
+
+// A framed one-line box centred on row 12. It returns at once and leaves the box on the
+// screen; the caller puts the screen text back when its work is done.
+void ShowWaitBox(const std::string& text) {
+    int32_t length = static_cast<int32_t>(text.size());
+    int16_t left = static_cast<int16_t>(HalfRoundedToEven(38 - length));
+    DrawFrame(left, 11, static_cast<int16_t>(length + 2), 3);
+    DrawText(text, static_cast<int16_t>(left + 1), 12);
+}
+
+void LoadTileset() {
+    std::string saved = ScreenText;
+    ShowWaitBox("Please Wait");
+    LoadTileImages();
+    LoadSpriteImages();
+    RestoreScreen(saved);
+}

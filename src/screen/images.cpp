@@ -1,7 +1,18 @@
-// The picture store and its drawing operations.
+// The picture store (tiles, sprites, the two shared pictures and the font) and the three
+// operations that draw its pictures through the block blitters.
 #include "screen/images.h"
 
+#include <algorithm>
+
+#include "screen/datafile.h"
+#include "screen/screen.h"
+
+// The tile set whose pictures the store holds. It lives here rather than with the loaders so
+// that code which only asks which set is current does not pull in the data-file reading.
+int16_t TilesetIndex = 0;
+
 uint8_t TileImages[MaxTiles][258];
+bool TileSlotFilled[MaxTiles];
 int32_t TileCount = 0;
 std::vector<uint8_t> SpriteImages[MaxSprites];
 int32_t SpriteCount = 0;
@@ -9,8 +20,49 @@ std::vector<uint8_t> Sprite255Image;
 std::vector<uint8_t> MenuPicture;
 uint8_t GlyphImages[128][66];
 
-void DrawImage(int16_t, int16_t, const uint8_t*, int16_t) {}
-void DrawImage(int16_t, int16_t, const std::vector<uint8_t>&, int16_t) {}
-void DrawImageRows(int16_t, int16_t, const uint8_t*, int16_t, int16_t) {}
-void DrawImageRows(int16_t, int16_t, const std::vector<uint8_t>&, int16_t, int16_t) {}
-void DrawTile(int16_t, int16_t, int16_t) {}
+// Width and height always come from the record itself; mode -1 is opaque, every other mode
+// leaves colour 255 transparent.
+static void Blit(int16_t x, int16_t y, const uint8_t* image, int16_t rows, int16_t mode) {
+    int16_t width = image[0];
+    if (mode == -1) {
+        BlitBlock(x, y, width, rows, image + 2, 0);
+    } else {
+        BlitBlockTransparent(x, y, width, rows, image + 2, 0);
+    }
+}
+
+void DrawImage(int16_t x, int16_t y, const uint8_t* image, int16_t mode) {
+    Blit(x, y, image, image[1], mode);
+}
+
+void DrawImageRows(int16_t x, int16_t y, const uint8_t* image, int16_t mode, int16_t rows) {
+    Blit(x, y, image, std::min<int16_t>(rows, image[1]), mode);
+}
+
+void DrawImageBounded(int16_t x, int16_t y, const uint8_t* image, int32_t size, int16_t mode) {
+    if (size < 2 || image[0] * image[1] > size - 2) return;
+    DrawImage(x, y, image, mode);
+}
+
+void DrawImage(int16_t x, int16_t y, const std::vector<uint8_t>& image, int16_t mode) {
+    DrawImageBounded(x, y, image.data(), static_cast<int32_t>(image.size()), mode);
+}
+
+void DrawImageRows(int16_t x, int16_t y, const std::vector<uint8_t>& image, int16_t mode,
+                   int16_t rows) {
+    if (image.size() < 2 || image[0] * image[1] > static_cast<int32_t>(image.size()) - 2) return;
+    DrawImageRows(x, y, image.data(), mode, rows);
+}
+
+// Tiles below 320 are drawn from their slot whatever the current set's count, so a smaller
+// set shows what an earlier, larger set left in the slots above its own. Numbers from 320
+// on that the set does not have show a solid box in colour 12 instead. A negative number
+// (a cell word of 32768 or more) and a slot no set has filled yet draw nothing.
+void DrawTile(int16_t x, int16_t y, int16_t tile) {
+    if (tile < 0) return;
+    if (tile < 320 || (tile < TileCount && tile < MaxTiles)) {
+        if (TileSlotFilled[tile]) DrawImageBounded(x, y, TileImages[tile], 258, -1);
+        return;
+    }
+    FillBox(x, y, static_cast<int16_t>(x + 15), static_cast<int16_t>(y + 15), 12);
+}

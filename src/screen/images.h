@@ -9,6 +9,9 @@ constexpr int MaxTiles = 690;
 constexpr int MaxSprites = 18;
 
 extern uint8_t TileImages[MaxTiles][258];
+// Set by the tile loader for every slot it has filled; DrawTile draws nothing from a slot
+// that no tile set has filled yet.
+extern bool TileSlotFilled[MaxTiles];
 extern int32_t TileCount;
 extern std::vector<uint8_t> SpriteImages[MaxSprites];
 extern int32_t SpriteCount;
@@ -23,4 +26,7 @@ void DrawImage(int16_t x, int16_t y, const std::vector<uint8_t>& image, int16_t 
 void DrawImageRows(int16_t x, int16_t y, const uint8_t* image, int16_t mode, int16_t rows);
 void DrawImageRows(int16_t x, int16_t y, const std::vector<uint8_t>& image, int16_t mode,
                    int16_t rows);
+// A record held in `size` bytes; draws nothing when the record claims more pixels than that
+// (a damaged data file can put any width and height into a fixed-size slot).
+void DrawImageBounded(int16_t x, int16_t y, const uint8_t* image, int32_t size, int16_t mode);
 void DrawTile(int16_t x, int16_t y, int16_t tile);

@@ -1,6 +1,116 @@
-// The selector, text field and message box.
+// The three widgets every menu and dialog is built from: the list selector with its animated
+// pointer, the one-line text field with its blinking cursor, and the message box. Each waits
+// by polling the keyboard and times its animation from differences of the clock, which
+// counts seconds since midnight; across midnight the difference is negative and the
+// animation simply pauses until the next key.
 #include "ui/widgets.h"
 
-int16_t SelectItem(int16_t, int16_t, int16_t, int16_t start) { return start; }
-std::string EditText(std::string&, int16_t, int16_t, int16_t) { return "\r"; }
-std::string ShowMessage(const std::string&) { return "\r"; }
+#include "platform/platform.h"
+#include "screen/text.h"
+
+constexpr double PointerPeriod = 0.1;
+constexpr double CursorPeriod = 0.4;
+
+static const std::string KeyEnter = "\r";
+static const std::string KeyEscape = "\x1b";
+static const std::string KeyUp = std::string("\0H", 2);   // character 0, scan code 72
+static const std::string KeyDown = std::string("\0P", 2); // character 0, scan code 80
+
+static void DrawCell(char code, int16_t col, int16_t row) {
+    DrawText(std::string(1, code), col, row);
+}
+
+// Waits for a key while animating the selection pointer (glyphs 9 to 12) at (col, row). The
+// pointer is repainted on every poll; the frame advances when more than a tenth of a second
+// has passed since the last advance. `frame` runs on from one key to the next.
+static std::string WaitWithPointer(int16_t col, int16_t row, int& frame) {
+    double last = PlatformClock();
+    for (;;) {
+        std::string key = PlatformPollKey();
+        if (PlatformClock() - last > PointerPeriod) {
+            frame = (frame + 1) % 4;
+            last = PlatformClock();
+        }
+        DrawCell(static_cast<char>(9 + frame), col, row);
+        if (!key.empty()) return key;
+    }
+}
+
+// (n / 2) rounded to the nearest integer, an exact half going to the even neighbour.
+static int32_t HalfRoundedToEven(int32_t n) {
+    int32_t low = n >= 0 ? n / 2 : -((-n + 1) / 2); // floor(n / 2)
+    if (n % 2 == 0) return low;
+    return low % 2 == 0 ? low : low + 1;
+}
+
+int16_t SelectItem(int16_t col, int16_t row, int16_t count, int16_t start) {
+    int16_t sel = start;
+    int frame = 0;
+    for (;;) {
+        std::string key = WaitWithPointer(col, static_cast<int16_t>(row + sel), frame);
+        DrawCell(' ', col, static_cast<int16_t>(row + sel));
+        if (key == KeyUp) {
+            sel = sel == 0 ? static_cast<int16_t>(count - 1) : static_cast<int16_t>(sel - 1);
+        } else if (key == KeyDown) {
+            sel = sel == count - 1 ? 0 : static_cast<int16_t>(sel + 1);
+        } else if (key.size() == 1 && key[0] >= '1' && key[0] <= '9') {
+            // A digit moves the highlight to that item, counting from 1. The last item has
+            // no digit of its own, and "0" names no item, so it is ignored.
+            int16_t n = static_cast<int16_t>(key[0] - '1');
+            if (n < count - 1) sel = n;
+        } else if (key == KeyEnter) {
+            return sel;
+        } else if (key == KeyEscape) {
+            return -1;
+        }
+    }
+}
+
+std::string EditText(std::string& text, int16_t maxLength, int16_t col, int16_t row) {
+    int32_t padding = maxLength - static_cast<int32_t>(text.size());
+    DrawText(text + std::string(padding > 0 ? static_cast<size_t>(padding) : 0, ' '), col, row);
+    for (;;) {
+        bool hasRoom = static_cast<int32_t>(text.size()) < maxLength;
+        int16_t cursorCol = static_cast<int16_t>(col + static_cast<int32_t>(text.size()));
+        bool shown = true;
+        if (hasRoom) DrawCell('_', cursorCol, row);
+        double last = PlatformClock();
+        std::string key;
+        while (key.empty()) {
+            key = PlatformPollKey();
+            if (key.empty() && PlatformClock() - last > CursorPeriod) {
+                if (hasRoom) DrawCell(shown ? ' ' : '_', cursorCol, row);
+                shown = !shown;
+                last = PlatformClock();
+            }
+        }
+        if (hasRoom) DrawCell(' ', cursorCol, row);
+
+        unsigned char first = static_cast<unsigned char>(key[0]);
+        if (key.size() == 1 && first == 8) {
+            if (!text.empty()) {
+                text.pop_back();
+                DrawCell(' ', static_cast<int16_t>(col + static_cast<int32_t>(text.size())), row);
+            }
+        } else if (key.size() == 1 && first >= 32 && first <= 126) {
+            if (hasRoom) {
+                DrawCell(key[0], cursorCol, row);
+                text += key[0];
+            }
+        } else {
+            return key;
+        }
+    }
+}
+
+std::string ShowMessage(const std::string& message) {
+    std::string saved = ScreenText;
+    int32_t length = static_cast<int32_t>(message.size());
+    int16_t left = static_cast<int16_t>(HalfRoundedToEven(37 - length));
+    DrawFrame(left, 11, static_cast<int16_t>(length + 3), 3);
+    DrawText(message, static_cast<int16_t>(left + 1), 12);
+    int frame = 0;
+    std::string key = WaitWithPointer(static_cast<int16_t>(left + 1 + length), 12, frame);
+    RestoreScreen(saved);
+    return key;
+}
