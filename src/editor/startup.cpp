@@ -1,11 +1,82 @@
-// Program start-up and shutdown.
+// Program start-up and shutdown: the order in which the program comes up, and QuitProgram,
+// the one way it ends, which shows the exit screen from the end of the data file.
 #include "editor/startup.h"
 
+#include <cstring>
+
 #include "editor/editor.h"
+#include "filesys/filefunc.h"
+#include "level/level.h"
 #include "platform/platform.h"
+#include "screen/datafile.h"
+#include "screen/screen.h"
+#include "screen/text.h"
+#include "ui/menu.h"
 
 std::string ProgramDir;
 
-void RunProgram() { EditorLoop(); }
+// The exit screen is 80 x 23 text cells of a character and an attribute byte each.
+constexpr int ExitScreenCells = 80 * 23;
+constexpr int ExitScreenBytes = 2 * ExitScreenCells;
 
-void QuitProgram() { PlatformExit(0); }
+// Reads the last ExitScreenBytes bytes of the data file into `cells`. A data file that is
+// missing altogether is replaced by the built-in copy, as the picture loaders do; one that
+// exists but is too short to hold an exit screen gives none. Returns the number of cells read.
+static int ReadExitScreen(uint8_t* cells) {
+    int handle = PlatformOpenFile(DataFilePath(), kFileRead);
+    if (handle < 0) {
+        if (EmbeddedDataFileSize < uint32_t(ExitScreenBytes)) return 0;
+        std::memcpy(cells, EmbeddedDataFile + (EmbeddedDataFileSize - ExitScreenBytes),
+                    ExitScreenBytes);
+        return ExitScreenCells;
+    }
+    int count = 0;
+    int32_t length = PlatformFileLength(handle);
+    if (length >= ExitScreenBytes && PlatformSeekFile(handle, length - ExitScreenBytes) &&
+        PlatformReadFile(handle, cells, ExitScreenBytes) == ExitScreenBytes)
+        count = ExitScreenCells;
+    PlatformCloseFile(handle);
+    return count;
+}
+
+// Makes `dir` (drive, ":\" and a path, ending in a backslash) the current directory of its
+// drive. The trailing backslash is left off except at a root, where it is the whole path.
+static void ChangeToDirectory(const std::string& dir) {
+    std::string path = dir;
+    if (path.size() > 3 && path.back() == '\\') path.pop_back();
+    DosChangeDirectory(path);
+}
+
+void RunProgram() {
+    // The tables exist from the start as globals of their modules; nothing here throws or
+    // ends the program on a failed step, so every failure is handled where it happens by
+    // abandoning that step and going on with the next one.
+    ProgramDir = CurrentDirectory();
+    if (ProgramDir.empty() || ProgramDir.back() != '\\') ProgramDir += '\\';
+
+    LoadGlyphs();
+    PlatformGraphicsMode();
+    ResetPalette();
+    SetPaletteEntry(255, 255, 255, 255);
+    ClearScreen();
+
+    TilesetIndex = 0;
+    LevelWidth = 20;
+    LevelHeight = 13;
+    LoadTileset();
+    LevelSaved = 1;
+
+    MainMenu();
+    EditorLoop();
+}
+
+void QuitProgram() {
+    std::string drive = ProgramDir;
+    ChangeDrive(drive);
+    ChangeToDirectory(ProgramDir);
+
+    static uint8_t cells[ExitScreenBytes];
+    int count = ReadExitScreen(cells);
+    PlatformShowTextScreen(cells, count, 24, 1);
+    PlatformExit(0);
+}

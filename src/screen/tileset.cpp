@@ -1,4 +1,33 @@
-// The tile-set choice dialog.
+// The tile-set choice of the main menu: a small framed list of the three tile sets. A choice
+// makes that set current, resets the tile and sprite the editor places and loads its pictures.
 #include "screen/tileset.h"
 
-void SelectTileset() {}
+#include "editor/editor.h"
+#include "level/level.h"
+#include "screen/datafile.h"
+#include "screen/text.h"
+#include "ui/widgets.h"
+
+// One entry per tile set: two blanks (the selector's pointer goes on the first) and the
+// title. The second entry is filled with blanks to the frame's full interior width.
+static const char* const TilesetEntries[3] = {
+    "  Episode 1: Forest",
+    "  Episode 2: Desert  ",
+    "  Episode 3: Sky",
+};
+
+void SelectTileset() {
+    std::string saved = ScreenText;
+    DrawFrame(8, 9, 23, 7);
+    DrawText("SELECT TILE SET:", 9, 10);
+    for (int16_t i = 0; i < 3; i++) DrawText(TilesetEntries[i], 9, 12 + i);
+
+    int16_t choice = SelectItem(9, 12, 3, TilesetIndex);
+    if (choice != -1) {
+        TilesetIndex = choice;
+        CurrentTile = EmptyTile;
+        CurrentSprite = 0;
+        LoadTileset();
+    }
+    RestoreScreen(saved);
+}

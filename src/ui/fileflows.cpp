@@ -1,9 +1,82 @@
-// Open and save.
+// Opening and saving levels through the file browser, and the question asked before a new
+// level that was never saved is replaced.
 #include "ui/fileflows.h"
 
+#include "editor/editor.h"
+#include "filesys/filefunc.h"
+#include "level/level.h"
+#include "level/levelfile.h"
 #include "screen/datafile.h"
+#include "ui/browser.h"
+#include "ui/widgets.h"
+
+// A message box holds at most this many characters and stays on the screen.
+constexpr size_t MessageMax = 37;
 
 std::string LevelExtension() { return "zt" + std::to_string(TilesetIndex + 1); }
-int16_t AskSaveChanges() { return 1; }
-int16_t OpenLevel() { return 0; }
-int16_t SaveLevel(std::string) { return 0; }
+
+// Levels numbered 80 keep raw values in their sprite plane: their file names have "80" just
+// before the dot and the three-letter extension ("level80.zt1").
+static bool IsRawSpriteLevel(const std::string& path) {
+    return path.size() >= 6 && path.compare(path.size() - 6, 2, "80") == 0;
+}
+
+// Puts the editing state where a freshly opened level starts: top-left view, cursor on the
+// first interior cell, empty tile everywhere.
+static void ResetEditing() {
+    CurrentTile = EmptyTile;
+    for (int16_t& slot : TileSlots) slot = EmptyTile;
+    CursorCol = 2;
+    CursorRow = 2;
+    ViewLeft = 0;
+    ViewTop = 0;
+}
+
+int16_t AskSaveChanges() {
+    if (LevelSaved != 0) return 1;
+    std::string key = ShowMessage("Level not saved! Save (Y/N)?");
+    if (key == "y" || key == "Y") {
+        // The command goes on whatever became of the save; the user has seen its outcome.
+        SaveLevel(LevelFileName);
+        return 1;
+    }
+    if (key == "\x1b") return 0;
+    return 1;
+}
+
+int16_t OpenLevel() {
+    if (AskSaveChanges() != 1) return 0;
+    std::string path = BrowseFile(LevelExtension(), "");
+    if (path.empty()) return 0;
+    if (ReadLevelFile(path) != 1) {
+        ShowMessage("Error loading level!");
+        return 0;
+    }
+    LevelFileName = path;
+    ResetEditing();
+    RawSpriteMode = IsRawSpriteLevel(path) ? 1 : 0;
+    return 1;
+}
+
+int16_t SaveLevel(std::string name) {
+    if (LevelLoaded != 1) {
+        ShowMessage("You must create or open a level!");
+        return 0;
+    }
+    if (name.empty()) name = BrowseFile(LevelExtension(), "");
+    if (name.empty()) return 0;
+
+    // A failed write leaves everything as it was, the file name included: the level still
+    // belongs to the file it came from (or to none), not to a path that was never written.
+    if (WriteLevelFile(name) != 1) {
+        ShowMessage("Error saving level!");
+        return 0;
+    }
+    LevelFileName = name;
+
+    // A long host file name is cut so that the message box stays on the screen.
+    std::string message = "Level saved: " + PathFileName(name);
+    if (message.size() > MessageMax) message = message.substr(0, MessageMax - 3) + "...";
+    ShowMessage(message);
+    return 1;
+}

@@ -1,4 +1,99 @@
-// The main menu.
+// The main menu: the program's home screen with its eleven commands, drawn over the red
+// backdrop and the menu picture. It stays up until a command hands control to the editor.
 #include "ui/menu.h"
 
-void MainMenu() {}
+#include "editor/startup.h"
+#include "level/level.h"
+#include "level/stats.h"
+#include "screen/images.h"
+#include "screen/screen.h"
+#include "screen/text.h"
+#include "screen/tileset.h"
+#include "ui/fileflows.h"
+#include "ui/help.h"
+#include "ui/newlevel.h"
+#include "ui/widgets.h"
+
+enum MenuCommand {
+    kMenuNewLevel,
+    kMenuOpenLevel,
+    kMenuSaveLevel,
+    kMenuSaveLevelAs,
+    kMenuOverview,
+    kMenuStatistics,
+    kMenuTileset,
+    kMenuResume,
+    kMenuAbout,
+    kMenuHelp,
+    kMenuQuit,
+    kMenuItemCount
+};
+
+// The labels in menu order; item i stands on row FirstItemRow + i and its index is the
+// selector's answer. The first blank of each label is where the selector's pointer goes.
+static const char* const MenuLabels[kMenuItemCount] = {
+    "  New Level",        "  Open Level",      "  Save Level",     "  Save Level As",
+    "  Level Overview",   "  Level Statistics", "  Change Tileset", "  Resume Editing",
+    "  About the Editor", "  Help",            "  Quit",
+};
+
+constexpr int16_t ItemCol = 10;
+constexpr int16_t FirstItemRow = 8;
+constexpr uint8_t BackdropColour = 4;
+
+static const char NotImplemented[] = "Not yet implemented.";
+static const char NeedLevel[] = "You must create or open a level!";
+
+static void DrawMenu() {
+    FillBox(0, 0, ScreenWidth - 1, ScreenHeight - 1, BackdropColour);
+    DrawImage(1, 0, MenuPicture, -1);
+    DrawFrame(9, 5, 21, 15);
+    DrawText("  THE QUOR EDITOR", 10, 6);
+    for (int16_t i = 0; i < kMenuItemCount; i++) DrawText(MenuLabels[i], ItemCol, FirstItemRow + i);
+}
+
+// Asks before ending the program; only "y" or "Y" quits, every other key goes back.
+static void AskQuit() {
+    std::string key = ShowMessage("Quit (Y/N?)");
+    if (key == "y" || key == "Y") QuitProgram();
+}
+
+void MainMenu() {
+    std::string saved = ScreenText;
+    for (;;) {
+        DrawMenu();
+        int16_t choice = SelectItem(ItemCol, FirstItemRow, kMenuItemCount, 0);
+        bool close = false;
+        switch (choice) {
+        case kMenuNewLevel: close = NewLevel() != 0; break;
+        case kMenuOpenLevel: close = OpenLevel() != 0; break;
+        case kMenuSaveLevel: close = SaveLevel(LevelFileName) != 0; break;
+        case kMenuSaveLevelAs: close = SaveLevel("") != 0; break;
+        case kMenuOverview:
+        case kMenuAbout: ShowMessage(NotImplemented); break;
+        case kMenuStatistics:
+            if (LevelLoaded == 1) {
+                ShowLevelStatistics();
+                close = true;
+            } else {
+                ShowMessage(NeedLevel);
+            }
+            break;
+        case kMenuTileset: SelectTileset(); break;
+        case kMenuResume:
+            if (LevelLoaded == 1) close = true;
+            else ShowMessage(NeedLevel);
+            break;
+        case kMenuHelp: ShowHelp(); break;
+        case -1:
+            // Esc goes back to a level being edited; with none yet it is the way out.
+            if (LevelLoaded == 1) close = true;
+            else AskQuit();
+            break;
+        case kMenuQuit: AskQuit(); break;
+        default: break;
+        }
+        if (close) break;
+    }
+    RestoreScreen(saved);
+}

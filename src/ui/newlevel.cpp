@@ -1,5 +1,129 @@
-// The New Level command.
+// The New Level command: asks for the interior size of the new level in a small dialog with
+// two three-character number fields, then builds the empty level and resets the editing state.
 #include "ui/newlevel.h"
 
-int16_t NewLevel() { return 0; }
-int16_t AskLevelSize(int16_t&, int16_t&) { return 0; }
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+#include "editor/editor.h"
+#include "level/level.h"
+#include "screen/text.h"
+#include "ui/fileflows.h"
+#include "ui/widgets.h"
+
+constexpr int16_t FieldLength = 3;
+constexpr int16_t FieldCol = 22;
+constexpr double ArrowMaximum = 180;
+constexpr int16_t BorderCells = 4; // two border cells on each side
+
+static const std::string KeyLeft = std::string(1, '\0') + char(75);
+static const std::string KeyRight = std::string(1, '\0') + char(77);
+static const std::string KeyEnter = "\r";
+static const std::string KeyEsc = "\x1b";
+
+double FieldValue(const std::string& text) {
+    // Find the longest prefix that has the form of a decimal number and let strtod convert
+    // exactly that prefix, so nothing else it would accept (hexadecimal, "inf") slips in.
+    size_t i = 0, n = text.size();
+    while (i < n && text[i] == ' ') i++;
+    size_t start = i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) i++;
+    size_t digits = 0;
+    while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) i++, digits++;
+    if (i < n && text[i] == '.') {
+        i++;
+        while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) i++, digits++;
+    }
+    if (digits == 0) return 0;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        size_t j = i + 1;
+        if (j < n && (text[j] == '+' || text[j] == '-')) j++;
+        if (j < n && std::isdigit(static_cast<unsigned char>(text[j]))) {
+            while (j < n && std::isdigit(static_cast<unsigned char>(text[j]))) j++;
+            i = j;
+        }
+    }
+    double value = std::strtod(text.substr(start, i - start).c_str(), nullptr);
+    // The default rounding mode rounds to nearest with ties to even.
+    return std::nearbyint(value);
+}
+
+// The decimal form of a whole number for a size field. A number whose digits would not fit
+// the three cells (only reachable by an arrow key on a typed value such as 9E9) is brought
+// into the arrows' range first, so the field never holds more than it can show.
+static std::string FieldText(double value, double low) {
+    if (value >= -99 && value <= 999) return std::to_string(static_cast<int>(value));
+    double clamped = value < low ? low : (value > ArrowMaximum ? ArrowMaximum : value);
+    return std::to_string(static_cast<int>(clamped));
+}
+
+// Runs one size field on `row` until Enter or Esc. `current` is the value the field starts
+// with, `low` the smallest value the Left arrow lowers to. On Enter returns true with the
+// field's value in `value`.
+static bool AskField(int16_t row, const char* label, int16_t current, double low,
+                     double& value) {
+    DrawText(std::string(label) + char(21) + "   " + char(17), 13, row);
+    std::string text = FieldText(current, low);
+    for (;;) {
+        std::string key = EditText(text, FieldLength, FieldCol, row);
+        if (key == KeyLeft) {
+            double v = FieldValue(text);
+            if (v > low) v = v - 1;
+            text = FieldText(v, low);
+        } else if (key == KeyRight) {
+            double v = FieldValue(text);
+            if (v < ArrowMaximum) v = v + 1;
+            text = FieldText(v, low);
+        } else if (key == KeyEnter) {
+            value = FieldValue(text);
+            return true;
+        } else if (key == KeyEsc) {
+            return false;
+        }
+    }
+}
+
+// Whether an interior size gives a full size (border included) that a 16-bit number holds.
+static bool SizeFits(double interior) {
+    return interior + BorderCells >= INT16_MIN && interior + BorderCells <= INT16_MAX;
+}
+
+int16_t AskLevelSize(int16_t& width, int16_t& height) {
+    std::string saved = ScreenText;
+    DrawFrame(12, 9, 15, 6);
+    DrawText("  NEW LEVEL", 13, 10);
+
+    double w = 0, h = 0;
+    bool accepted = AskField(12, "Width:  ", width, 20, w) && AskField(13, "Height: ", height, 13, h);
+    if (accepted) {
+        if (SizeFits(w) && SizeFits(h)) {
+            height = static_cast<int16_t>(h + BorderCells);
+            width = static_cast<int16_t>(w + BorderCells);
+        } else {
+            // A size beyond 16 bits is simply too big: hand over a size whose cell count
+            // exceeds any level, so building the level falls back to 20 x 13 with its
+            // message, whatever the other field held.
+            height = INT16_MAX;
+            width = INT16_MAX;
+        }
+    }
+    RestoreScreen(saved);
+    return accepted ? 1 : 0;
+}
+
+int16_t NewLevel() {
+    if (AskSaveChanges() != 1) return 0;
+    if (AskLevelSize(LevelWidth, LevelHeight) == 0) return 0;
+    BuildEmptyLevel();
+
+    CurrentTile = EmptyTile;
+    for (int16_t& slot : TileSlots) slot = EmptyTile;
+    CursorCol = 2;
+    CursorRow = 2;
+    ViewLeft = 0;
+    ViewTop = 0;
+    // The new level has no file yet, so the first Save Level asks for a name.
+    LevelFileName = "";
+    return 1;
+}
