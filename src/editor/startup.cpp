@@ -2,8 +2,6 @@
 // the one way it ends, which shows the exit screen from the end of the data file.
 #include "editor/startup.h"
 
-#include <cstring>
-
 #include "editor/editor.h"
 #include "filesys/filefunc.h"
 #include "level/level.h"
@@ -17,27 +15,6 @@ std::string ProgramDir;
 
 // The exit screen is 80 x 23 text cells of a character and an attribute byte each.
 constexpr int ExitScreenCells = 80 * 23;
-constexpr int ExitScreenBytes = 2 * ExitScreenCells;
-
-// Reads the last ExitScreenBytes bytes of the data file into `cells`. A data file that is
-// missing altogether is replaced by the built-in copy, as the picture loaders do; one that
-// exists but is too short to hold an exit screen gives none. Returns the number of cells read.
-static int ReadExitScreen(uint8_t* cells) {
-    int handle = PlatformOpenFile(DataFilePath(), kFileRead);
-    if (handle < 0) {
-        if (EmbeddedDataFileSize < uint32_t(ExitScreenBytes)) return 0;
-        std::memcpy(cells, EmbeddedDataFile + (EmbeddedDataFileSize - ExitScreenBytes),
-                    ExitScreenBytes);
-        return ExitScreenCells;
-    }
-    int count = 0;
-    int32_t length = PlatformFileLength(handle);
-    if (length >= ExitScreenBytes && PlatformSeekFile(handle, length - ExitScreenBytes) &&
-        PlatformReadFile(handle, cells, ExitScreenBytes) == ExitScreenBytes)
-        count = ExitScreenCells;
-    PlatformCloseFile(handle);
-    return count;
-}
 
 // Makes `dir` (drive, ":\" and a path, ending in a backslash) the current directory of its
 // drive. The trailing backslash is left off except at a root, where it is the whole path.
@@ -75,8 +52,9 @@ void QuitProgram() {
     ChangeDrive(drive);
     ChangeToDirectory(ProgramDir);
 
-    static uint8_t cells[ExitScreenBytes];
-    int count = ReadExitScreen(cells);
+    // A data file too short to hold an exit screen shows none: the text screen stays blank.
+    static uint8_t cells[2 * ExitScreenCells];
+    int count = ReadExitScreen(cells) == 1 ? ExitScreenCells : 0;
     PlatformShowTextScreen(cells, count, 24, 1);
     PlatformExit(0);
 }
