@@ -1,13 +1,123 @@
-// FILEFUNC over the platform's DOS services.
+// FILEFUNC: drives, current directories, directory searches, sorting and path strings over
+// the platform's DOS services.
 #include "filesys/filefunc.h"
+
+#include <cstring>
+
+#include "platform/platform.h"
 
 uint8_t SearchBuffer[128];
 
-void ChangeDrive(std::string&) {}
-std::string FindFile(const std::string&, int16_t) { return ""; }
-std::string PathFileName(const std::string&) { return ""; }
-std::string PathDirectory(const std::string&) { return ""; }
-std::string AddBackslash(const std::string& s) { return s; }
-std::string CurrentDirectory() { return "C:\\"; }
-void SortStrings(std::vector<std::string>&, int, int) {}
-int16_t DriveExists(const std::string&) { return 0; }
+constexpr int kAttrOffset = 21;
+constexpr int kNameOffset = 30;
+
+static std::string ToUpper(std::string s) {
+    for (char& ch : s)
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    return s;
+}
+
+void ChangeDrive(std::string& path) {
+    if (path.empty()) return;
+    // Changing to "X:" moves nothing (it names that drive's own current directory) but fails
+    // for a drive that does not exist or cannot be read.
+    if (!DosChangeDirectory(std::string(1, path[0]) + ":")) return;
+    path = ToUpper(path);
+    int d = path[0] - 65;
+    if (d >= 0 && d <= 25) DosSelectDrive(d);
+}
+
+std::string FindFile(const std::string& spec, int16_t attr) {
+    bool found = spec.empty() ? DosFindNext(SearchBuffer) != 0
+                              : DosFindFirst(spec.c_str(), attr, SearchBuffer) != 0;
+    while (found) {
+        // Only entries whose attribute is exactly the one asked for count (so a search for
+        // directories skips files), and "." names (".", "..") are never reported.
+        bool skip =
+            (attr != 0 && SearchBuffer[kAttrOffset] != attr) || SearchBuffer[kNameOffset] == '.';
+        if (!skip) break;
+        found = DosFindNext(SearchBuffer) != 0;
+    }
+    if (!found) return "";
+    const char* name = reinterpret_cast<const char*>(SearchBuffer + kNameOffset);
+    return std::string(name, strnlen(name, sizeof(SearchBuffer) - kNameOffset));
+}
+
+std::string PathFileName(const std::string& path) {
+    size_t cut = path.rfind('\\');
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+std::string PathDirectory(const std::string& path) {
+    size_t cut = path.rfind('\\');
+    return cut == std::string::npos ? "" : path.substr(0, cut + 1);
+}
+
+std::string AddBackslash(const std::string& s) {
+    if (s.empty()) return s;
+    size_t first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return "\\";
+    size_t last = s.find_last_not_of(' ');
+    std::string t = s.substr(first, last - first + 1);
+    if (t.back() != '\\') t += '\\';
+    return t;
+}
+
+std::string CurrentDirectory() {
+    char buffer[256];
+    std::memset(buffer, 0, sizeof(buffer));
+    // A directory that cannot be read leaves the buffer zero, giving the root form "X:\".
+    if (!DosGetCurrentDirectory(0, buffer + 3, static_cast<int>(sizeof(buffer)) - 3))
+        std::memset(buffer + 3, 0, sizeof(buffer) - 3);
+    buffer[0] = static_cast<char>(65 + DosCurrentDrive());
+    buffer[1] = ':';
+    buffer[2] = '\\';
+    buffer[sizeof(buffer) - 1] = 0;
+    return ToUpper(std::string(buffer));
+}
+
+void SortStrings(std::vector<std::string>& arr, int first, int last) {
+    // A range reaching past the array is cut to the array.
+    if (first < 0) first = 0;
+    if (last >= static_cast<int>(arr.size())) last = static_cast<int>(arr.size()) - 1;
+    if (first > last) return;
+    // Iterative quicksort: the larger part waits on the stack while the smaller one is sorted
+    // first, so the stack never holds more than about log2(n) pairs.
+    struct Range {
+        int l, r;
+    };
+    Range stack[128];
+    int depth = 0;
+    stack[depth++] = {first, last};
+    while (depth > 0) {
+        Range top = stack[--depth];
+        int l = top.l, r = top.r;
+        while (l < r) {
+            int i = l, j = r;
+            const std::string pivot = arr[static_cast<size_t>(l + (r - l) / 2)];
+            do {
+                while (arr[static_cast<size_t>(i)] < pivot)
+                    i++;
+                while (arr[static_cast<size_t>(j)] > pivot)
+                    j--;
+                if (i <= j) {
+                    std::swap(arr[static_cast<size_t>(i)], arr[static_cast<size_t>(j)]);
+                    i++;
+                    j--;
+                }
+            } while (i <= j);
+            if (j - l < r - i) {
+                if (i < r && depth < 128) stack[depth++] = {i, r};
+                r = j;
+            } else {
+                if (l < j && depth < 128) stack[depth++] = {l, j};
+                l = i;
+            }
+        }
+    }
+}
+
+int16_t DriveExists(const std::string& d) {
+    if (d.empty()) return 0;
+    return DosDriveValid(ToUpper(d.substr(0, 1))[0]) ? 1 : 0;
+}

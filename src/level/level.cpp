@@ -1,4 +1,5 @@
-// The level model: global level state, the cell accessor and the empty level.
+// The level model: the one level in memory, the cell accessor and the empty level with its
+// two-cell border.
 #include "level/level.h"
 
 #include "screen/datafile.h"
@@ -13,11 +14,34 @@ int16_t LevelLoaded = 0;
 int16_t LevelSaved = 1;
 int16_t RawSpriteMode = 0;
 
-int16_t BorderTile() { return TilesetIndex == 2 ? 245 : 144; }
+int16_t BorderTile() {
+    return TilesetIndex == 2 ? 245 : 144;
+}
 
-int16_t TileAt(int16_t col, int16_t row) { return TilePlane[row * LevelWidth + col]; }
+int16_t TileAt(int16_t col, int16_t row) {
+    return TilePlane[row * LevelWidth + col];
+}
 
 void BuildEmptyLevel() {
-    // TODO(level): too-big check and border.
+    // A size below 1 (an interior typed as -4 or less) becomes 1, the nearest size a level
+    // can have, so the planes always hold every cell the size speaks of.
+    if (LevelWidth < 1) LevelWidth = 1;
+    if (LevelHeight < 1) LevelHeight = 1;
+    // Every level must fit the file format's plane-size word, so it can always be saved.
+    if (static_cast<int32_t>(LevelWidth) * LevelHeight > MaxLevelCells) {
+        ShowMessage("Too big! Defaulting to 20x13");
+        LevelWidth = 24;
+        LevelHeight = 17;
+    }
+    const int32_t cells = static_cast<int32_t>(LevelWidth) * LevelHeight;
+    TilePlane.assign(static_cast<size_t>(cells) + 1, 0);
+    SpritePlane.assign(static_cast<size_t>(cells) + 1, 0);
+    const int16_t border = BorderTile();
+    for (int32_t row = 0; row < LevelHeight; row++) {
+        for (int32_t col = 0; col < LevelWidth; col++) {
+            bool inBorder = col < 2 || col >= LevelWidth - 2 || row < 2 || row >= LevelHeight - 2;
+            TilePlane[static_cast<size_t>(row * LevelWidth + col)] = inBorder ? border : EmptyTile;
+        }
+    }
     LevelSaved = 0;
 }

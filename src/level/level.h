@@ -15,7 +15,9 @@ extern int16_t LevelSaved;               // 0 while a new level has never been w
 extern int16_t RawSpriteMode;            // 1 = sprite values shown raw
 
 constexpr int16_t EmptyTile = 143;
-constexpr int32_t MaxLevelCells = 32767;
+// The most cells a level may have. The model could index 32767, but the file format's
+// 16-bit plane-size word holds at most 32760 cells, and every level must be savable.
+constexpr int32_t MaxLevelCells = 32760;
 
 // The tile that fills the border of a new level: 144, or 245 for the third tile set.
 int16_t BorderTile();

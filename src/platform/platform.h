@@ -65,9 +65,10 @@ void DosSelectDrive(int drive);
 // The current drive, 0 = A.
 int DosCurrentDrive();
 // The current directory of `drive` (0 = current, 1 = A, ...) below the root, without drive
-// and leading backslash, upper case ("" at the root), into a buffer of at least 64 bytes,
-// zero-terminated. Returns 1 on success, 0 when the drive is invalid.
-int DosGetCurrentDirectory(int drive, char* buffer);
+// and leading backslash, upper case ("" at the root), zero-terminated into `buffer` of `size`
+// bytes. Returns 1 on success, 0 when the drive is invalid or the directory does not fit
+// (host directories can be far deeper than the 64 bytes DOS allowed).
+int DosGetCurrentDirectory(int drive, char* buffer, int size = 64);
 // Starts a directory search for `spec` (wildcards, optional drive and directory) with the
 // attribute mask `attr`; fills the 128-byte search buffer (attribute at offset 21, name from
 // offset 30). Returns 1 when an entry was found, 0 when nothing (more) matches.

@@ -1,0 +1,137 @@
+// Files of the host DOS layer: binary files named by DOS paths, read and written through
+// small numeric handles. Only regular files are ever opened.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "platform/dos_host.h"
+#include "platform/platform.h"
+
+struct OpenFile {
+    int fd = -1; // -1 = free slot
+    bool writing = false;
+    bool failed = false; // a write went wrong; the close reports it
+};
+
+static std::vector<OpenFile> Files;
+
+static OpenFile* FileOf(int handle) {
+    if (handle < 0 || handle >= static_cast<int>(Files.size()) || Files[handle].fd < 0)
+        return nullptr;
+    return &Files[handle];
+}
+
+// True when `host` exists and is something other than a regular file (a directory, device,
+// fifo or socket), which the system must never open or replace.
+static bool IsSpecial(const std::string& host) {
+    struct stat st;
+    return stat(host.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+int PlatformOpenFile(const std::string& dosPath, int mode) {
+    std::string host = DosPathToHost(dosPath);
+    if (host.empty() || IsSpecial(host)) return -1;
+    bool writing = mode == kFileWrite;
+    // O_NONBLOCK keeps a fifo slipped in after the check from blocking the open; the fstat
+    // below then refuses it.
+    int flags = O_CLOEXEC | O_NONBLOCK | (writing ? O_WRONLY | O_CREAT | O_TRUNC : O_RDONLY);
+    int fd = open(host.c_str(), flags, 0666);
+    if (fd < 0) return -1;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return -1;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    size_t slot = 0;
+    while (slot < Files.size() && Files[slot].fd >= 0)
+        slot++;
+    if (slot == Files.size()) Files.emplace_back();
+    Files[slot].fd = fd;
+    Files[slot].writing = writing;
+    Files[slot].failed = false;
+    return static_cast<int>(slot);
+}
+
+int32_t PlatformReadFile(int handle, void* buffer, int32_t count) {
+    if (count <= 0) return 0;
+    uint8_t* bytes = static_cast<uint8_t*>(buffer);
+    OpenFile* f = FileOf(handle);
+    int32_t got = 0;
+    while (f && got < count) {
+        ssize_t n = read(f->fd, bytes + got, static_cast<size_t>(count - got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<int32_t>(n);
+    }
+    // Whatever the file could not deliver reads as zeros.
+    std::memset(bytes + got, 0, static_cast<size_t>(count - got));
+    return got;
+}
+
+int PlatformWriteFile(int handle, const void* buffer, int32_t count) {
+    OpenFile* f = FileOf(handle);
+    if (!f || !f->writing || count < 0) return 0;
+    const uint8_t* bytes = static_cast<const uint8_t*>(buffer);
+    int32_t done = 0;
+    while (done < count) {
+        ssize_t n = write(f->fd, bytes + done, static_cast<size_t>(count - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            f->failed = true;
+            return 0;
+        }
+        done += static_cast<int32_t>(n);
+    }
+    return 1;
+}
+
+int PlatformSeekFile(int handle, int32_t offset) {
+    OpenFile* f = FileOf(handle);
+    if (!f || offset < 0) return 0;
+    return lseek(f->fd, offset, SEEK_SET) == offset ? 1 : 0;
+}
+
+int32_t PlatformFileLength(int handle) {
+    OpenFile* f = FileOf(handle);
+    struct stat st;
+    if (!f || fstat(f->fd, &st) != 0) return -1;
+    return st.st_size > INT32_MAX ? INT32_MAX : static_cast<int32_t>(st.st_size);
+}
+
+int PlatformCloseFile(int handle) {
+    OpenFile* f = FileOf(handle);
+    if (!f) return 0;
+    bool ok = !f->failed;
+    // A file system that cannot sync (EINVAL) has nothing more to flush.
+    if (f->writing && fsync(f->fd) != 0 && errno != EINVAL) ok = false;
+    if (close(f->fd) != 0) ok = false;
+    *f = OpenFile();
+    return ok ? 1 : 0;
+}
+
+int PlatformRenameFile(const std::string& fromDosPath, const std::string& toDosPath) {
+    std::string from = DosPathToHost(fromDosPath);
+    std::string to = DosPathToHost(toDosPath);
+    if (from.empty() || to.empty() || IsSpecial(from) || IsSpecial(to)) return 0;
+    struct stat st;
+    if (stat(to.c_str(), &st) == 0) {
+        // A file the user may not write is not replaced behind its back; one that may be
+        // replaced keeps its permissions.
+        if (access(to.c_str(), W_OK) != 0) return 0;
+        chmod(from.c_str(), st.st_mode & 07777);
+    }
+    return rename(from.c_str(), to.c_str()) == 0 ? 1 : 0;
+}
+
+int PlatformDeleteFile(const std::string& dosPath) {
+    std::string host = DosPathToHost(dosPath);
+    struct stat st;
+    if (host.empty() || lstat(host.c_str(), &st) != 0) return 0;
+    if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return 0;
+    return unlink(host.c_str()) == 0 ? 1 : 0;
+}

@@ -1,0 +1,290 @@
+// The host DOS layer: DOS paths resolved on the host, per-drive current directories,
+// directory searches with wildcards and attribute masks, and the file functions.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "platform/dos_host.h"
+#include "platform/platform.h"
+#include "temp_tree.h"
+
+class DosHostTest : public ::testing::Test {
+  protected:
+    TempTree tree;
+    void SetUp() override {
+        DosHostReset();
+        DosMapDrive('D', tree.root);
+    }
+    void TearDown() override { DosHostReset(); }
+
+    std::string Cwd(int drive) {
+        char buf[256];
+        std::memset(buf, 0x55, sizeof(buf));
+        if (!DosGetCurrentDirectory(drive, buf, sizeof(buf))) return "<fail>";
+        return buf;
+    }
+};
+
+TEST_F(DosHostTest, ResolvesDosPathsWithoutRegardToCase) {
+    tree.Dir("Levels/sub");
+    tree.File("Levels/Level01.zt1");
+    tree.Dir("both");
+    tree.File("both/AB");
+    tree.File("both/ab");
+    tree.File("both/aB");
+    struct Case {
+        const char* dos;
+        std::string host;
+    } cases[] = {
+        {"D:\\LEVELS\\LEVEL01.ZT1", tree.Path("Levels/Level01.zt1")},
+        {"d:\\levels\\level01.zt1", tree.Path("Levels/Level01.zt1")},
+        {"D:/Levels/level01.ZT1", tree.Path("Levels/Level01.zt1")},
+        {"D:\\levels\\New.zt1", tree.Path("Levels/New.zt1")},          // kept as typed
+        {"D:\\both\\ab", tree.Path("both/ab")},                        // exact match first
+        {"D:\\both\\Ab", tree.Path("both/AB")},                        // else first in byte order
+        {"D:LEVELS\\SUB", tree.Path("Levels/sub")},                    // relative to D's root
+        {"D:\\levels\\..\\..\\..\\both\\.\\AB", tree.Path("both/AB")}, // root is its own parent
+        {"D:\\", tree.root},
+        {"Q:\\X", ""}, // no such drive
+        {"1:\\X", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DosPathToHost(c.dos), c.host) << c.dos;
+}
+
+TEST_F(DosHostTest, EachDriveKeepsItsOwnCurrentDirectory) {
+    TempTree other;
+    DosMapDrive('e', other.root);
+    tree.Dir("Games/Levels");
+    other.Dir("work");
+    ASSERT_EQ(DosCurrentDrive(), 2);
+
+    // A change with a drive letter moves that drive only; the current drive stays C.
+    EXPECT_EQ(DosChangeDirectory("d:\\games"), 1);
+    EXPECT_EQ(DosCurrentDrive(), 2);
+    EXPECT_EQ(Cwd(4), "GAMES");
+    EXPECT_EQ(Cwd(5), "");
+    EXPECT_EQ(DosChangeDirectory("E:WORK"), 1);
+    EXPECT_EQ(Cwd(5), "WORK");
+
+    DosSelectDrive(3);
+    EXPECT_EQ(DosCurrentDrive(), 3);
+    EXPECT_EQ(Cwd(0), "GAMES");
+    EXPECT_EQ(DosChangeDirectory("levels"), 1); // relative to D:\GAMES
+    EXPECT_EQ(Cwd(0), "GAMES\\LEVELS");
+    EXPECT_EQ(DosPathToHost("x.zt1"), tree.Path("Games/Levels/x.zt1"));
+    EXPECT_EQ(DosPathToHost("E:y.zt1"), other.Path("work/y.zt1"));
+    EXPECT_EQ(DosChangeDirectory(".."), 1);
+    EXPECT_EQ(Cwd(0), "GAMES");
+
+    // Failed changes leave everything as it was.
+    EXPECT_EQ(DosChangeDirectory("D:\\NOPE"), 0);
+    EXPECT_EQ(DosChangeDirectory("Q:\\"), 0);
+    EXPECT_EQ(DosChangeDirectory(""), 0);
+    tree.File("Games/plain.txt");
+    EXPECT_EQ(DosChangeDirectory("plain.txt"), 0);
+    EXPECT_EQ(Cwd(0), "GAMES");
+    EXPECT_EQ(Cwd(5), "WORK");
+
+    // Selecting a drive that does not exist changes nothing.
+    DosSelectDrive(16);
+    DosSelectDrive(-1);
+    DosSelectDrive(26);
+    EXPECT_EQ(DosCurrentDrive(), 3);
+    EXPECT_EQ(Cwd(17), "<fail>");
+    EXPECT_EQ(DosDriveValid('d'), 1);
+    EXPECT_EQ(DosDriveValid('E'), 1);
+    EXPECT_EQ(DosDriveValid('C'), 1);
+    EXPECT_EQ(DosDriveValid('B'), 0);
+    EXPECT_EQ(DosDriveValid('?'), 0);
+}
+
+TEST_F(DosHostTest, DeepDirectoriesNeedABufferTheyFitIn) {
+    std::string deep = "aaaaaaaaaaaaaaaaaaaa/bbbbbbbbbbbbbbbbbbbb/cccccccccccccccccccc/dddddddddd";
+    tree.Dir(deep);
+    ASSERT_EQ(DosChangeDirectory("D:\\" + deep), 1);
+    char small[64];
+    EXPECT_EQ(DosGetCurrentDirectory(4, small, sizeof(small)), 0);
+    EXPECT_EQ(Cwd(4),
+              "AAAAAAAAAAAAAAAAAAAA\\BBBBBBBBBBBBBBBBBBBB\\CCCCCCCCCCCCCCCCCCCC\\DDDDDDDDDD");
+}
+
+TEST_F(DosHostTest, InitMakesTheWorkingDirectoryCurrentOnC) {
+    char host[4096];
+    ASSERT_NE(getcwd(host, sizeof(host)), nullptr);
+    DosHostInit();
+    EXPECT_EQ(DosCurrentDrive(), 2);
+    std::string expected = host + 1; // without the leading slash
+    for (char& ch : expected) {
+        if (ch == '/') ch = '\\';
+        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 32);
+    }
+    EXPECT_EQ(Cwd(0), expected);
+    EXPECT_EQ(DosDriveValid('D'), 0) << "init forgets mapped drives";
+}
+
+TEST_F(DosHostTest, HostPathsBecomePathsOnC) {
+    char host[4096];
+    ASSERT_NE(getcwd(host, sizeof(host)), nullptr);
+    EXPECT_EQ(HostToDosPath("/home/ann/levels/a.zt1"), "C:\\home\\ann\\levels\\a.zt1");
+    EXPECT_EQ(HostToDosPath("/home//ann/./x/../b.zt1"), "C:\\home\\ann\\b.zt1");
+    EXPECT_EQ(HostToDosPath("/"), "C:\\");
+    std::string rel = HostToDosPath("sub/c.zt1");
+    EXPECT_EQ(DosPathToHost(rel), std::string(host) + "/sub/c.zt1");
+    tree.File("MiXed.zt1");
+    EXPECT_EQ(DosPathToHost(HostToDosPath(tree.Path("MiXed.zt1"))), tree.Path("MiXed.zt1"));
+}
+
+// Every entry a search reports, as "NAME attr".
+static std::vector<std::string> SearchAll(const std::string& spec, int attr) {
+    std::vector<std::string> found;
+    uint8_t buffer[128];
+    for (int ok = DosFindFirst(spec.c_str(), attr, buffer); ok; ok = DosFindNext(buffer)) {
+        found.push_back(std::string(reinterpret_cast<char*>(buffer + 30)) + " " +
+                        std::to_string(buffer[21]));
+    }
+    return found;
+}
+
+TEST_F(DosHostTest, SearchesFollowDosWildcardsAndAttributeMasks) {
+    tree.Dir("a/SubDir");
+    tree.Dir("a/dir.ext");
+    tree.Dir("a/.hiddendir");
+    tree.File("a/LEVEL01.ZT1", {1, 2, 3});
+    tree.File("a/level02.Zt1");
+    tree.File("a/notes.txt");
+    tree.File("a/README");
+    tree.File("a/.hidden.zt1");
+    tree.File("a/averyverylongname.zt1"); // does not fit the search buffer
+    tree.File("a/twelve12.zt1");          // exactly twelve characters: fits
+    ASSERT_EQ(mkfifo(tree.Path("a/pipe.zt1").c_str(), 0644), 0);
+    ASSERT_EQ(symlink(tree.Path("a/notes.txt").c_str(), tree.Path("a/link.txt").c_str()), 0);
+    ASSERT_EQ(symlink("/nonexistent/x", tree.Path("a/broken.txt").c_str()), 0);
+
+    using V = std::vector<std::string>;
+    struct Case {
+        const char* spec;
+        int attr;
+        V expected;
+    } cases[] = {
+        {"D:\\A\\*.*",
+         0,
+         {"LEVEL01.ZT1 32", "LEVEL02.ZT1 32", "LINK.TXT 32", "NOTES.TXT 32", "README 32",
+          "TWELVE12.ZT1 32"}},
+        {"d:\\a\\*.*",
+         16,
+         {"DIR.EXT 16", "LEVEL01.ZT1 32", "LEVEL02.ZT1 32", "LINK.TXT 32", "NOTES.TXT 32",
+          "README 32", "SUBDIR 16", "TWELVE12.ZT1 32"}},
+        {"D:\\A\\*.zt1", 0, {"LEVEL01.ZT1 32", "LEVEL02.ZT1 32", "TWELVE12.ZT1 32"}},
+        {"D:\\A\\*.ZT1", 16, {"LEVEL01.ZT1 32", "LEVEL02.ZT1 32", "TWELVE12.ZT1 32"}},
+        {"D:\\A\\level0?.zt1", 0, {"LEVEL01.ZT1 32", "LEVEL02.ZT1 32"}},
+        {"D:\\A\\LEVEL01?.ZT?", 0, {"LEVEL01.ZT1 32"}}, // "?" also matches the padding
+        {"D:\\A\\L*X.*", 0, {"LEVEL01.ZT1 32", "LEVEL02.ZT1 32", "LINK.TXT 32"}},
+        {"D:\\A\\*.", 16, {"README 32", "SUBDIR 16"}},
+        {"D:\\A\\*", 0, {"README 32"}},
+        {"D:\\A\\level01.zt1", 0, {"LEVEL01.ZT1 32"}},
+        {"D:\\A\\subdir", 0, {}},
+        {"D:\\A\\subdir", 16, {"SUBDIR 16"}},
+        {"D:\\A\\pipe.zt1", 16, {}},
+        {"D:\\A\\.hidden.zt1", 0, {}},
+        {"D:\\A\\nothing.*", 16, {}},
+        {"D:\\NOWHERE\\*.*", 16, {}},
+        {"Q:\\*.*", 16, {}},
+        {"D:\\A\\", 16, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SearchAll(c.spec, c.attr), c.expected) << c.spec;
+
+    // A search without a directory looks in the current directory of the drive it names.
+    ASSERT_EQ(DosChangeDirectory("D:\\A"), 1);
+    EXPECT_EQ(SearchAll("D:*.txt", 0), (V{"LINK.TXT 32", "NOTES.TXT 32"}));
+    DosSelectDrive(3);
+    EXPECT_EQ(SearchAll("readme", 0), (V{"README 32"}));
+}
+
+TEST_F(DosHostTest, SearchBufferIsLaidOutAsDosLaysItOut) {
+    tree.File("ABCDEFGH.ZT1", std::vector<uint8_t>(300, 7));
+    uint8_t buffer[128];
+    std::memset(buffer, 0xAA, sizeof(buffer));
+    ASSERT_EQ(DosFindFirst("D:\\*.*", 0, buffer), 1);
+    EXPECT_EQ(buffer[21], 32);
+    EXPECT_EQ(buffer[26] | buffer[27] << 8 | buffer[28] << 16 | buffer[29] << 24, 300);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer + 30)), "ABCDEFGH.ZT1");
+    EXPECT_EQ(buffer[42], 0);
+    for (int i = 43; i < 128; i++)
+        ASSERT_EQ(buffer[i], 0xAA) << "byte " << i;
+    EXPECT_EQ(DosFindNext(buffer), 0);
+
+    // A buffer of an older search finds nothing once a new search has started.
+    tree.File("second.zt1");
+    uint8_t old[128];
+    ASSERT_EQ(DosFindFirst("D:\\*.*", 0, old), 1);
+    ASSERT_EQ(DosFindFirst("D:\\*.*", 0, buffer), 1);
+    EXPECT_EQ(DosFindNext(old), 0);
+    EXPECT_EQ(DosFindNext(buffer), 1);
+}
+
+TEST_F(DosHostTest, FilesReadWriteSeekAndReportTheirLength) {
+    int h = PlatformOpenFile("D:\\DATA.BIN", kFileWrite);
+    ASSERT_GE(h, 0);
+    const uint8_t bytes[] = {1, 2, 3, 4, 5};
+    EXPECT_EQ(PlatformWriteFile(h, bytes, 5), 1);
+    EXPECT_EQ(PlatformCloseFile(h), 1);
+    EXPECT_EQ(tree.Read("DATA.BIN"), std::vector<uint8_t>(bytes, bytes + 5));
+
+    h = PlatformOpenFile("d:\\data.bin", kFileRead);
+    ASSERT_GE(h, 0);
+    EXPECT_EQ(PlatformFileLength(h), 5);
+    EXPECT_EQ(PlatformSeekFile(h, 3), 1);
+    uint8_t got[6];
+    std::memset(got, 0xEE, sizeof(got));
+    EXPECT_EQ(PlatformReadFile(h, got, 6), 2);
+    EXPECT_EQ(got[0], 4);
+    EXPECT_EQ(got[1], 5);
+    for (int i = 2; i < 6; i++)
+        EXPECT_EQ(got[i], 0) << "past the end reads as zero";
+    EXPECT_EQ(PlatformReadFile(h, got, 2), 0);
+    EXPECT_EQ(PlatformWriteFile(h, bytes, 1), 0) << "read handles do not write";
+    EXPECT_EQ(PlatformCloseFile(h), 1);
+    EXPECT_EQ(PlatformCloseFile(h), 0) << "a closed handle is gone";
+
+    // Opening for writing empties an existing file.
+    h = PlatformOpenFile("D:\\DATA.BIN", kFileWrite);
+    ASSERT_GE(h, 0);
+    EXPECT_EQ(PlatformWriteFile(h, bytes, 2), 1);
+    EXPECT_EQ(PlatformCloseFile(h), 1);
+    EXPECT_EQ(tree.Read("DATA.BIN").size(), 2u);
+}
+
+TEST_F(DosHostTest, OnlyRegularFilesAreOpenedReplacedOrDeleted) {
+    tree.Dir("dir");
+    ASSERT_EQ(mkfifo(tree.Path("pipe").c_str(), 0644), 0);
+    for (const char* path : {"D:\\PIPE", "D:\\DIR", "D:\\NOWHERE\\X.ZT1", "Q:\\X.ZT1"}) {
+        EXPECT_EQ(PlatformOpenFile(path, kFileRead), -1) << path;
+        EXPECT_EQ(PlatformOpenFile(path, kFileWrite), -1) << path;
+        EXPECT_EQ(PlatformDeleteFile(path), 0) << path;
+    }
+    EXPECT_EQ(PlatformOpenFile("/dev/null", kFileRead), -1);
+    EXPECT_EQ(PlatformOpenFile("D:\\MISSING", kFileRead), -1);
+
+    tree.Text("new", "new");
+    EXPECT_EQ(PlatformRenameFile("D:\\NEW", "D:\\PIPE"), 0);
+    EXPECT_EQ(PlatformRenameFile("D:\\NEW", "D:\\DIR"), 0);
+    EXPECT_TRUE(tree.Exists("new"));
+
+    tree.Text("old", "old content");
+    ASSERT_EQ(chmod(tree.Path("old").c_str(), 0640), 0);
+    EXPECT_EQ(PlatformRenameFile("D:\\NEW", "D:\\OLD"), 1);
+    EXPECT_FALSE(tree.Exists("new"));
+    std::vector<uint8_t> now = tree.Read("old");
+    EXPECT_EQ(std::string(now.begin(), now.end()), "new");
+    struct stat st;
+    ASSERT_EQ(stat(tree.Path("old").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u) << "the replaced file keeps its permissions";
+
+    EXPECT_EQ(PlatformDeleteFile("D:\\OLD"), 1);
+    EXPECT_FALSE(tree.Exists("old"));
+    EXPECT_EQ(PlatformDeleteFile("D:\\OLD"), 0);
+}

@@ -1,0 +1,95 @@
+// The level model: empty levels with their border, the cell accessor, the size limits.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "level/level.h"
+#include "screen/datafile.h"
+
+class LevelTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        TilesetIndex = 0;
+        LevelFileName = "C:\\KEEP\\ME.ZT1";
+        LevelSaved = 1;
+    }
+    void TearDown() override {
+        TilesetIndex = 0;
+        LevelWidth = 20;
+        LevelHeight = 13;
+        LevelFileName.clear();
+        LevelSaved = 1;
+    }
+};
+
+// Counts the border and interior cells of the level in memory and checks every cell holds
+// the tile its place calls for.
+static void ExpectEmptyLevel(int16_t border) {
+    const int32_t cells = LevelWidth * LevelHeight;
+    ASSERT_EQ(TilePlane.size(), static_cast<size_t>(cells) + 1);
+    ASSERT_EQ(SpritePlane.size(), static_cast<size_t>(cells) + 1);
+    for (int16_t row = 0; row < LevelHeight; row++) {
+        for (int16_t col = 0; col < LevelWidth; col++) {
+            bool edge = col < 2 || row < 2 || col >= LevelWidth - 2 || row >= LevelHeight - 2;
+            ASSERT_EQ(TileAt(col, row), edge ? border : EmptyTile) << col << "," << row;
+            ASSERT_EQ(SpritePlane[row * LevelWidth + col], 0);
+        }
+    }
+    EXPECT_EQ(TilePlane[cells], 0) << "the spare element";
+    EXPECT_EQ(SpritePlane[cells], 0);
+}
+
+TEST_F(LevelTest, NewLevelHasATwoCellBorderOfTheTileSetsBorderTile) {
+    struct Case {
+        int16_t tileset, border;
+    } cases[] = {{0, 144}, {1, 144}, {2, 245}};
+    for (const Case& c : cases) {
+        TilesetIndex = c.tileset;
+        LevelWidth = 24;
+        LevelHeight = 17;
+        // Leftovers of an earlier level must not survive.
+        TilePlane.assign(24 * 17 + 1, 7);
+        SpritePlane.assign(24 * 17 + 1, 7);
+        LevelSaved = 1;
+        BuildEmptyLevel();
+        ASSERT_EQ(LevelWidth, 24);
+        ASSERT_EQ(LevelHeight, 17);
+        ExpectEmptyLevel(c.border);
+        EXPECT_EQ(BorderTile(), c.border);
+        EXPECT_EQ(TileAt(2, 2), 143);
+        EXPECT_EQ(TileAt(0, 0), c.border);
+        EXPECT_EQ(TileAt(21, 14), 143);
+        EXPECT_EQ(TileAt(22, 14), c.border);
+        EXPECT_EQ(std::count(TilePlane.begin(), TilePlane.end() - 1, 143), 260);
+        EXPECT_EQ(LevelSaved, 0);
+        EXPECT_EQ(LevelFileName, "C:\\KEEP\\ME.ZT1");
+    }
+}
+
+TEST_F(LevelTest, SmallAndLargeSizesThatFitAreBuiltAsAsked) {
+    struct Case {
+        int16_t w, h; // as set before the build
+        int16_t wOut, hOut;
+    } cases[] = {
+        {1, 1, 1, 1},
+        {4, 4, 4, 4},
+        {3, 7, 3, 7},
+        {5, 5, 5, 5},
+        {184, 178, 184, 178},
+        {8, 4095, 8, 4095}, // 32760 cells, the largest level
+        // Sizes below 1 become 1, also when both are negative and their product is not.
+        {0, 5, 1, 5},
+        {-1, 6, 1, 6},
+        {-5, -5, 1, 1},
+        {-200, -200, 1, 1},
+        {-32768, 4, 1, 4},
+    };
+    for (const Case& c : cases) {
+        LevelWidth = c.w;
+        LevelHeight = c.h;
+        BuildEmptyLevel();
+        ASSERT_EQ(LevelWidth, c.wOut) << c.w << "x" << c.h;
+        ASSERT_EQ(LevelHeight, c.hOut) << c.w << "x" << c.h;
+        ExpectEmptyLevel(144);
+    }
+}
