@@ -1,0 +1,305 @@
+// Loading the data file: the font, tile and sprite sections of each tile set, the shared
+// pictures and the exit screen; the wait box; damaged files of every kind; and, through the
+// real program, the fallback to the built-in copy and the one-line reports on stderr.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "editor/startup.h"
+#include "platform/dos_host.h"
+#include "screen/datafile.h"
+#include "screen/images.h"
+#include "screen/text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+void Put32(Bytes& b, size_t at, int32_t v) {
+    for (int i = 0; i < 4; i++) b[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
+}
+
+void Append32(Bytes& b, int32_t v) {
+    b.resize(b.size() + 4);
+    Put32(b, b.size() - 4, v);
+}
+
+Bytes Picture(int w, int h, uint8_t colour) {
+    Bytes p{static_cast<uint8_t>(w), static_cast<uint8_t>(h)};
+    p.resize(2 + static_cast<size_t>(w * h), colour);
+    return p;
+}
+
+Bytes TileRecord(uint8_t colour) { return Picture(16, 16, colour); }
+
+// A small data file: set 0 has 3 tiles and 2 sprites, set 1 one of each, set 2 none. Tiles
+// of set t are coloured 10 * (t + 1) + i, sprites 100 + 10 * t + i.
+struct DataFile {
+    Bytes bytes;
+    size_t tileSection[3];
+    size_t spriteSection[3];
+    size_t shared, font;
+};
+
+DataFile GoodDataFile() {
+    const int tiles[3] = {3, 1, 0};
+    const int sprites[3] = {2, 1, 0};
+    DataFile f;
+    f.bytes.assign(32, 0);
+    f.font = f.bytes.size();
+    Append32(f.bytes, 0);
+    for (int c = 0; c < 128; c++) {
+        Bytes glyph = Picture(8, 8, static_cast<uint8_t>(c));
+        f.bytes.insert(f.bytes.end(), glyph.begin(), glyph.end());
+    }
+    for (int t = 0; t < 3; t++) {
+        f.tileSection[t] = f.bytes.size();
+        Append32(f.bytes, tiles[t]);
+        for (int i = 0; i < tiles[t]; i++) {
+            Bytes tile = TileRecord(static_cast<uint8_t>(10 * (t + 1) + i));
+            f.bytes.insert(f.bytes.end(), tile.begin(), tile.end());
+        }
+        f.spriteSection[t] = f.bytes.size();
+        Append32(f.bytes, sprites[t]);
+        for (int i = 0; i < sprites[t]; i++) {
+            Bytes sprite = Picture(16 + 8 * i, 8 * (i + 1), static_cast<uint8_t>(100 + 10 * t + i));
+            f.bytes.insert(f.bytes.end(), sprite.begin(), sprite.end());
+        }
+    }
+    f.shared = f.bytes.size();
+    Append32(f.bytes, 0);
+    for (const Bytes& p : {Picture(16, 16, 77), Picture(40, 30, 78)}) {
+        f.bytes.insert(f.bytes.end(), p.begin(), p.end());
+    }
+    for (int i = 0; i < 3680; i++) f.bytes.push_back(static_cast<uint8_t>(i * 7));
+    for (int t = 0; t < 3; t++) {
+        Put32(f.bytes, 4 * t, static_cast<int32_t>(f.spriteSection[t]));
+        Put32(f.bytes, 16 + 4 * t, static_cast<int32_t>(f.tileSection[t]));
+    }
+    Put32(f.bytes, 12, static_cast<int32_t>(f.shared));
+    Put32(f.bytes, 28, static_cast<int32_t>(f.font));
+    return f;
+}
+
+void WriteFile(const fs::path& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class DataFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("datafile_tests_" + std::to_string(getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        DosHostReset();
+        DosMapDrive('D', dir.string());
+        ProgramDir = "D:\\";
+        std::memset(TileImages, 0, sizeof TileImages);
+        std::fill(std::begin(TileSlotFilled), std::end(TileSlotFilled), false);
+        std::memset(GlyphImages, 0, sizeof GlyphImages);
+        for (auto& sprite : SpriteImages) sprite.clear();
+        Sprite255Image.clear();
+        MenuPicture.clear();
+        TileCount = 0;
+        SpriteCount = 0;
+        TilesetIndex = 0;
+        ScreenText.assign(1000, '.');
+    }
+    void TearDown() override {
+        DosHostReset();
+        fs::remove_all(dir);
+    }
+
+    void Install(const Bytes& bytes) { WriteFile(dir / "quoredit.dat", bytes); }
+
+    static void LoadSet(int16_t index) {
+        TilesetIndex = index;
+        LoadTileset();
+    }
+
+    fs::path dir;
+};
+
+TEST_F(DataFileTest, LoadsEachTileSetOverTheSlotsOfTheLastOne) {
+    DataFile f = GoodDataFile();
+    Install(f.bytes);
+
+    LoadGlyphs();
+    EXPECT_EQ(GlyphImages[65][0], 8);
+    EXPECT_EQ(GlyphImages[65][1], 8);
+    EXPECT_EQ(GlyphImages[65][65], 65);
+    EXPECT_EQ(GlyphImages[127][2], 127);
+
+    LoadSet(0);
+    EXPECT_EQ(ScreenText, std::string(1000, '.')); // the wait box is gone again
+    ASSERT_EQ(TileCount, 3);
+    EXPECT_EQ(TileImages[2][257], 12);
+    EXPECT_TRUE(TileSlotFilled[2]);
+    EXPECT_FALSE(TileSlotFilled[3]);
+    ASSERT_EQ(SpriteCount, 2);
+    EXPECT_EQ(SpriteImages[0], Picture(16, 8, 100));
+    EXPECT_EQ(SpriteImages[1], Picture(24, 16, 101));
+    EXPECT_EQ(Sprite255Image, Picture(16, 16, 77));
+    EXPECT_EQ(MenuPicture, Picture(40, 30, 78));
+
+    LoadSet(1);
+    EXPECT_EQ(TileCount, 1);
+    EXPECT_EQ(TileImages[0][2], 20);
+    EXPECT_EQ(TileImages[1][2], 11); // slots above the set keep the earlier set's tiles
+    EXPECT_EQ(SpriteCount, 1);
+    EXPECT_EQ(SpriteImages[0], Picture(16, 8, 110));
+    EXPECT_EQ(SpriteImages[1], Picture(24, 16, 101));
+
+    LoadSet(2); // an empty set reads no record and leaves every slot alone
+    EXPECT_EQ(TileCount, 0);
+    EXPECT_EQ(SpriteCount, 0);
+    EXPECT_EQ(TileImages[0][2], 20);
+    EXPECT_EQ(SpriteImages[0], Picture(16, 8, 110));
+    EXPECT_EQ(GlyphImages[65][65], 65); // the font is not read again
+
+    uint8_t exitScreen[3680];
+    EXPECT_EQ(ReadExitScreen(exitScreen), 1);
+    EXPECT_TRUE(std::equal(std::begin(exitScreen), std::end(exitScreen), f.bytes.end() - 3680));
+}
+
+TEST_F(DataFileTest, WaitBoxIsCentredOnRow12) {
+    ShowWaitBox("Please Wait");
+    EXPECT_EQ(ScreenText.substr(11 * 40 + 13, 15), std::string(".") + char(23) +
+                                                       std::string(11, char(24)) + char(25) + ".");
+    EXPECT_EQ(ScreenText.substr(12 * 40 + 13, 15), std::string(".") + char(26) + "Please Wait" +
+                                                       char(27) + ".");
+    EXPECT_EQ(ScreenText[13 * 40 + 14], 28);
+    EXPECT_EQ(ScreenText[13 * 40 + 26], 30);
+}
+
+struct DamageCase {
+    const char* name;
+    std::function<void(DataFile&)> damage;
+    int32_t tileCount, spriteCount;
+};
+
+TEST_F(DataFileTest, DamagedFilesLoadWithinTheTables) {
+    const DamageCase cases[] = {
+        {"file cut inside the tiles", [](DataFile& f) { f.bytes.resize(f.tileSection[0] + 300); },
+         3, 0},
+        // The tile offset then reads as 0, so the first header word is taken as the count.
+        {"header cut short", [](DataFile& f) { f.bytes.resize(10); }, 690, 0},
+        {"empty file", [](DataFile& f) { f.bytes.clear(); }, 0, 0},
+        {"tile offset past the end",
+         [](DataFile& f) { Put32(f.bytes, 16, static_cast<int32_t>(f.bytes.size() + 100)); }, 0, 2},
+        {"negative offsets",
+         [](DataFile& f) {
+             for (int at : {0, 12, 16, 28}) Put32(f.bytes, at, -2147483647 - 1);
+         },
+         0, 0},
+        {"offsets near the largest number",
+         [](DataFile& f) {
+             for (int at : {0, 12, 16, 28}) Put32(f.bytes, at, 2147483647);
+         },
+         0, 0},
+        {"too many tiles", [](DataFile& f) { Put32(f.bytes, f.tileSection[0], 1000); }, 690, 2},
+        {"negative tile count", [](DataFile& f) { Put32(f.bytes, f.tileSection[0], -5); }, 0, 2},
+        {"too many sprites", [](DataFile& f) { Put32(f.bytes, f.spriteSection[0], 19); }, 3, 18},
+        {"negative sprite count", [](DataFile& f) { Put32(f.bytes, f.spriteSection[0], -1); }, 3,
+         0},
+        {"oversized sprite",
+         [](DataFile& f) {
+             f.bytes[f.spriteSection[0] + 4] = 255;
+             f.bytes[f.spriteSection[0] + 5] = 255;
+         },
+         3, 2},
+    };
+    for (const DamageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        DataFile f = GoodDataFile();
+        c.damage(f);
+        Install(f.bytes);
+
+        LoadGlyphs();
+        LoadSet(0);
+        EXPECT_EQ(TileCount, c.tileCount);
+        EXPECT_EQ(SpriteCount, c.spriteCount);
+        // Every picture held is a complete record, whatever the file claimed.
+        for (int i = 0; i < SpriteCount; i++) {
+            ASSERT_GE(SpriteImages[i].size(), 2u);
+            EXPECT_EQ(SpriteImages[i].size(), 2u + SpriteImages[i][0] * SpriteImages[i][1]);
+        }
+        for (const Bytes* p : {&Sprite255Image, &MenuPicture}) {
+            ASSERT_GE(p->size(), 2u);
+            EXPECT_EQ(p->size(), 2u + (*p)[0] * (*p)[1]);
+        }
+        uint8_t exitScreen[3680];
+        EXPECT_EQ(ReadExitScreen(exitScreen), f.bytes.size() >= 3680 ? 1 : 0);
+        EXPECT_EQ(ScreenText, std::string(1000, '.'));
+    }
+}
+
+TEST_F(DataFileTest, CutTileSectionReadsZerosForTheMissingBytes) {
+    DataFile f = GoodDataFile();
+    f.bytes.resize(f.tileSection[0] + 4 + 258 + 100); // tile 0 whole, tile 1 partly
+    Install(f.bytes);
+    LoadSet(0);
+    EXPECT_EQ(TileImages[0][257], 10);
+    EXPECT_EQ(TileImages[1][99], 11);
+    EXPECT_EQ(TileImages[1][100], 0);
+    EXPECT_EQ(TileImages[2][0], 0);
+}
+
+// Runs the real program in `dir` with a script that ends at the main menu; returns its exit
+// status and what it wrote on stderr.
+int RunProgram(const fs::path& dir, std::string& errors) {
+    std::ofstream(dir / "script.txt") << "key Esc\n";
+    std::string command = "cd '" + dir.string() + "' && '" QUOREDIT_REPLAY "' script.txt" +
+                          " >/dev/null 2>stderr.txt";
+    int status = std::system(command.c_str());
+    errors = ReadText(dir / "stderr.txt");
+    return WEXITSTATUS(status);
+}
+
+int CountLines(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+TEST_F(DataFileTest, ProgramReportsMissingOrDamagedFileOnceAndCarriesOn) {
+    std::string errors;
+    EXPECT_EQ(RunProgram(dir, errors), 0);
+    EXPECT_EQ(CountLines(errors), 1) << errors;
+    EXPECT_NE(errors.find("built-in"), std::string::npos) << errors;
+
+    DataFile f = GoodDataFile();
+    Put32(f.bytes, f.tileSection[0], 5000);
+    Put32(f.bytes, 28, -8);
+    Install(f.bytes);
+    EXPECT_EQ(RunProgram(dir, errors), 0);
+    EXPECT_EQ(CountLines(errors), 1) << errors;
+    EXPECT_NE(errors.find("damaged"), std::string::npos) << errors;
+
+    Install(GoodDataFile().bytes);
+    EXPECT_EQ(RunProgram(dir, errors), 0);
+    EXPECT_EQ(errors, "");
+}
+
+} // namespace
