@@ -4,16 +4,27 @@
 #include <algorithm>
 
 #include "level/level.h"
+#include "platform/replay.h"
 #include "screen/datafile.h"
+#include "screen/text.h"
+
+// Thrown when the program waits for a key the script does not hold, to get back to the test.
+struct WaitingForKey {};
+static void ThrowWaiting() { throw WaitingForKey{}; }
 
 class LevelTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        // Any message box that waits for a key not in the script ends the test's call.
+        ReplaySetEndHandler(ThrowWaiting);
+        ReplayLoadScriptText("");
+        ScreenText.assign(1000, ' ');
         TilesetIndex = 0;
         LevelFileName = "C:\\KEEP\\ME.ZT1";
         LevelSaved = 1;
     }
     void TearDown() override {
+        ReplaySetEndHandler(nullptr);
         TilesetIndex = 0;
         LevelWidth = 20;
         LevelHeight = 13;
@@ -91,5 +102,30 @@ TEST_F(LevelTest, SmallAndLargeSizesThatFitAreBuiltAsAsked) {
         ASSERT_EQ(LevelWidth, c.wOut) << c.w << "x" << c.h;
         ASSERT_EQ(LevelHeight, c.hOut) << c.w << "x" << c.h;
         ExpectEmptyLevel(144);
+    }
+}
+
+TEST_F(LevelTest, TooBigLevelsFallBackToTheDefaultSizeAfterAMessage) {
+    struct Case {
+        int16_t w, h;
+    } cases[] = {{184, 179}, {184, 184}, {181, 181}, {1, 32761}, {32767, 32767}, {-5, 32767}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        // Without a key the message stays up: the call is left while it waits.
+        LevelWidth = c.w;
+        LevelHeight = c.h;
+        ScreenText.assign(1000, ' ');
+        EXPECT_THROW(BuildEmptyLevel(), WaitingForKey);
+        EXPECT_NE(ScreenText.find("Too big! Defaulting to 20x13"), std::string::npos);
+
+        // Any key answers it, and the level is the default one.
+        LevelWidth = c.w;
+        LevelHeight = c.h;
+        ASSERT_EQ(ReplayLoadScriptText("key x\n"), 0);
+        BuildEmptyLevel();
+        EXPECT_EQ(LevelWidth, 24);
+        EXPECT_EQ(LevelHeight, 17);
+        ExpectEmptyLevel(144);
+        EXPECT_EQ(LevelSaved, 0);
     }
 }

@@ -1,6 +1,230 @@
-// quortool dump, build and info: level files as JSON and back.
+// quortool dump, build and info: level files as JSON and back, and a look at a file's header.
+// Levels go through the editor's own codec, so what these commands read and write is exactly
+// what the editor reads and writes.
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "level/level.h"
+#include "level/levelfile.h"
+#include "platform/dos_host.h"
 #include "quortool.h"
 
 int QuortoolStatus = 0;
 
-void RegisterLevelCommands(CLI::App&) {}
+static std::string DumpPath;
+static std::string BuildJsonPath;
+static std::string BuildLevelPath;
+static std::string InfoPath;
+
+static void Fail(const std::string& message) {
+    std::fprintf(stderr, "quortool: %s\n", message.c_str());
+    QuortoolStatus = 2;
+}
+
+static std::string BaseName(const std::string& path) {
+    size_t cut = path.rfind('/');
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+// The first 20 bytes of a file (zeros where it is shorter) and its length; false when the
+// file cannot be read at all.
+static bool ReadHeader(const std::string& path, uint8_t header[20], long long& length) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::fill(header, header + 20, 0);
+    in.read(reinterpret_cast<char*>(header), 20);
+    in.clear();
+    in.seekg(0, std::ios::end);
+    length = static_cast<long long>(in.tellg());
+    return length >= 0;
+}
+
+static uint16_t Word(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | p[1] << 8);
+}
+
+// Reads the level at host path `path` into the level in memory, or explains why it cannot.
+static bool LoadLevel(const std::string& path) {
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) {
+        Fail(path + ": no such file");
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        Fail(path + ": not a regular file");
+        return false;
+    }
+    std::string name = BaseName(path);
+    if (name.empty() || name[0] == '.' || name.size() > 12) {
+        Fail(path + ": the editor only reads files whose names have at most 12 characters and "
+                    "do not begin with \".\"");
+        return false;
+    }
+    uint8_t header[20];
+    long long length = 0;
+    if (!ReadHeader(path, header, length)) {
+        Fail(path + ": cannot be read");
+        return false;
+    }
+    int32_t w = static_cast<int16_t>(Word(header + 4));
+    int32_t h = static_cast<int16_t>(Word(header + 6));
+    if (w < 1 || h < 1 || w * h > MaxLevelCells) {
+        Fail(path + ": not a level file (size " + std::to_string(w) + " x " + std::to_string(h) +
+             "; a level has 1 to " + std::to_string(MaxLevelCells) + " cells)");
+        return false;
+    }
+    DosHostInit();
+    if (!ReadLevelFile(HostToDosPath(path))) {
+        Fail(path + ": cannot be read");
+        return false;
+    }
+    return true;
+}
+
+static void PrintPlane(const std::vector<int16_t>& plane) {
+    std::printf("[\n");
+    for (int32_t row = 0; row < LevelHeight; row++) {
+        std::printf("  [");
+        for (int32_t col = 0; col < LevelWidth; col++)
+            std::printf(col ? ", %d" : "%d", plane[static_cast<size_t>(row * LevelWidth + col)]);
+        std::printf(row + 1 < LevelHeight ? "],\n" : "]\n");
+    }
+    std::printf("]");
+}
+
+static void Dump() {
+    if (!LoadLevel(DumpPath)) return;
+    std::printf("{\"width\": %d, \"height\": %d,\n\"tiles\": ", LevelWidth, LevelHeight);
+    PrintPlane(TilePlane);
+    std::printf(",\n\"sprites\": ");
+    PrintPlane(SpritePlane);
+    std::printf("}\n");
+}
+
+// Takes one plane of H rows of W numbers from the JSON into `plane`.
+static bool TakePlane(const nlohmann::json& doc, const char* key, int32_t w, int32_t h,
+                      std::vector<int16_t>& plane) {
+    const std::string where = BuildJsonPath + ": ";
+    auto it = doc.find(key);
+    if (it == doc.end() || !it->is_array()) {
+        Fail(where + "\"" + key + "\" must be an array of rows");
+        return false;
+    }
+    if (static_cast<int32_t>(it->size()) != h) {
+        Fail(where + "\"" + key + "\" has " + std::to_string(it->size()) + " rows, expected " +
+             std::to_string(h));
+        return false;
+    }
+    plane.assign(static_cast<size_t>(w * h) + 1, 0);
+    for (int32_t row = 0; row < h; row++) {
+        const nlohmann::json& r = (*it)[static_cast<size_t>(row)];
+        std::string at = where + "\"" + key + "\" row " + std::to_string(row);
+        if (!r.is_array() || static_cast<int32_t>(r.size()) != w) {
+            Fail(at + " must be an array of " + std::to_string(w) + " numbers");
+            return false;
+        }
+        for (int32_t col = 0; col < w; col++) {
+            const nlohmann::json& v = r[static_cast<size_t>(col)];
+            std::string cell = at + ", column " + std::to_string(col);
+            if (!v.is_number_integer()) {
+                Fail(cell + ": " + v.dump() + " is not a whole number");
+                return false;
+            }
+            // Stored as 16-bit words: signed and unsigned spellings of a word are both fine.
+            bool inRange = v.is_number_unsigned()
+                               ? v.get<uint64_t>() <= 65535
+                               : v.get<int64_t>() >= -32768 && v.get<int64_t>() <= 65535;
+            if (!inRange) {
+                Fail(cell + ": " + v.dump() + " is outside -32768..65535");
+                return false;
+            }
+            plane[static_cast<size_t>(row * w + col)] =
+                static_cast<int16_t>(static_cast<uint16_t>(v.get<int64_t>() & 0xFFFF));
+        }
+    }
+    return true;
+}
+
+static bool TakeSize(const nlohmann::json& doc, const char* key, int32_t& value) {
+    auto it = doc.find(key);
+    if (it == doc.end() || !it->is_number_integer() || it->get<int64_t>() < 1 ||
+        it->get<int64_t>() > 32767) {
+        Fail(BuildJsonPath + ": \"" + key + "\" must be a whole number from 1 to 32767");
+        return false;
+    }
+    value = static_cast<int32_t>(it->get<int64_t>());
+    return true;
+}
+
+static void Build() {
+    std::ifstream in(BuildJsonPath, std::ios::binary);
+    if (!in) {
+        Fail(BuildJsonPath + ": cannot be read");
+        return;
+    }
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        Fail(BuildJsonPath + ": not a JSON object");
+        return;
+    }
+    int32_t w = 0, h = 0;
+    if (!TakeSize(doc, "width", w) || !TakeSize(doc, "height", h)) return;
+    if (w * h > MaxLevelCells) {
+        Fail(BuildJsonPath + ": " + std::to_string(w) + " x " + std::to_string(h) + " = " +
+             std::to_string(w * h) + " cells is too big for a level file (at most " +
+             std::to_string(MaxLevelCells) + ")");
+        return;
+    }
+    std::vector<int16_t> tiles, sprites;
+    if (!TakePlane(doc, "tiles", w, h, tiles) || !TakePlane(doc, "sprites", w, h, sprites)) return;
+    LevelWidth = static_cast<int16_t>(w);
+    LevelHeight = static_cast<int16_t>(h);
+    TilePlane.swap(tiles);
+    SpritePlane.swap(sprites);
+    DosHostInit();
+    if (!WriteLevelFile(HostToDosPath(BuildLevelPath)))
+        Fail(BuildLevelPath + ": cannot be written");
+}
+
+static void Info() {
+    if (!LoadLevel(InfoPath)) return;
+    uint8_t header[20];
+    long long length = 0;
+    ReadHeader(InfoPath, header, length);
+    const uint32_t cells = static_cast<uint32_t>(LevelWidth * LevelHeight);
+    const uint32_t padded = (cells + 7) / 8 * 8;
+    const uint32_t lengthField = Word(header) | static_cast<uint32_t>(Word(header + 2)) << 16;
+    const uint32_t planeField = Word(header + 18);
+    auto verdict = [](uint32_t field, uint32_t expected) {
+        return field == expected ? std::string("agrees")
+                                 : "expected " + std::to_string(expected) + " for this size";
+    };
+    std::printf("size: %d x %d\n", LevelWidth, LevelHeight);
+    std::printf("cells: %u\n", cells);
+    std::printf("file length: %lld\n", length);
+    std::printf("length field: %u (%s)\n", lengthField,
+                verdict(lengthField, 32 + 4 * padded).c_str());
+    std::printf("plane size field: %u (%s)\n", planeField, verdict(planeField, 2 * padded).c_str());
+}
+
+void RegisterLevelCommands(CLI::App& app) {
+    CLI::App* dump = app.add_subcommand("dump", "print a level file as JSON");
+    dump->add_option("LEVEL", DumpPath, "level file")->required();
+    dump->callback(Dump);
+
+    CLI::App* build = app.add_subcommand("build", "write a level file from JSON");
+    build->add_option("JSON", BuildJsonPath, "JSON as printed by dump")->required();
+    build->add_option("LEVEL", BuildLevelPath, "level file to write")->required();
+    build->callback(Build);
+
+    CLI::App* info =
+        app.add_subcommand("info", "size, cell count and header check of a level file");
+    info->add_option("LEVEL", InfoPath, "level file")->required();
+    info->callback(Info);
+}

@@ -1,0 +1,158 @@
+// quortool dump, build and info, run as the real program on small files.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "temp_tree.h"
+
+struct RunResult {
+    int status;
+    std::string out, err;
+};
+
+class QuortoolLevelTest : public ::testing::Test {
+  protected:
+    TempTree tree;
+
+    RunResult Run(const std::string& args) {
+        std::string command =
+            std::string("cd '") + tree.root + "' && '" QUORTOOL "' " + args + " >out.txt 2>err.txt";
+        int raw = std::system(command.c_str());
+        RunResult r;
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        std::vector<uint8_t> out = tree.Read("out.txt"), err = tree.Read("err.txt");
+        r.out.assign(out.begin(), out.end());
+        r.err.assign(err.begin(), err.end());
+        return r;
+    }
+};
+
+static uint16_t WordAt(const std::vector<uint8_t>& b, size_t offset) {
+    return static_cast<uint16_t>(b[offset] | b[offset + 1] << 8);
+}
+
+TEST_F(QuortoolLevelTest, BuildWritesWhatDumpReadsBack) {
+    nlohmann::json level = {{"width", 23}, {"height", 5}};
+    nlohmann::json tiles = nlohmann::json::array(), sprites = nlohmann::json::array();
+    const int values[] = {144, -32768, 65535, 65278, 32767, 0, -1};
+    for (int row = 0; row < 5; row++) {
+        nlohmann::json t = nlohmann::json::array(), s = nlohmann::json::array();
+        for (int col = 0; col < 23; col++) {
+            t.push_back(values[(row * 23 + col) % 7]);
+            s.push_back(row == 4 && col == 22 ? 7 : 0);
+        }
+        tiles.push_back(t);
+        sprites.push_back(s);
+    }
+    level["tiles"] = tiles;
+    level["sprites"] = sprites;
+    tree.Text("in.json", level.dump());
+
+    RunResult build = Run("build in.json level01.zt1");
+    ASSERT_EQ(build.status, 0) << build.err;
+    std::vector<uint8_t> file = tree.Read("level01.zt1");
+    // 115 cells, padded to 120, and two cells of value 0xFEFE each stored as a run of one.
+    size_t fefeCount = 0;
+    for (int i = 0; i < 115; i++) fefeCount += values[i % 7] == 65278;
+    ASSERT_EQ(file.size(), 506u + 4 * fefeCount);
+    EXPECT_EQ(WordAt(file, 0), 512);
+    EXPECT_EQ(WordAt(file, 4), 23);
+    EXPECT_EQ(WordAt(file, 6), 5);
+    EXPECT_EQ(WordAt(file, 18), 240);
+
+    RunResult dump = Run("dump level01.zt1");
+    ASSERT_EQ(dump.status, 0) << dump.err;
+    nlohmann::json back = nlohmann::json::parse(dump.out);
+    EXPECT_EQ(back["width"], 23);
+    EXPECT_EQ(back["height"], 5);
+    EXPECT_EQ(back["sprites"], sprites);
+    // Words come back as signed 16-bit numbers.
+    for (int row = 0; row < 5; row++)
+        for (int col = 0; col < 23; col++)
+            ASSERT_EQ(back["tiles"][row][col].get<int>(),
+                      static_cast<int16_t>(values[(row * 23 + col) % 7]));
+
+    // An absolute path and one through "..": the same file.
+    tree.Dir("sub");
+    RunResult absolute = Run("dump '" + tree.Path("level01.zt1") + "'");
+    EXPECT_EQ(absolute.out, dump.out);
+    RunResult relative = Run("dump sub/../level01.zt1");
+    EXPECT_EQ(relative.out, dump.out);
+}
+
+TEST_F(QuortoolLevelTest, InfoTellsWhetherTheHeaderAgreesWithTheSize) {
+    tree.Text("in.json",
+              R"({"width": 1, "height": 2, "tiles": [[5], [6]], "sprites": [[0], [0]]})");
+    ASSERT_EQ(Run("build in.json good.zt1").status, 0);
+    RunResult good = Run("info good.zt1");
+    ASSERT_EQ(good.status, 0) << good.err;
+    EXPECT_EQ(good.out, "size: 1 x 2\ncells: 2\nfile length: 58\n"
+                        "length field: 64 (agrees)\nplane size field: 16 (agrees)\n");
+
+    std::vector<uint8_t> bad = tree.Read("good.zt1");
+    bad[0] = 0x99;
+    bad[18] = 0x20;
+    bad.resize(40); // ends early: still a level
+    tree.File("bad.zt1", bad);
+    RunResult off = Run("info bad.zt1");
+    ASSERT_EQ(off.status, 0) << off.err;
+    EXPECT_EQ(off.out, "size: 1 x 2\ncells: 2\nfile length: 40\n"
+                       "length field: 153 (expected 64 for this size)\n"
+                       "plane size field: 32 (expected 16 for this size)\n");
+}
+
+TEST_F(QuortoolLevelTest, BadInputIsOneLineOnStderrAndNoFile) {
+    tree.Text("old.zt1", "precious");
+    tree.Text("broken.json", R"({"width": 2, "height": 1, "tiles": [[1, 2]], )");
+    tree.Text("short.json",
+              R"({"width": 2, "height": 2, "tiles": [[1, 2], [3]], "sprites": [[0, 0], [0, 0]]})");
+    tree.Text("rows.json",
+              R"({"width": 2, "height": 2, "tiles": [[1, 2]], "sprites": [[0, 0], [0, 0]]})");
+    tree.Text("high.json", R"({"width": 1, "height": 1, "tiles": [[65536]], "sprites": [[0]]})");
+    tree.Text("low.json", R"({"width": 1, "height": 1, "tiles": [[0]], "sprites": [[-32769]]})");
+    tree.Text("frac.json", R"({"width": 1, "height": 1, "tiles": [[1.5]], "sprites": [[0]]})");
+    tree.Text("text.json", R"({"width": 1, "height": 1, "tiles": [["1"]], "sprites": [[0]]})");
+    tree.Text("nosprites.json", R"({"width": 1, "height": 1, "tiles": [[1]]})");
+    tree.Text("zero.json", R"({"width": 0, "height": 1, "tiles": [], "sprites": []})");
+    tree.Text("big.json", R"({"width": 181, "height": 181, "tiles": [], "sprites": []})");
+    tree.Text("array.json", "[1, 2, 3]");
+    tree.Text("good.json", R"({"width": 1, "height": 1, "tiles": [[1]], "sprites": [[0]]})");
+    tree.Text("notlevel.zt1", std::string("\x10\0\0\0\0\0\x05\0", 8));
+    tree.Text("averyverylongname.zt1", "");
+    tree.Dir("dir.zt1");
+
+    const char* commands[] = {
+        "dump missing.zt1",
+        "dump notlevel.zt1",
+        "dump dir.zt1",
+        "dump averyverylongname.zt1",
+        "info missing.zt1",
+        "build missing.json old.zt1",
+        "build broken.json old.zt1",
+        "build short.json old.zt1",
+        "build rows.json old.zt1",
+        "build high.json old.zt1",
+        "build low.json old.zt1",
+        "build frac.json old.zt1",
+        "build text.json old.zt1",
+        "build nosprites.json old.zt1",
+        "build zero.json old.zt1",
+        "build big.json old.zt1",
+        "build array.json old.zt1",
+        "build good.json nowhere/x.zt1",
+        "build good.json dir.zt1",
+    };
+    for (const char* c : commands) {
+        SCOPED_TRACE(c);
+        RunResult r = Run(c);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        ASSERT_FALSE(r.err.empty());
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+        std::vector<uint8_t> old = tree.Read("old.zt1");
+        EXPECT_EQ(std::string(old.begin(), old.end()), "precious");
+    }
+    EXPECT_FALSE(tree.Exists("nowhere"));
+    EXPECT_EQ(tree.List("dir.zt1"), std::vector<std::string>{});
+}
