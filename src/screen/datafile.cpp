@@ -50,7 +50,10 @@ static DataSource OpenDataSource() {
         PlatformCloseFile(source.handle);
         source.handle = -1;
     }
-    Tell(ToldEmbedded, "quoredit: quoredit.dat not found, using the built-in copy\n");
+    if (!ToldEmbedded) {
+        std::string line = "quoredit: cannot open " + DataFilePath() + ", using the built-in copy\n";
+        Tell(ToldEmbedded, line.c_str());
+    }
     source.bytes = EmbeddedDataFile;
     source.length = static_cast<int32_t>(EmbeddedDataFileSize);
     return source;
