@@ -1,0 +1,336 @@
+// The editing loop driven by key scripts: cursor moves and scrolling, the status area, the
+// tile, sprite and area commands, and levels smaller than the view.
+#include "editor_fixture.h"
+
+namespace editortest {
+namespace {
+
+class EditorTest : public EditorFixture {};
+
+std::string Keys(const std::string& name, int times) {
+    std::string script;
+    for (int i = 0; i < times; i++)
+        script += "key " + name + "\n";
+    return script;
+}
+
+// Moves and scrolls at every edge; the whole view must show the right cells afterwards, which
+// catches a scroll in the wrong direction or a redraw of the wrong row or column.
+TEST_F(EditorTest, CursorMovesAndScrollsAtEveryEdge) {
+    struct Case {
+        const char* name;
+        int width, height;
+        int viewLeft, viewTop, col, row; // start
+        std::string script;
+        int endViewLeft, endViewTop, endCol, endRow;
+    };
+    const Case cases[] = {
+        {"left and up stop at the corner", 30, 20, 0, 0, 0, 0, Keys("Left", 2) + Keys("Up", 2), 0,
+         0, 0, 0},
+        {"right scrolls to the last column", 30, 20, 0, 0, 0, 0, Keys("Right", 31), 10, 0, 19, 0},
+        {"down scrolls to the last row", 30, 20, 0, 0, 0, 0, Keys("Down", 22), 0, 10, 0, 9},
+        {"left scrolls back", 30, 20, 10, 10, 2, 5, Keys("Left", 5), 7, 10, 0, 5},
+        {"up scrolls back", 30, 20, 10, 10, 2, 5, Keys("Up", 9), 10, 6, 2, 0},
+        {"a level exactly 20 wide never scrolls sideways", 20, 20, 0, 0, 17, 3, Keys("Right", 4), 0,
+         0, 19, 3},
+        {"a level exactly 10 high never scrolls down", 30, 10, 0, 0, 4, 8, Keys("Down", 3), 0, 0, 4,
+         9},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        MakePatternedLevel(k.width, k.height);
+        ViewLeft = static_cast<int16_t>(k.viewLeft);
+        ViewTop = static_cast<int16_t>(k.viewTop);
+        CursorCol = static_cast<int16_t>(k.col);
+        CursorRow = static_cast<int16_t>(k.row);
+        RunEditor(k.script);
+        EXPECT_EQ(ViewLeft, k.endViewLeft);
+        EXPECT_EQ(ViewTop, k.endViewTop);
+        EXPECT_EQ(CursorCol, k.endCol);
+        EXPECT_EQ(CursorRow, k.endRow);
+        ExpectViewShowsLevel();
+        std::string x = std::to_string(k.endViewLeft + k.endCol - 2);
+        x.resize(3, ' ');
+        EXPECT_EQ(TextAt(16, 24, 4), "x" + x);
+    }
+}
+
+TEST_F(EditorTest, ColumnAndRowFieldsShowInteriorPositions) {
+    RunEditor("");
+    EXPECT_EQ(TextAt(16, 24, 4), "x-2 ");
+    EXPECT_EQ(TextAt(21, 24, 4), "y-2 ");
+    RunEditor(Keys("Right", 14) + Keys("Down", 3));
+    EXPECT_EQ(TextAt(16, 24, 4), "x12 ");
+    EXPECT_EQ(TextAt(21, 24, 4), "y1  ");
+}
+
+// The strip shows CurrentTile - 7 .. CurrentTile + 7; numbers outside the set are white boxes.
+TEST_F(EditorTest, TileStripShowsWhiteBoxesBeyondTheSet) {
+    struct Case {
+        int current;
+        int firstTile, lastTile; // strip positions -7..7 that show a tile
+    };
+    const Case cases[] = {{3, -3, 7}, {519, -7, 0}, {143, -7, 7}, {0, 0, 7}};
+    for (const Case& k : cases) {
+        CurrentTile = static_cast<int16_t>(k.current);
+        RunEditor("");
+        for (int i = -7; i <= 7; i++) {
+            const uint8_t expected =
+                i >= k.firstTile && i <= k.lastTile ? TileColour(k.current + i) : 15;
+            EXPECT_EQ(Pixel(124 + 17 * i + 8, 174), expected)
+                << "tile " << k.current << " position " << i;
+        }
+        // The frame marks the middle position.
+        EXPECT_EQ(Pixel(123, 170), 9);
+        EXPECT_EQ(Pixel(140, 170), 9);
+        EXPECT_EQ(Pixel(130, 165), 9);
+    }
+}
+
+TEST_F(EditorTest, PlusAndMinusStopAtTheEndsOfTheSet) {
+    struct Case {
+        int start;
+        const char* keys;
+        int expected;
+    };
+    const Case cases[] = {
+        {519, "key +\n", 519},    {518, "key +\nkey +\n", 519}, {0, "key -\n", 0},
+        {5, "key -\nkey -\n", 3}, {600, "key +\n", 600},        {600, "key -\n", 599},
+    };
+    for (const Case& k : cases) {
+        CurrentTile = static_cast<int16_t>(k.start);
+        RunEditor(k.keys);
+        EXPECT_EQ(CurrentTile, k.expected) << k.start << " " << k.keys;
+    }
+}
+
+TEST_F(EditorTest, NumberFieldsArePaddedToTheirWidth) {
+    struct Case {
+        int16_t currentTile, cellTile, cellSprite, currentSprite;
+        int16_t raw;
+        std::string currentField, cellTileField, cellSpriteField, currentSpriteField;
+    };
+    const Case cases[] = {
+        {7, 1234, 0, 0, 0, "7  ", "1234", "0     ", "0     "},
+        {143, 5, static_cast<int16_t>(0x8005), 12, 1, "143", "5  ", "5*    ", "12    "},
+        {143, 5, static_cast<int16_t>(0x8005), static_cast<int16_t>(0x800c), 0, "143", "5  ",
+         "-32763", "-32756"},
+        {-1, -20, 300, static_cast<int16_t>(0x800c), 1, "-1 ", "-20", "300   ", "12*   "},
+    };
+    for (const Case& k : cases) {
+        CurrentTile = k.currentTile;
+        CurrentSprite = k.currentSprite;
+        RawSpriteMode = k.raw;
+        SetTile(0, 0, k.cellTile);
+        SetSprite(0, 0, k.cellSprite);
+        // A longer number drawn before must not show through.
+        DrawText(std::string(40, '8'), 0, 23);
+        RunEditor("");
+        EXPECT_EQ(TextAt(16, 23, 4), "\x0f" + k.currentField);
+        EXPECT_EQ(TextAt(21, 23, 1 + static_cast<int>(k.cellTileField.size())),
+                  "\x09" + k.cellTileField);
+        EXPECT_EQ(TextAt(26, 23, 7), "\x7f" + k.cellSpriteField);
+        EXPECT_EQ(TextAt(32, 24, 7), "\x11" + k.currentSpriteField);
+    }
+    EXPECT_EQ(TextAt(0, 24, 11), "Z   X   C  ");
+    EXPECT_EQ(TextAt(0, 20, 40), std::string(40, '\x18'));
+}
+
+TEST_F(EditorTest, StatusAreaShowsSlotsAndTheCurrentSprite) {
+    TileSlots[0] = 10;
+    TileSlots[1] = 20;
+    TileSlots[2] = 30;
+    struct Case {
+        int16_t sprite;
+        uint8_t colour; // at a pixel of the sprite box
+    };
+    const Case cases[] = {{3, SpriteColour(2)}, {255, Sprite255Colour}, {0, 15}, {8, 15}, {-4, 15}};
+    for (const Case& k : cases) {
+        CurrentSprite = k.sprite;
+        RunEditor("");
+        EXPECT_EQ(Pixel(295, 175), k.colour) << k.sprite;
+        // The current sprite is drawn opaque: its transparent column shows white, not the box.
+        if (k.sprite == 3) {
+            EXPECT_EQ(Pixel(287, 170), 255);
+        }
+    }
+    EXPECT_EQ(Pixel(9 + 8, 183 + 8), TileColour(10));
+    EXPECT_EQ(Pixel(41 + 8, 183 + 8), TileColour(20));
+    EXPECT_EQ(Pixel(73 + 8, 183 + 8), TileColour(30));
+}
+
+TEST_F(EditorTest, TileKeysPlaceAndPickTiles) {
+    CurrentTile = 7;
+    TileSlots[0] = 10;
+    TileSlots[1] = 20;
+    TileSlots[2] = 30;
+    // Space, z, x, c at columns 2..5 of row 2; "." takes the tile at (6,2); Ctrl keys fill slots.
+    SetTile(6, 2, 77);
+    SetTile(7, 2, 88);
+    RunEditor(Keys("Right", 2) + Keys("Down", 2) +
+              "key Space\nkey Right\nkey z\nkey Right\nkey x\n"
+              "key Right\nkey c\nkey Right\nkey .\nkey Right\nkey Ctrl+Z\nkey Ctrl+X\nkey "
+              "Left\nkey Ctrl+C\n"
+              "key Z\nkey X\nkey C\n");
+    EXPECT_EQ(Tile(2, 2), 7);
+    EXPECT_EQ(Tile(3, 2), 10);
+    EXPECT_EQ(Tile(4, 2), 20);
+    EXPECT_EQ(Tile(5, 2), 30);
+    EXPECT_EQ(CurrentTile, 77);
+    EXPECT_EQ(TileSlots[0], 88);
+    EXPECT_EQ(TileSlots[1], 88);
+    EXPECT_EQ(TileSlots[2], 77);
+    EXPECT_EQ(Tile(6, 2), 77) << "upper-case Z, X, C place nothing";
+    EXPECT_EQ(Pixel(2 * 16 + 8, 2 * 16 + 8), TileColour(7));
+    EXPECT_EQ(Pixel(5 * 16 + 8, 2 * 16 + 8), TileColour(30));
+    EXPECT_EQ(LevelSaved, 1);
+    EXPECT_EQ(LevelLoaded, 1);
+}
+
+TEST_F(EditorTest, SpriteKeys) {
+    struct Case {
+        const char* key;
+        int16_t currentSprite, before, after;
+    };
+    const Case cases[] = {
+        {"a", 5, 0, 5},   {"a", 0, 3, 0}, {"A", 5, 3, 0},      {"K", 5, 3, 0},      {"S", 5, 3, 0},
+        {"k", 5, 3, 255}, {"B", 5, 3, 3}, {"Ctrl+A", 5, 3, 3}, {"Ctrl+S", 5, 3, 3},
+    };
+    for (const Case& k : cases) {
+        MakeLevel(24, 17);
+        CurrentSprite = k.currentSprite;
+        SetSprite(3, 2, k.before);
+        RunEditor(Keys("Right", 3) + Keys("Down", 2) + "key " + k.key + "\n");
+        EXPECT_EQ(Sprite(3, 2), k.after) << k.key;
+        const std::string key = k.key;
+        EXPECT_EQ(CurrentSprite, key.rfind("Ctrl", 0) == 0 ? k.before : k.currentSprite) << k.key;
+        // What the view shows for the cell afterwards (pixel 8 rows down, away from the cursor).
+        const uint8_t shown = Pixel(3 * 16 + 8, 2 * 16 + 12);
+        const uint8_t expected = k.after == 0     ? TileColour(143)
+                                 : k.after == 255 ? Sprite255Colour
+                                                  : SpriteColour(k.after - 1);
+        EXPECT_EQ(shown, expected) << k.key;
+    }
+}
+
+TEST_F(EditorTest, RectangleAndLineWaitForEnter) {
+    CurrentTile = 9;
+    RunEditor("key r\n" + Keys("Right", 2) + "key Down\n");
+    EXPECT_EQ(AreaMode, 1);
+    EXPECT_EQ(Tile(1, 1), 144) << "nothing is drawn before Enter";
+    EXPECT_EQ(Pixel(2 * 16 + 7, 16 + 7), 'R') << "the cursor shows R while a rectangle waits";
+
+    std::vector<int16_t> expected = TilePlane;
+    for (int r = 0; r <= 1; r++)
+        for (int c = 0; c <= 2; c++)
+            expected[static_cast<size_t>(r) * 24 + c] = 9;
+    RunEditor("key Enter\n");
+    EXPECT_EQ(AreaMode, 0);
+    EXPECT_EQ(TilePlane, expected);
+    EXPECT_EQ(Pixel(1 * 16 + 8, 8), TileColour(9));
+    EXPECT_EQ(Pixel(2 * 16 + 7, 16 + 7), 9) << "the plain cursor glyph is back";
+
+    MakeLevel(24, 17);
+    CursorCol = 0;
+    CursorRow = 0;
+    RunEditor("key l\n" + Keys("Right", 4) + Keys("Down", 2) + "key Enter\n");
+    EXPECT_EQ(AreaMode, 0);
+    for (const auto& [c, r] :
+         std::vector<std::pair<int, int>>{{4, 2}, {0, 0}, {1, 0}, {2, 1}, {3, 1}})
+        EXPECT_EQ(Tile(c, r), 9) << c << "," << r;
+    EXPECT_EQ(Tile(1, 1), 144);
+}
+
+TEST_F(EditorTest, EscDropsAPendingAreaBeforeOpeningTheMenu) {
+    CurrentTile = 9;
+    const std::vector<int16_t> before = TilePlane;
+    RunEditor("key r\nkey Right\nkey Esc\nkey Enter\n");
+    EXPECT_EQ(AreaMode, 0);
+    EXPECT_EQ(TilePlane, before);
+    EXPECT_NE(TextAt(10, 6, 17), "  THE QUOR EDITOR");
+    // With nothing pending, Esc opens the main menu; the run ends while it waits for a key.
+    RunEditor("key Esc\n");
+    EXPECT_EQ(TextAt(10, 6, 17), "  THE QUOR EDITOR");
+}
+
+TEST_F(EditorTest, FillRedrawsTheSpriteLayer) {
+    SetSprite(4, 4, 2);
+    CurrentTile = 9;
+    RunEditor(Keys("Right", 5) + Keys("Down", 5) + "key f\n");
+    EXPECT_EQ(Tile(2, 2), 9);
+    EXPECT_EQ(Tile(21, 14), 9);
+    EXPECT_EQ(Tile(1, 1), 144);
+    EXPECT_EQ(Pixel(4 * 16 + 8, 4 * 16 + 8), SpriteColour(1))
+        << "the sprite is drawn over the fill";
+    EXPECT_EQ(Pixel(4 * 16, 4 * 16 + 8), TileColour(9)) << "through its transparent column";
+}
+
+TEST_F(EditorTest, GridAndRawModeToggle) {
+    SetSprite(3, 3, 2);
+    RunEditor("key g\n");
+    EXPECT_EQ(GridShown, 1);
+    EXPECT_EQ(Pixel(5 * 16, 100), 8);
+    EXPECT_EQ(Pixel(100, 5 * 16), 8);
+    RunEditor("key g\nkey m\n");
+    EXPECT_EQ(GridShown, 0);
+    EXPECT_EQ(RawSpriteMode, 1);
+    EXPECT_EQ(Pixel(5 * 16, 100), TileColour(143));
+    EXPECT_EQ(Pixel(3 * 16, 3 * 16 + 5), 14) << "raw mode outlines the sprite cell";
+    EXPECT_EQ(Pixel(3 * 16 + 8, 3 * 16 + 8), TileColour(143));
+}
+
+// The cursor blinks every quarter second while the editor waits.
+TEST_F(EditorTest, CursorBlinks) {
+    struct Case {
+        const char* wait;
+        bool shown;
+    };
+    const Case cases[] = {{"wait 0.1\n", true}, {"wait 0.3\n", false}, {"wait 0.55\n", true}};
+    for (const Case& k : cases) {
+        RunEditor(std::string("key Right\n") + k.wait);
+        EXPECT_EQ(Pixel(16, 0) == 7, k.shown) << k.wait;
+        EXPECT_EQ(Pixel(16 + 7, 7) == 9, k.shown) << k.wait;
+    }
+}
+
+// On a level smaller than the view the cursor can stand beyond the level; nothing there may
+// touch the planes, and the cell fields stay blank.
+TEST_F(EditorTest, CellsBeyondASmallLevel) {
+    MakeLevel(8, 6);
+    SetSprite(7, 5, 4);
+    const std::vector<int16_t> tiles = TilePlane;
+    const std::vector<int16_t> sprites = SpritePlane;
+    CurrentSprite = 3;
+    CurrentTile = 9;
+    RunEditor(Keys("Right", 8) + Keys("Down", 2) +
+              "key Space\nkey z\nkey f\nkey a\nkey k\nkey A\nkey .\nkey Ctrl+Z\nkey Ctrl+A\n");
+    EXPECT_EQ(CursorCol, 8);
+    EXPECT_EQ(CursorRow, 2);
+    EXPECT_EQ(TilePlane, tiles);
+    EXPECT_EQ(SpritePlane, sprites);
+    EXPECT_EQ(CurrentTile, 9);
+    EXPECT_EQ(TileSlots[0], 143);
+    EXPECT_EQ(CurrentSprite, 3);
+    EXPECT_EQ(TextAt(21, 23, 4), "\x09   ");
+    EXPECT_EQ(TextAt(26, 23, 7), "\x7f      ");
+    EXPECT_EQ(TextAt(16, 24, 4), "x6  ");
+
+    // Down past the last row and Right past column 19 still stop at the view's edge.
+    RunEditor(Keys("Right", 15) + Keys("Down", 10));
+    EXPECT_EQ(CursorCol, 19);
+    EXPECT_EQ(CursorRow, 9);
+    EXPECT_EQ(ViewLeft, 0);
+    EXPECT_EQ(ViewTop, 0);
+
+    // A rectangle from inside the level to a corner beyond it fills the level's part only.
+    RunEditor(Keys("Left", 13) + Keys("Up", 5) + "key r\n" + Keys("Right", 5) + Keys("Down", 3) +
+              "key Enter\n");
+    for (int r = 0; r < 6; r++)
+        for (int c = 0; c < 8; c++)
+            EXPECT_EQ(Tile(c, r), (c >= 6 && r >= 4) ? 9 : tiles[static_cast<size_t>(r) * 8 + c])
+                << c << "," << r;
+    EXPECT_EQ(TilePlane.size(), tiles.size());
+}
+
+} // namespace
+} // namespace editortest

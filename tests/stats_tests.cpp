@@ -1,0 +1,133 @@
+// The level statistics screen: counts, score, mark pictures and sprite counts per tile set.
+#include "level/stats.h"
+
+#include "editor_fixture.h"
+
+namespace editortest {
+namespace {
+
+class StatsTest : public EditorFixture {
+  protected:
+    void SetUp() override {
+        EditorFixture::SetUp();
+        SetSprites(13);
+    }
+    static void Show() {
+        RunScript("key Up\n", [] { ShowLevelStatistics(); });
+    }
+    static std::string Number(int col, int row) {
+        std::string text = TextAt(col, row, 8);
+        return text.substr(0, text.find(' '));
+    }
+};
+
+TEST_F(StatsTest, EmptyLevelShowsZerosAndAllCountPictures) {
+    Show();
+    for (const auto& [col, row] : std::vector<std::pair<int, int>>{{4, 1},
+                                                                   {4, 4},
+                                                                   {4, 7},
+                                                                   {4, 10},
+                                                                   {4, 13},
+                                                                   {12, 1},
+                                                                   {21, 3},
+                                                                   {21, 7},
+                                                                   {21, 12},
+                                                                   {28, 2},
+                                                                   {28, 5},
+                                                                   {28, 9},
+                                                                   {28, 12}})
+        EXPECT_EQ(Number(col, row), "0") << col << "," << row;
+    EXPECT_EQ(TextAt(2, 18, 15), "Total Score: 0 ");
+    EXPECT_EQ(Pixel(8 + 8, 4 + 8), TileColour(202));
+    EXPECT_EQ(Pixel(8 + 8, 100 + 8), TileColour(205));
+    EXPECT_EQ(Pixel(72 + 8, 4 + 8), TileColour(175));
+    EXPECT_EQ(Pixel(72 + 8, 28 + 8), 15) << "marks are drawn only when their tiles occur";
+    EXPECT_EQ(Pixel(140 + 8, 4 + 8), SpriteColour(0));
+    EXPECT_EQ(Pixel(140, 4 + 8), 15) << "sprites are drawn with colour 255 transparent";
+    EXPECT_EQ(Pixel(200 + 8, 92 + 8), SpriteColour(9));
+}
+
+TEST_F(StatsTest, CountsAndScorePerTileSet) {
+    struct Cell {
+        int col, row;
+        int16_t tile, sprite;
+    };
+    struct Expect {
+        int col, row;
+        const char* number;
+    };
+    struct Case {
+        const char* name;
+        int16_t tileset;
+        std::vector<Cell> cells;
+        std::vector<Expect> numbers;
+        const char* score;
+    };
+    const Case cases[] = {
+        {"set 0 points",
+         0,
+         {{2, 2, 202, 6}, {3, 2, 202, 9}, {4, 2, 202, 10}, {5, 2, 205, 8}, {6, 2, 175, 11}},
+         {{4, 1, "3"}, {4, 13, "1"}, {12, 1, "1"}, {28, 9, "3"}, {28, 12, "1"}},
+         "5300"},
+        {"set 1 counts 201 and 306 together",
+         1,
+         {{2, 2, 201, 8}, {3, 2, 306, 7}, {4, 2, 203, 0}, {5, 2, 204, -1}},
+         {{4, 7, "2"}, {4, 4, "1"}, {4, 10, "1"}, {28, 12, "1"}},
+         "2200"},
+        {"set 2 counts the 144 border as items",
+         2,
+         {{2, 2, 157, 11}, {3, 2, 216, 1}, {4, 2, 203, 13}, {5, 2, 150, 12}},
+         {{4, 1, "49"}, {12, 4, "2"}, {12, 7, "1"}, {21, 2, "2"}, {28, 9, "1"}, {28, 12, "1"}},
+         "4900"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        TilesetIndex = k.tileset;
+        MakeLevel(24, 17);
+        if (k.tileset == 2) MakeLevel(8, 8); // 48 border cells of 144
+        for (const Cell& c : k.cells) {
+            SetTile(c.col, c.row, c.tile);
+            SetSprite(c.col, c.row, c.sprite);
+        }
+        Show();
+        for (const Expect& e : k.numbers)
+            EXPECT_EQ(Number(e.col, e.row), e.number) << e.col << "," << e.row;
+        EXPECT_EQ(TextAt(2, 18, 13), "Total Score: ");
+        EXPECT_EQ(Number(15, 18), k.score);
+    }
+}
+
+TEST_F(StatsTest, MarkPicturesShowWhenTheirTilesOccur) {
+    SetTile(3, 3, 223);
+    SetTile(4, 3, 176);
+    Show();
+    EXPECT_EQ(Pixel(72 + 8, 52 + 8), TileColour(222));
+    EXPECT_EQ(Pixel(72 + 8, 28 + 8), TileColour(176));
+    EXPECT_EQ(Pixel(96 + 8, 52 + 8), 15);
+    EXPECT_EQ(Pixel(96 + 8, 76 + 8), 15);
+}
+
+// A sprite row whose slot the tile set has no picture for shows its count but no picture.
+TEST_F(StatsTest, SpriteRowWithoutAPictureShowsOnlyTheCount) {
+    TilesetIndex = 2;
+    SetSprites(12);
+    SetSprite(3, 3, 13);
+    Show();
+    EXPECT_EQ(Number(28, 12), "1");
+    EXPECT_EQ(Pixel(200 + 8, 92 + 8), 15);
+    EXPECT_EQ(Pixel(200 + 8, 68 + 8), SpriteColour(11));
+}
+
+TEST_F(StatsTest, AnyKeyEndsTheScreen) {
+    for (const char* key : {"key Up\n", "key q\n", "key F1\n"}) {
+        bool returned = false;
+        RunScript(key, [&] {
+            ShowLevelStatistics();
+            returned = true;
+        });
+        EXPECT_TRUE(returned) << key;
+    }
+}
+
+} // namespace
+} // namespace editortest

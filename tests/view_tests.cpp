@@ -1,0 +1,172 @@
+// The level view: redrawing rows and columns, the sprite layer, the grid, scrolling, the
+// cursor and placing single tiles.
+#include "editor/view.h"
+
+#include "editor_fixture.h"
+
+namespace editortest {
+namespace {
+
+class ViewTest : public EditorFixture {
+  protected:
+    void SetUp() override {
+        EditorFixture::SetUp();
+        MakePatternedLevel(40, 30);
+        ViewLeft = 3;
+        ViewTop = 4;
+        std::memset(ScreenPixels, 1, sizeof ScreenPixels); // a colour nothing draws with
+    }
+    // The colour level cell (c, r) shows when it lies in the view.
+    static uint8_t CellColour(int c, int r) { return TileColour(Tile(c, r)); }
+};
+
+TEST_F(ViewTest, RedrawOneRowWithGrid) {
+    RedrawView(ViewLeft, ViewTop, -1, 0, 1);
+    for (int vc = 0; vc < 20; vc++) {
+        EXPECT_EQ(Pixel(vc * 16 + 8, 8), CellColour(ViewLeft + vc, ViewTop)) << vc;
+        EXPECT_EQ(Pixel(vc * 16 + 8, 16 + 8), 1) << "row 1 is not drawn";
+        // Vertical grid lines run the full height of the view, horizontal ones only for row 0.
+        EXPECT_EQ(Pixel(vc * 16, 150), 8) << vc;
+        EXPECT_EQ(Pixel(vc * 16 + 8, 0), 8) << vc;
+        EXPECT_EQ(Pixel(vc * 16 + 8, 16), 1) << vc;
+    }
+    EXPECT_EQ(Pixel(0, 160), 1) << "the grid stays inside the view";
+}
+
+TEST_F(ViewTest, RedrawOneColumnAndTheWholeView) {
+    RedrawView(ViewLeft, ViewTop, 19, -1, 0);
+    for (int vr = 0; vr < 10; vr++) {
+        EXPECT_EQ(Pixel(19 * 16 + 8, vr * 16 + 8), CellColour(ViewLeft + 19, ViewTop + vr));
+        EXPECT_EQ(Pixel(18 * 16 + 8, vr * 16 + 8), 1);
+    }
+    RedrawView(ViewLeft, ViewTop, -1, -1, 0);
+    ExpectViewShowsLevel();
+}
+
+TEST_F(ViewTest, SpritePicturesNumbersAndRawOutlines) {
+    SetSprites(18);
+    struct Case {
+        int vc, vr;
+        int16_t value;
+    };
+    const Case cases[] = {{1, 5, 2},   {4, 9, 3},   {6, 2, 255},
+                          {8, 2, 300}, {12, 2, -5}, {14, 2, static_cast<int16_t>(0x8001)},
+                          {16, 2, 0}};
+    for (const Case& k : cases)
+        SetSprite(ViewLeft + k.vc, ViewTop + k.vr, k.value);
+    RedrawView(ViewLeft, ViewTop, -1, -1, 0);
+
+    // A 16 x 24 sprite in row 5 hangs 8 rows into the cell below it.
+    EXPECT_EQ(Pixel(16 + 8, 5 * 16 + 4), SpriteColour(1));
+    EXPECT_EQ(Pixel(16 + 8, 6 * 16 + 7), SpriteColour(1));
+    EXPECT_EQ(Pixel(16 + 8, 6 * 16 + 8), CellColour(ViewLeft + 1, ViewTop + 6));
+    EXPECT_EQ(Pixel(16, 5 * 16 + 4), CellColour(ViewLeft + 1, ViewTop + 5))
+        << "colour 255 is transparent";
+    // In the bottom row only 16 rows are drawn, so nothing reaches the status area.
+    EXPECT_EQ(Pixel(4 * 16 + 8, 9 * 16 + 15), SpriteColour(2));
+    EXPECT_EQ(Pixel(4 * 16 + 8, 160), 1);
+    EXPECT_EQ(Pixel(6 * 16 + 8, 2 * 16 + 8), Sprite255Colour);
+    // Values without a picture are written as numbers at the cell's top-left text cell.
+    EXPECT_EQ(TextAt(16, 4, 3), "300");
+    EXPECT_EQ(TextAt(24, 4, 2), "-5");
+    EXPECT_EQ(TextAt(28, 4, 6), "-32767");
+
+    RawSpriteMode = 1;
+    ScreenText.assign(1000, ' ');
+    RedrawView(ViewLeft, ViewTop, -1, -1, 0);
+    for (const Case& k : cases) {
+        const int x = k.vc * 16, y = k.vr * 16;
+        const uint8_t outline = k.value != 0 ? 14 : CellColour(ViewLeft + k.vc, ViewTop + k.vr);
+        EXPECT_EQ(Pixel(x, y + 7), outline) << k.value;
+        EXPECT_EQ(Pixel(x + 15, y + 7), outline) << k.value;
+        EXPECT_EQ(Pixel(x + 7, y + 15), outline) << k.value;
+        EXPECT_EQ(Pixel(x + 8, y + 8), CellColour(ViewLeft + k.vc, ViewTop + k.vr)) << k.value;
+    }
+    EXPECT_EQ(ScreenText, std::string(1000, ' ')) << "raw mode writes no numbers";
+}
+
+TEST_F(ViewTest, ScrollMovesTheViewPixels) {
+    RedrawView(ViewLeft, ViewTop, -1, -1, 0);
+    const std::vector<uint8_t> before(ScreenPixels, ScreenPixels + 320 * 200);
+    const auto at = [&](int x, int y) { return before[static_cast<size_t>(y) * 320 + x]; };
+    struct Case {
+        int16_t direction;
+        int dx, dy; // where a pixel moves
+    };
+    const Case cases[] = {{0, 0, -16}, {1, -16, 0}, {2, 0, 16}, {3, 16, 0}};
+    for (const Case& k : cases) {
+        std::copy(before.begin(), before.end(), ScreenPixels);
+        ScrollView(k.direction);
+        for (int y = 0; y < 160; y += 5)
+            for (int x = 0; x < 320; x += 5) {
+                const int sx = x - k.dx, sy = y - k.dy;
+                const bool moved = sx >= 0 && sx < 320 && sy >= 0 && sy < 160;
+                // The exposed strip keeps its old pixels until it is redrawn.
+                ASSERT_EQ(Pixel(x, y), moved ? at(sx, sy) : at(x, y))
+                    << "direction " << k.direction << " at " << x << "," << y;
+            }
+        EXPECT_EQ(Pixel(5, 170), at(5, 170)) << "the status area does not move";
+    }
+}
+
+TEST_F(ViewTest, CursorShowToggleHideRestoresTheScreen) {
+    RedrawView(ViewLeft, ViewTop, -1, -1, 0);
+    const std::vector<uint8_t> before(ScreenPixels, ScreenPixels + 320 * 200);
+    struct Case {
+        int16_t areaMode;
+        uint8_t glyph;
+    };
+    const Case cases[] = {{0, 9}, {1, 'R'}, {2, 'L'}};
+    for (const Case& k : cases) {
+        AreaMode = k.areaMode;
+        DrawCursor(48, 32, 1);
+        EXPECT_EQ(CursorShown, 1);
+        for (const auto& [x, y] :
+             std::vector<std::pair<int, int>>{{48, 32}, {63, 47}, {48, 47}, {63, 32}})
+            EXPECT_EQ(Pixel(x, y), 7);
+        EXPECT_EQ(Pixel(48 + 7, 32 + 7), k.glyph);
+        EXPECT_EQ(Pixel(48 + 6, 32 + 6), before[(32 + 6) * 320 + 48 + 6])
+            << "glyph background is transparent";
+        DrawCursor(48, 32, -1);
+        EXPECT_EQ(CursorShown, 0);
+        EXPECT_EQ(Pixel(48, 32), before[32 * 320 + 48]);
+        DrawCursor(48, 32, -1);
+        DrawCursor(48, 32, 0);
+        DrawCursor(48, 32, 0);
+        EXPECT_TRUE(std::equal(before.begin(), before.end(), ScreenPixels)) << k.areaMode;
+    }
+}
+
+TEST_F(ViewTest, PutTileDrawsOnlyCellsInTheView) {
+    GridShown = 1;
+    PutTile(ViewLeft + 2, ViewTop + 3, 77);
+    EXPECT_EQ(Tile(ViewLeft + 2, ViewTop + 3), 77);
+    EXPECT_EQ(Pixel(2 * 16 + 8, 3 * 16 + 8), TileColour(77));
+    EXPECT_EQ(Pixel(2 * 16 + 8, 3 * 16), 8);
+    EXPECT_EQ(Pixel(2 * 16, 3 * 16 + 8), 8);
+    EXPECT_EQ(Pixel(2 * 16 + 15, 3 * 16 + 8), TileColour(77));
+
+    const std::vector<uint8_t> before(ScreenPixels, ScreenPixels + 320 * 200);
+    PutTile(ViewLeft + 2, ViewTop + 12, 78); // three rows below the view
+    PutTile(ViewLeft - 1, ViewTop, 79);      // left of the view
+    PutTile(40, 0, 80);                      // beyond the level: not stored at all
+    EXPECT_EQ(Tile(ViewLeft + 2, ViewTop + 12), 78);
+    EXPECT_EQ(Tile(ViewLeft - 1, ViewTop), 79);
+    EXPECT_NE(Tile(0, 1), 80);
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), ScreenPixels));
+}
+
+// Cells beyond a level smaller than the view keep whatever the screen had.
+TEST_F(ViewTest, SmallLevelLeavesTheRestOfTheViewAlone) {
+    MakeLevel(6, 5);
+    SetSprite(5, 4, 300);
+    ViewLeft = ViewTop = 0;
+    RedrawView(0, 0, -1, -1, 1);
+    EXPECT_EQ(Pixel(5 * 16 + 8, 4 * 16 + 8), TileColour(144));
+    EXPECT_EQ(Pixel(6 * 16 + 8, 4 * 16 + 8), 1);
+    EXPECT_EQ(Pixel(5 * 16 + 8, 5 * 16 + 8), 1);
+    EXPECT_EQ(TextAt(10, 8, 3), "300");
+}
+
+} // namespace
+} // namespace editortest
