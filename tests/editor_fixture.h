@@ -86,6 +86,7 @@ class EditorFixture : public ::testing::Test {
             TileImages[t][0] = 16;
             TileImages[t][1] = 16;
             std::memset(TileImages[t] + 2, TileColour(t), 256);
+            TileSlotFilled[t] = true;
         }
     }
 

@@ -198,6 +198,7 @@ TEST_F(EditorTest, SpriteKeys) {
     };
     for (const Case& k : cases) {
         MakeLevel(24, 17);
+        CursorCol = CursorRow = 0;
         CurrentSprite = k.currentSprite;
         SetSprite(3, 2, k.before);
         RunEditor(Keys("Right", 3) + Keys("Down", 2) + "key " + k.key + "\n");
@@ -287,6 +288,7 @@ TEST_F(EditorTest, CursorBlinks) {
     };
     const Case cases[] = {{"wait 0.1\n", true}, {"wait 0.3\n", false}, {"wait 0.55\n", true}};
     for (const Case& k : cases) {
+        CursorCol = 0;
         RunEditor(std::string("key Right\n") + k.wait);
         EXPECT_EQ(Pixel(16, 0) == 7, k.shown) << k.wait;
         EXPECT_EQ(Pixel(16 + 7, 7) == 9, k.shown) << k.wait;

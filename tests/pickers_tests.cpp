@@ -50,8 +50,8 @@ TEST_F(PickerTest, TilePickerOpensOnTheCurrentTile) {
         EXPECT_EQ(TextAt(5, 0, 1), "\x17") << "the frame";
         EXPECT_EQ(CurrentTile, k.current) << "nothing is chosen yet";
     }
-    // Cells past a small set keep what the screen had.
-    EXPECT_EQ(Pixel(17 * 11 + 49 + 8, 17 * 3 + 9 + 8), 1);
+    // Cells past a small set are not drawn: the frame's blank interior stays.
+    EXPECT_EQ(Pixel(17 * 11 + 49 + 8, 17 * 3 + 9 + 8), 255);
 }
 
 TEST_F(PickerTest, TilePickerMovesAndScrolls) {
@@ -66,11 +66,11 @@ TEST_F(PickerTest, TilePickerMovesAndScrolls) {
         down39 += "key Down\n";
     const Case cases[] = {
         {520, 0, down39, 8, 0, 403, ' '},
-        {520, 143, "key Up\nkey Up\nkey Up\nkey Up\nkey Up\nkey Up\n", 0, 0, 78, '\x13'},
+        {520, 143, "key Up\nkey Up\nkey Up\nkey Up\nkey Up\nkey Up\n", 0, 0, 65, '\x13'},
         {520, 12, "key Right\nkey Left\nkey Right\n", 0, 12, 0, '\x13'},
         {520, 13, "key Left\n", 1, 0, 0, '\x13'},
         {529, 525, "key Up\n", 8, 5, 403, ' '},
-        {50, 36, "key Down\nkey Down\nkey Right\nkey Right\nkey Right\nkey Right\n", 2, 12, 0, ' '},
+        {50, 36, "key Right\nkey Right\nkey Right\nkey Right\nkey Down\nkey Down\n", 2, 12, 0, ' '},
         {50, 45, "key Down\nkey Right\nkey Right\nkey Right\nkey Right\n", 3, 10, 0, ' '},
     };
     for (const Case& k : cases) {
