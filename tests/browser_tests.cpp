@@ -1,0 +1,226 @@
+// The file browser end to end through quoredit-replay, over a directory tree of the test
+// mapped as drive D: the list and its layout, scrolling, directories, drives and the path.
+#include "e2e_support.h"
+
+using namespace e2e;
+
+namespace {
+
+constexpr char kHighlight = '\x09';
+
+// An empty 24 x 17 level, the smallest file the editor opens without complaint.
+std::string EmptyLevel() {
+    std::string b = std::string("\x80\x06\0\0\x18\0\x11\0\x02\0\0\0\0\0\0\0\0\0\x30\x03", 20) +
+                    std::string("\xFE\xFE\x08\0\0\0", 6);
+    for (int i = 0; i < 408; i++) b += std::string("\x8F\0", 2);
+    b += std::string(816, '\0');
+    return b;
+}
+
+class BrowserTest : public E2eTest {
+  protected:
+    void SetUp() override {
+        E2eTest::SetUp();
+        InstallDataFile();
+        drive = dir / "d";
+        fs::create_directories(drive);
+    }
+
+    // Files and directories on drive D; a name ending in "/" is a directory.
+    void Make(const std::vector<std::string>& names) {
+        for (const std::string& n : names) {
+            if (n.back() == '/') fs::create_directories(drive / n);
+            else WriteAll(drive / n, EmptyLevel());
+        }
+    }
+    void MakeLevels(int count) {
+        for (int i = 0; i < count; i++) {
+            char name[16];
+            std::snprintf(name, sizeof name, "f%02d.zt1", i);
+            WriteAll(drive / name, EmptyLevel());
+        }
+    }
+
+    // Runs `keys` after mapping drive D and opening the browser from the main menu; the
+    // browser starts in the program's directory on C:, so "d:" Enter moves it to drive D.
+    RunResult Browse(const std::string& keys, bool toDriveD = true) {
+        std::string script = "drive D " + drive.string() + "\n" + MenuItem(1);
+        if (toDriveD) script += ClearField() + Type("d:") + Key("Enter");
+        return Run(script + keys);
+    }
+
+    // The text of visible list cell k (0..59).
+    static std::string Cell(const Dump& d, int k) { return d.at(5 + (k % 3) * 10, 2 + k / 3, 10); }
+    static std::string DirLine(const Dump& d) { return d.at(5, 1, 29); }
+    static std::string Field(const Dump& d) { return d.at(15, 23, 19); }
+    static std::string Padded(std::string s, size_t n) {
+        s.resize(n, ' ');
+        return s;
+    }
+
+    fs::path drive;
+};
+
+TEST_F(BrowserTest, RootListsDirectoriesFilesAndDrivesSorted) {
+    Make({"beta/", "Alpha/", "b.zt1", "A.ZT1", "other.zt2", ".hidden.zt1"});
+    ASSERT_EQ(Browse(Text("list.txt")).status, 0);
+    Dump d = DumpOf("list.txt");
+    EXPECT_EQ(DirLine(d), Padded("D:\\", 29));
+    // No ".." at a root; directories upper case, files lower case without extension.
+    const char* expected[] = {"\x09 ALPHA   ", "  BETA    ", "  a       ",
+                              "  b       ", "  [C:]    ", "  [D:]    "};
+    for (int k = 0; k < 6; k++) EXPECT_EQ(Cell(d, k), expected[k]) << k;
+    EXPECT_EQ(Cell(d, 6), std::string(10, ' '));
+    EXPECT_EQ(d.at(5, 23, 10), "OPEN FILE:");
+    EXPECT_EQ(d.cell(34, 1), ' ');
+    EXPECT_EQ(d.cell(34, 23), ' ');
+    // The field keeps what it held ("d:") until the highlight moves.
+    EXPECT_EQ(Field(d).substr(0, 3), "D:_");
+}
+
+TEST_F(BrowserTest, MovementScrollsByRowsAndPages) {
+    MakeLevels(70); // 70 files and the drives C and D: 72 entries, 24 rows
+    struct Case {
+        const char* name;
+        std::string keys;
+        int highlightCell; // visible cell of the highlight
+        std::string firstCell;
+        bool upMark, downMark;
+        std::string field;
+    } cases[] = {
+        {"start", "", 0, "\x09 f00     ", false, true, "D:"},
+        {"up and left at the top stay", Key("Up") + Key("Left"), 0, "\x09 f00     ", false, true,
+         "f00"},
+        {"down past the last row scrolls one row", Key("Down", 20), 57, "  f03     ", true, true,
+         "f60"},
+        // 19 rows on, but no further than 72 / 3 - 19 = 5 rows.
+        {"page down", Key("PgDn"), 0, "\x09 f15     ", true, false, "f15"},
+        {"page down again stays", Key("PgDn", 2), 0, "\x09 f15     ", true, false, "f15"},
+        {"page down then up", Key("PgDn") + Key("PgUp"), 0, "\x09 f00     ", false, true, "f00"},
+        {"end shows the last entry in the bottom row", Key("End"), 59, "  f12     ", true, false,
+         "[D:]"},
+        {"right stops on the last entry", Key("End") + Key("Right"), 59, "  f12     ", true, false,
+         "[D:]"},
+        {"down stops three before the end", Key("End") + Key("Left", 2) + Key("Down"), 57,
+         "  f12     ", true, false, "f69"},
+        {"up above the top row scrolls one row", Key("End") + Key("Up", 20), 2, "  f09     ",
+         true, true, "f11"},
+        {"home goes back", Key("End") + Key("Home"), 0, "\x09 f00     ", false, true, "f00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(Browse(c.keys + Text("list.txt")).status, 0);
+        Dump d = DumpOf("list.txt");
+        EXPECT_EQ(Cell(d, 0), c.firstCell);
+        for (int k = 0; k < 60; k++) {
+            if (k != c.highlightCell) {
+                EXPECT_NE(Cell(d, k)[0], kHighlight) << k;
+            }
+        }
+        EXPECT_EQ(Cell(d, c.highlightCell)[0], kHighlight);
+        EXPECT_EQ(d.cell(34, 1), c.upMark ? '\x0f' : ' ');
+        EXPECT_EQ(d.cell(34, 23), c.downMark ? '\x13' : ' ');
+        EXPECT_EQ(Field(d).substr(0, c.field.size()), c.field);
+    }
+}
+
+// With exactly 60 entries everything fits, yet PgDn scrolls one row further than End would.
+TEST_F(BrowserTest, SixtyEntriesPageDownAgainstEnd) {
+    MakeLevels(58);
+    ASSERT_EQ(Browse(Text("start.txt") + Key("PgDn") + Text("pgdn.txt") + Key("End") +
+                     Text("end.txt"))
+                  .status,
+              0);
+    Dump start = DumpOf("start.txt"), pgdn = DumpOf("pgdn.txt"), end = DumpOf("end.txt");
+    EXPECT_EQ(start.cell(34, 23), ' ');
+    EXPECT_EQ(Cell(pgdn, 0), "\x09 f03     ");
+    EXPECT_EQ(pgdn.cell(34, 1), '\x0f');
+    EXPECT_EQ(Cell(pgdn, 57), std::string(10, ' '));
+    EXPECT_EQ(Cell(end, 0), "  f00     ");
+    EXPECT_EQ(Cell(end, 59), "\x09 [D:]    ");
+    EXPECT_EQ(end.cell(34, 1), ' ');
+}
+
+TEST_F(BrowserTest, EnteringAndLeavingDirectories) {
+    Make({"sub/", "sub/inner.zt1", "top.zt1"});
+    ASSERT_EQ(Browse(Key("Home") + Key("Enter") + Text("sub.txt") +
+                     // The field still says SUB\; there is no SUB inside SUB, so nothing moves.
+                     Key("Enter") + Text("again.txt") +
+                     // ".." goes back up.
+                     Key("Home") + Key("Enter") + Text("up.txt"))
+                  .status,
+              0);
+    Dump sub = DumpOf("sub.txt"), again = DumpOf("again.txt"), up = DumpOf("up.txt");
+    EXPECT_EQ(DirLine(sub), Padded("D:\\SUB", 29));
+    EXPECT_EQ(Cell(sub, 0), "\x09 ..      ");
+    EXPECT_EQ(Cell(sub, 1), "  inner   ");
+    EXPECT_EQ(Field(sub).substr(0, 4), "SUB\\");
+    EXPECT_EQ(DirLine(again), Padded("D:\\SUB", 29));
+    EXPECT_EQ(DirLine(up), Padded("D:\\", 29));
+    EXPECT_EQ(Cell(up, 0), "\x09 SUB     ");
+}
+
+TEST_F(BrowserTest, EscKeepsTheDirectoryAndAChosenFileGivesItsFullPath) {
+    Make({"sub/", "sub/inner.zt1"});
+    // Into D:\SUB, leave with Esc; the next Open Level starts there, and choosing "inner"
+    // opens D:\SUB\inner.zt1, which Save Level then writes back.
+    ASSERT_EQ(Browse(Key("Home") + Key("Enter") + Key("Esc") + MenuItem(1) + Text("back.txt") +
+                     Key("Right") + Key("Enter") + Key("Esc") + MenuItem(2) + Text("saved.txt"))
+                  .status,
+              0);
+    EXPECT_EQ(DirLine(DumpOf("back.txt")), Padded("D:\\SUB", 29));
+    EXPECT_NE(DumpOf("saved.txt").row(12).find("Level saved: inner.zt1"), std::string::npos);
+}
+
+TEST_F(BrowserTest, DriveChanges) {
+    Make({"sub/"});
+    RunResult r = Browse(
+        // The drive entry [C:] (the last but one entry) makes C current again.
+        Key("End") + Key("Left") + Key("Enter") + Text("c.txt") +
+        // A typed drive in typed mode (Tab) makes D current; the field turns upper case.
+        ClearField() + Type("d:") + Key("Tab") + Text("typed.txt") + Key("Enter") +
+        Text("d.txt") +
+        // A typed path with drive and backslash changes that drive's directory only...
+        ClearField() + Type("c:\\") + Key("Enter") + Text("stay.txt") +
+        // ...which shows when that drive becomes current.
+        ClearField() + Type("c:") + Key("Enter") + Text("root.txt"));
+    ASSERT_EQ(r.status, 0);
+    Dump c = DumpOf("c.txt");
+    EXPECT_EQ(DirLine(c).substr(0, 3), "C:\\");
+    EXPECT_EQ(Cell(c, 0), "\x09 ..      "); // the program's directory is no root
+    Dump typed = DumpOf("typed.txt");
+    for (int k = 0; k < 60; k++) EXPECT_NE(Cell(typed, k)[0], kHighlight) << k;
+    Dump d = DumpOf("d.txt");
+    EXPECT_EQ(DirLine(d), Padded("D:\\", 29));
+    EXPECT_EQ(Field(d).substr(0, 3), "D:_");
+    EXPECT_EQ(Cell(d, 0), "\x09 SUB     "); // typed mode is over
+    EXPECT_EQ(DirLine(DumpOf("stay.txt")), Padded("D:\\", 29));
+    Dump root = DumpOf("root.txt");
+    EXPECT_EQ(DirLine(root), Padded("C:\\", 29));
+    EXPECT_NE(Cell(root, 0).substr(2, 2), "..");
+}
+
+// Names longer than a cell are cut on screen but stay listed, selectable and enterable.
+TEST_F(BrowserTest, LongNamesAreCutButUsable) {
+    std::string longDir = "averyveryverylongdirectoryname";
+    Make({longDir + "/", longDir + "/deep.zt1", "longlevelname.zt1"});
+    ASSERT_EQ(Browse(Key("Home") + Text("list.txt") + Key("Enter") + Text("in.txt") +
+                     Key("Right") + Key("Enter") + Key("Esc") + MenuItem(1) + Key("Home") +
+                     Key("Enter") + Key("Right") + Text("file.txt") + Key("Enter") +
+                     Key("Esc") + MenuItem(2) + Text("saved.txt"))
+                  .status,
+              0);
+    Dump list = DumpOf("list.txt");
+    EXPECT_EQ(Cell(list, 0), "\x09 AVERYVE~");
+    EXPECT_EQ(Cell(list, 1), "  longlev~");
+    // The field shows the end of the name.
+    EXPECT_EQ(Field(list), "~LONGDIRECTORYNAME\\");
+    Dump in = DumpOf("in.txt");
+    EXPECT_EQ(DirLine(in), "...YVERYVERYLONGDIRECTORYNAME");
+    EXPECT_EQ(Cell(in, 1), "  deep    ");
+    EXPECT_EQ(Field(DumpOf("file.txt")).substr(0, 14), "longlevelname_");
+    EXPECT_NE(DumpOf("saved.txt").row(12).find("Level saved: longlevelname.zt1"),
+              std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,401 @@
+// The whole program end to end through quoredit-replay: start-up and quit with the exit
+// screen, the main menu's commands and messages, the New Level dialog, opening and saving.
+#include "e2e_support.h"
+
+#include "platform/textscreen.h"
+
+using namespace e2e;
+
+namespace {
+
+const std::string kNotImplemented = "Not yet implemented.";
+const std::string kNeedLevel = "You must create or open a level!";
+
+// From start-up: New Level with the offered size, into the editor.
+const std::string kNewDefaultLevel = Key("Enter") + Key("Enter") + Key("Enter");
+// From the editor: back to the main menu.
+const std::string kToMenu = Key("Esc");
+// In the browser: name the file and accept.
+std::string TypeName(const std::string& name) { return ClearField() + Type(name) + Key("Enter"); }
+
+// The exit screen as the program writes it to a plain stdout: the last 3680 bytes of the
+// data file, or nothing when there is none.
+std::string ExpectedExitScreen(bool shown) {
+    if (!shown) return FormatTextScreen(nullptr, 0, 24, 1, false);
+    std::string dat = ReadAll(DATA_FILE);
+    EXPECT_GE(dat.size(), 3680u);
+    const uint8_t* last = reinterpret_cast<const uint8_t*>(dat.data()) + dat.size() - 3680;
+    return FormatTextScreen(last, 1840, 24, 1, false);
+}
+
+// The message box's text row: the message stands on row 12.
+bool ShowsMessage(const Dump& d, const std::string& message) {
+    return d.row(12).find(message) != std::string::npos;
+}
+
+// The selector's pointer (one of the glyphs 9 to 12) stands in the cell.
+bool PointerAt(const Dump& d, int col, int row) {
+    char c = d.cell(col, row);
+    return c >= 9 && c <= 12;
+}
+
+uint16_t Word(const std::string& bytes, size_t at) {
+    return uint16_t(uint8_t(bytes[at]) | uint8_t(bytes[at + 1]) << 8);
+}
+
+// A level file as the editor writes it: W x H cells of `tile`, one sprite value at cell
+// (2, 2) and everything else 0.
+std::string LevelFile(int w, int h, int tile, uint16_t sprite) {
+    int cells = w * h, p = (cells + 7) / 8 * 8;
+    std::string b;
+    auto put16 = [&](uint32_t v) { b += char(v & 255), b += char((v >> 8) & 255); };
+    put16((32 + 4 * p) & 0xFFFF), put16((32 + 4 * p) >> 16);
+    put16(w), put16(h), put16(2), put16(0), put16(0), put16(0), put16(0), put16(2 * p);
+    put16(0xFEFE), put16(8), put16(0);
+    for (int i = 0; i < p; i++) put16(i < cells ? tile : 0);
+    for (int i = 0; i < p; i++) put16(i == 2 * w + 2 ? sprite : 0);
+    return b;
+}
+
+class ProgramTest : public E2eTest {
+  protected:
+    void SetUp() override {
+        E2eTest::SetUp();
+        InstallDataFile();
+    }
+};
+
+// ---- Start-up and quit --------------------------------------------------------------------
+
+TEST_F(ProgramTest, EscAtStartUpAsksToQuitAndOnlyYesQuits) {
+    struct Case {
+        const char* key;
+        bool quits;
+    } cases[] = {{"y", true}, {"Y", true}, {"n", false}, {"Esc", false}, {"Enter", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        fs::remove(dir / "after.txt");
+        RunResult r = Run(Text("menu.txt") + Key("Esc") + Text("ask.txt") + Key(c.key) +
+                          Text("after.txt"));
+        EXPECT_EQ(r.status, 0);
+        Dump menu = DumpOf("menu.txt"), ask = DumpOf("ask.txt");
+        EXPECT_EQ(menu.at(10, 6, 17), "  THE QUOR EDITOR");
+        EXPECT_EQ(menu.at(12, 18, 4), "Quit");
+        EXPECT_TRUE(PointerAt(menu, 10, 8));
+        EXPECT_EQ(ask.at(14, 12, 11), "Quit (Y/N?)");
+        if (c.quits) {
+            EXPECT_FALSE(fs::exists(dir / "after.txt")) << "the program went on after quitting";
+            EXPECT_EQ(r.out, ExpectedExitScreen(true));
+        } else {
+            Dump after = DumpOf("after.txt");
+            EXPECT_FALSE(ShowsMessage(after, "Quit"));
+            EXPECT_TRUE(PointerAt(after, 10, 8));
+            EXPECT_EQ(r.out, "");
+        }
+    }
+}
+
+// The exit screen comes from the end of the data file in the program's directory, from the
+// built-in copy when there is none, and is left blank when the file is too short for one;
+// none of these stops the program before the user quits.
+TEST_F(ProgramTest, ExitScreenComesFromTheDataFile) {
+    struct Case {
+        const char* name;
+        int dataBytes; // -1 = the real data file, 0 = none, else a file of that many zeros
+        bool shown;
+    } cases[] = {{"real file", -1, true}, {"built-in copy", 0, true}, {"short file", 100, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(dir / "quoredit.dat");
+        if (c.dataBytes < 0) InstallDataFile();
+        if (c.dataBytes > 0) WriteAll(dir / "quoredit.dat", std::string(size_t(c.dataBytes), '\0'));
+        // Quit through the menu item, after moving the browser to another directory.
+        fs::create_directories(dir / "sub");
+        RunResult r = Run(Key("Down") + Key("Enter") + TypeName("sub\\") + Key("Esc") +
+                          Key("Up") + Key("Enter") + Key("y"));
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, ExpectedExitScreen(c.shown));
+    }
+}
+
+// ---- Main menu ----------------------------------------------------------------------------
+
+// With no level yet, the commands that need one say so and the unfinished ones say that;
+// the menu stays and its highlight is back on "  New Level" after every message.
+TEST_F(ProgramTest, MenuMessagesWithoutALevel) {
+    struct Case {
+        const char* digit; // the selector's digit key for the item
+        const std::string& message;
+    } cases[] = {{"3", kNeedLevel},      {"4", kNeedLevel}, {"5", kNotImplemented},
+                 {"6", kNeedLevel},      {"8", kNeedLevel}, {"9", kNotImplemented}};
+    std::string script;
+    for (size_t i = 0; i < std::size(cases); i++) {
+        script += Key(cases[i].digit) + Key("Enter") + Text("msg" + std::to_string(i)) +
+                  Key("Space") + Text("menu" + std::to_string(i));
+    }
+    ASSERT_EQ(Run(script).status, 0);
+    for (size_t i = 0; i < std::size(cases); i++) {
+        SCOPED_TRACE(cases[i].digit);
+        EXPECT_TRUE(ShowsMessage(DumpOf("msg" + std::to_string(i)), cases[i].message));
+        Dump menu = DumpOf("menu" + std::to_string(i));
+        EXPECT_FALSE(ShowsMessage(menu, cases[i].message));
+        EXPECT_TRUE(PointerAt(menu, 10, 8));
+    }
+}
+
+TEST_F(ProgramTest, WithALevelEscAndResumeGoBackToTheEditor) {
+    // Esc in the menu returns at once; "  Resume Editing" too; the editor's status row shows.
+    RunResult r = Run(kNewDefaultLevel + kToMenu + Key("Esc") + Text("a.txt") + kToMenu +
+                      MenuItem(7) + Text("b.txt"));
+    EXPECT_EQ(r.status, 0);
+    for (const char* name : {"a.txt", "b.txt"}) {
+        Dump d = DumpOf(name);
+        EXPECT_EQ(d.at(0, 20, 3), "\x18\x18\x18") << name;
+        EXPECT_EQ(d.at(0, 24, 1), "Z") << name;
+        EXPECT_NE(d.at(10, 6, 17), "  THE QUOR EDITOR") << name;
+    }
+}
+
+// ---- New Level ----------------------------------------------------------------------------
+
+TEST_F(ProgramTest, NewLevelWithOfferedSizeSavesTheDocumentedFile) {
+    RunResult r = Run(Key("Enter") + Text("dialog.txt") + Key("Enter") + Key("Enter") +
+                      kToMenu + MenuItem(2) + Text("browser.txt") + TypeName("mine") +
+                      Text("saved1.txt") + Key("Enter") + kToMenu + MenuItem(2) +
+                      Text("saved2.txt"));
+    EXPECT_EQ(r.status, 0);
+    Dump dialog = DumpOf("dialog.txt");
+    EXPECT_EQ(dialog.at(13, 10, 11), "  NEW LEVEL");
+    EXPECT_EQ(dialog.at(13, 12, 13), "Width:  \x15" "20_\x11");
+
+    // Save Level on a level without a name opens the browser.
+    EXPECT_EQ(DumpOf("browser.txt").at(5, 23, 10), "OPEN FILE:");
+    EXPECT_TRUE(ShowsMessage(DumpOf("saved1.txt"), "Level saved: mine.zt1"));
+
+    std::string file = FileOf("mine.zt1");
+    ASSERT_EQ(file.size(), 1658u);
+    const unsigned char head[26] = {0x80, 0x06, 0, 0,    0x18, 0,    0x11, 0,    2,
+                                    0,    0,    0, 0,    0,    0,    0,    0,    0,
+                                    0x30, 0x03, 0xFE, 0xFE, 8,   0,    0,    0};
+    EXPECT_EQ(file.substr(0, 26), std::string(reinterpret_cast<const char*>(head), 26));
+    EXPECT_EQ(Word(file, 26), 144);           // border
+    EXPECT_EQ(Word(file, 26 + 2 * 50), 143);  // cell (2, 2): interior
+
+    // The second Save Level writes to the same file without the browser.
+    Dump saved2 = DumpOf("saved2.txt");
+    EXPECT_TRUE(ShowsMessage(saved2, "Level saved: mine.zt1"));
+    EXPECT_EQ(saved2.at(5, 23, 10).find("OPEN FILE"), std::string::npos);
+}
+
+TEST_F(ProgramTest, SecondNewLevelOffersTheCurrentFullSize) {
+    RunResult r = Run(kNewDefaultLevel + kToMenu + Key("Enter") + Key("n") + Text("w.txt") +
+                      Key("Enter") + Text("h.txt") + Key("Enter") + kToMenu + MenuItem(3) +
+                      TypeName("second"));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(DumpOf("w.txt").at(22, 12, 3), "24_");
+    EXPECT_EQ(DumpOf("h.txt").at(22, 13, 3), "17_");
+    std::string file = FileOf("second.zt1");
+    ASSERT_GE(file.size(), 8u);
+    EXPECT_EQ(Word(file, 4), 28);
+    EXPECT_EQ(Word(file, 6), 21);
+}
+
+// What the two size fields make of typed text and arrow keys, seen in the saved level.
+TEST_F(ProgramTest, SizeFieldsReadNumbersAndArrowsKeepTheirLimits) {
+    struct Case {
+        const char* name;
+        std::string width, height; // keys in each field, starting from 20 and 13
+        int w, h;                  // full size of the saved level
+        bool tooBig;
+    } cases[] = {
+        {"offered", "", "", 24, 17, false},
+        {"typed small", ClearField(3) + Type("5"), ClearField(3) + Type("0"), 9, 4, false},
+        {"halves to even", ClearField(3) + Type("2.5"), ClearField(3) + Type("3.5"), 6, 8, false},
+        {"sign and exponent", ClearField(3) + Type("+22"), ClearField(3) + Type("2E1"), 26, 24,
+         false},
+        {"left stops at minimum", Key("Left") + Key("Left"), Key("Left"), 24, 17, false},
+        {"arrows step", Key("Right") + Key("Right") + Key("Left"), Key("Right"), 25, 18, false},
+        {"right stops at 180", ClearField(3) + Type("179") + Key("Right", 3),
+         ClearField(3) + Type("9") + Key("Right"), 184, 14, false},
+        {"letters count as 0", ClearField(3) + Type("abc") + Key("Right"),
+         ClearField(3) + Type("x"), 5, 4, false},
+        {"other keys ignored", Key("Up") + Key("Down") + Key("Tab"), Key("F1"), 24, 17, false},
+        {"180 x 180 too big", ClearField(3) + Type("180"), ClearField(3) + Type("180"), 24, 17,
+         true},
+        {"9E9 too big", ClearField(3) + Type("9E9"), "", 24, 17, true},
+        {"9E9 lowered by Left", ClearField(3) + Type("9E9") + Key("Left"), "", 184, 17, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(dir / "size.zt1");
+        std::string script = Key("Enter") + c.width + Key("Enter") + c.height + Key("Enter") +
+                             Text("after.txt");
+        if (c.tooBig) script += Key("Enter");
+        script += kToMenu + MenuItem(3) + TypeName("size");
+        ASSERT_EQ(Run(script).status, 0);
+        EXPECT_EQ(ShowsMessage(DumpOf("after.txt"), "Too big! Defaulting to 20x13"), c.tooBig);
+        std::string file = FileOf("size.zt1");
+        ASSERT_GE(file.size(), 8u);
+        EXPECT_EQ(Word(file, 4), c.w);
+        EXPECT_EQ(Word(file, 6), c.h);
+    }
+}
+
+TEST_F(ProgramTest, EscInEitherSizeFieldCancels) {
+    // Esc on the height after the width was accepted: nothing made, the menu stays.
+    for (const std::string& keys : {Key("Esc"), Key("Enter") + Key("Esc")}) {
+        ASSERT_EQ(Run(Key("Enter") + keys + Text("menu.txt") + MenuItem(7) + Text("resume.txt")).status, 0);
+        EXPECT_TRUE(PointerAt(DumpOf("menu.txt"), 10, 8));
+        EXPECT_EQ(DumpOf("menu.txt").at(10, 10, 12), "  Save Level"); // the dialog is gone
+        EXPECT_TRUE(ShowsMessage(DumpOf("resume.txt"), kNeedLevel));
+    }
+}
+
+// ---- The question before an unsaved new level is replaced -----------------------------------
+
+TEST_F(ProgramTest, UnsavedNewLevelQuestion) {
+    struct Case {
+        const char* key;
+        bool saves, goesOn;
+    } cases[] = {{"y", true, true}, {"Y", true, true}, {"n", false, true},
+                 {"Enter", false, true}, {"Esc", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        fs::remove(dir / "kept.zt1");
+        std::string script = kNewDefaultLevel + kToMenu + Key("Enter") + Text("ask.txt") +
+                             Key(c.key);
+        if (c.saves) script += TypeName("kept") + Key("Space");
+        script += Text("next.txt");
+        ASSERT_EQ(Run(script).status, 0);
+        EXPECT_TRUE(ShowsMessage(DumpOf("ask.txt"), "Level not saved! Save (Y/N)?"));
+        EXPECT_EQ(fs::exists(dir / "kept.zt1"), c.saves);
+        Dump next = DumpOf("next.txt");
+        EXPECT_EQ(next.at(13, 10, 11) == "  NEW LEVEL", c.goesOn);
+        if (!c.goesOn) {
+            EXPECT_TRUE(PointerAt(next, 10, 8));
+        }
+    }
+}
+
+TEST_F(ProgramTest, SavedLevelIsNotAskedAbout) {
+    ASSERT_EQ(Run(kNewDefaultLevel + kToMenu + MenuItem(2) + TypeName("once") + Key("Space") +
+                  kToMenu + Key("Enter") + Text("next.txt"))
+                  .status,
+              0);
+    EXPECT_EQ(DumpOf("next.txt").at(13, 10, 11), "  NEW LEVEL");
+}
+
+// ---- Open Level ---------------------------------------------------------------------------
+
+// A level numbered 80 keeps raw sprite values: the status area shows 8005h as "5*" then.
+TEST_F(ProgramTest, OpeningALevelNumbered80ShowsSpritesRaw) {
+    struct Case {
+        const char* name;
+        const char* shown;
+    } cases[] = {{"level80", "5*    "}, {"level08", "-32763"}, {"level81", "-32763"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAll(dir / (std::string(c.name) + ".zt1"), LevelFile(24, 17, 143, 0x8005));
+        ASSERT_EQ(Run(MenuItem(1) + TypeName(c.name) + Text("editor.txt")).status, 0);
+        Dump d = DumpOf("editor.txt");
+        EXPECT_EQ(d.at(26, 23, 7), std::string("\x7f") + c.shown);
+        EXPECT_EQ(d.at(16, 24, 4), "x0  "); // the cursor on the first interior cell
+        EXPECT_EQ(d.at(21, 24, 4), "y0  ");
+    }
+}
+
+TEST_F(ProgramTest, OpenedLevelIsSavedBackToItsFile) {
+    WriteAll(dir / "level01.zt1", LevelFile(23, 5, 7, 0));
+    // Open, place the current tile (143) on (2, 2), Save Level: no browser, same file.
+    ASSERT_EQ(Run(MenuItem(1) + TypeName("level01") + Key("Space") + kToMenu + MenuItem(2) +
+                  Text("saved.txt"))
+                  .status,
+              0);
+    Dump saved = DumpOf("saved.txt");
+    EXPECT_TRUE(ShowsMessage(saved, "Level saved: level01.zt1"));
+    std::string file = FileOf("level01.zt1");
+    ASSERT_EQ(file.size(), 506u);
+    EXPECT_EQ(Word(file, 26), 7);
+    EXPECT_EQ(Word(file, 26 + 2 * (2 * 23 + 2)), 143);
+}
+
+TEST_F(ProgramTest, OpeningAMissingFileSaysSo) {
+    WriteAll(dir / "level01.zt1", LevelFile(24, 17, 143, 0));
+    ASSERT_EQ(Run(MenuItem(1) + TypeName("nosuch") + Text("error.txt") + Key("Space") +
+                  Text("menu.txt") + MenuItem(7) + Text("resume.txt"))
+                  .status,
+              0);
+    EXPECT_TRUE(ShowsMessage(DumpOf("error.txt"), "Error loading level!"));
+    EXPECT_TRUE(PointerAt(DumpOf("menu.txt"), 10, 8));
+    EXPECT_TRUE(ShowsMessage(DumpOf("resume.txt"), kNeedLevel)); // still no level
+}
+
+// ---- Failed saves -------------------------------------------------------------------------
+
+// A path that cannot be written (here a directory stands where the file should go) shows the
+// error, keeps the level unnamed and unsaved, and writes nothing.
+TEST_F(ProgramTest, FailedSaveIsReportedAndChangesNothing) {
+    fs::create_directories(dir / "blocked.zt1");
+    ASSERT_EQ(Run(kNewDefaultLevel + kToMenu + MenuItem(3) + TypeName("blocked") +
+                  Text("error.txt") + Key("Space") + Text("menu.txt") +
+                  // Save Level still asks for a name: the failed path was not taken on.
+                  MenuItem(2) + Text("browser.txt") + Key("Esc") +
+                  // And the level still counts as unsaved.
+                  Key("Enter") + Text("ask.txt"))
+                  .status,
+              0);
+    EXPECT_TRUE(ShowsMessage(DumpOf("error.txt"), "Error saving level!"));
+    EXPECT_TRUE(PointerAt(DumpOf("menu.txt"), 10, 8)); // the menu stays
+    EXPECT_EQ(DumpOf("browser.txt").at(5, 23, 10), "OPEN FILE:");
+    EXPECT_TRUE(ShowsMessage(DumpOf("ask.txt"), "Level not saved! Save (Y/N)?"));
+    EXPECT_TRUE(fs::is_directory(dir / "blocked.zt1"));
+}
+
+// ---- Help and tile sets -------------------------------------------------------------------
+
+TEST_F(ProgramTest, HelpShowsItsTextAndAnyKeyReturns) {
+    for (const char* key : {"Esc", "F1", "q"}) {
+        SCOPED_TRACE(key);
+        ASSERT_EQ(Run(Key("Up", 2) + Key("Enter") + Text("help.txt") + Key(key) +
+                      Text("menu.txt") + Key("Enter") + Text("dialog.txt"))
+                      .status,
+                  0);
+        Dump help = DumpOf("help.txt");
+        EXPECT_EQ(help.at(0, 4, 1), "\x17");
+        EXPECT_EQ(help.at(39, 24, 1), "\x1e");
+        EXPECT_EQ(help.at(2, 5, 36), "QUOR EDITOR - Help                  ");
+        EXPECT_EQ(help.at(2, 8, 36), "DOS-based graphical level editor for");
+        EXPECT_EQ(help.at(2, 23, 36), "   up to 180x180 tiles              ");
+        // One key leaves; the menu is whole again with its highlight on "  New Level", and
+        // the key had no further effect there.
+        Dump menu = DumpOf("menu.txt");
+        EXPECT_TRUE(PointerAt(menu, 10, 8));
+        EXPECT_EQ(menu.at(10, 18, 6), "  Quit");
+        EXPECT_EQ(DumpOf("dialog.txt").at(13, 10, 11), "  NEW LEVEL");
+    }
+}
+
+TEST_F(ProgramTest, TileSetChoiceDecidesExtensionAndBorder) {
+    WriteAll(dir / "one.zt1", LevelFile(24, 17, 143, 0));
+    WriteAll(dir / "three.zt3", LevelFile(24, 17, 143, 0));
+    // Esc in the choice keeps tile set 0; then tile set 2 is chosen.
+    ASSERT_EQ(Run(MenuItem(6) + Text("choice.txt") + Key("Down") + Key("Esc") + MenuItem(1) +
+                  Text("list0.txt") + Key("Esc") + MenuItem(6) + Key("Down", 2) + Key("Enter") +
+                  Text("menu.txt") + MenuItem(1) + Text("list2.txt") + Key("Esc") +
+                  kNewDefaultLevel + kToMenu + MenuItem(3) + TypeName("new"))
+                  .status,
+              0);
+    Dump choice = DumpOf("choice.txt");
+    EXPECT_EQ(choice.at(9, 10, 16), "SELECT TILE SET:");
+    EXPECT_TRUE(PointerAt(choice, 9, 12));
+    EXPECT_NE(DumpOf("list0.txt").row(2).find("one"), std::string::npos);
+    EXPECT_TRUE(PointerAt(DumpOf("menu.txt"), 10, 8));
+    Dump list2 = DumpOf("list2.txt");
+    EXPECT_NE(list2.row(2).find("three"), std::string::npos);
+    EXPECT_EQ(list2.row(2).find("one"), std::string::npos);
+    std::string file = FileOf("new.zt3");
+    ASSERT_EQ(file.size(), 1658u);
+    EXPECT_EQ(Word(file, 26), 245);
+}
+
+} // namespace
