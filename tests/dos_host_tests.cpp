@@ -101,6 +101,16 @@ TEST_F(DosHostTest, EachDriveKeepsItsOwnCurrentDirectory) {
     EXPECT_EQ(DosDriveValid('?'), 0);
 }
 
+TEST_F(DosHostTest, ARelativeDriveDirectoryIsFixedWhenMapped) {
+    tree.Dir("rel");
+    char host[4096];
+    ASSERT_NE(getcwd(host, sizeof(host)), nullptr);
+    ASSERT_EQ(chdir(tree.root.c_str()), 0);
+    DosMapDrive('R', "rel");
+    ASSERT_EQ(chdir(host), 0);
+    EXPECT_EQ(DosPathToHost("R:\\X.ZT1"), tree.Path("rel/X.ZT1"));
+}
+
 TEST_F(DosHostTest, DeepDirectoriesNeedABufferTheyFitIn) {
     std::string deep = "aaaaaaaaaaaaaaaaaaaa/bbbbbbbbbbbbbbbbbbbb/cccccccccccccccccccc/dddddddddd";
     tree.Dir(deep);

@@ -125,7 +125,9 @@ void DosMapDrive(char letter, const std::string& hostDir) {
     DosEnsureInit();
     int d = std::toupper(static_cast<unsigned char>(letter)) - 'A';
     if (d < 0 || d > 25 || hostDir.empty()) return;
-    Drives[d].root = hostDir;
+    // A relative directory is taken from the working directory now, once, so the drive
+    // stays where it was put.
+    Drives[d].root = hostDir[0] == '/' ? hostDir : HostWorkingDirectory() + "/" + hostDir;
     Drives[d].cwd.clear();
 }
 
