@@ -224,6 +224,12 @@ TEST_F(DataFileTest, DamagedFilesLoadWithinTheTables) {
         {"too many sprites", [](DataFile& f) { Put32(f.bytes, f.spriteSection[0], 19); }, 3, 18},
         {"negative sprite count", [](DataFile& f) { Put32(f.bytes, f.spriteSection[0], -1); }, 3,
          0},
+        {"oversized tile and glyph",
+         [](DataFile& f) {
+             f.bytes[f.tileSection[0] + 4 + 258] = 17; // tile 1 claims 17 x 16 pixels
+             f.bytes[f.font + 4 + 66 * 127 + 1] = 9;   // glyph 127 claims 8 x 9 pixels
+         },
+         3, 2},
         {"oversized sprite",
          [](DataFile& f) {
              f.bytes[f.spriteSection[0] + 4] = 255;
@@ -251,6 +257,9 @@ TEST_F(DataFileTest, DamagedFilesLoadWithinTheTables) {
             ASSERT_GE(p->size(), 2u);
             EXPECT_EQ(p->size(), 2u + (*p)[0] * (*p)[1]);
         }
+        // Tiles and glyphs never claim more pixels than their slots hold.
+        for (int i = 0; i < TileCount; i++) EXPECT_LE(TileImages[i][0] * TileImages[i][1], 256);
+        for (const auto& glyph : GlyphImages) EXPECT_LE(glyph[0] * glyph[1], 64);
         uint8_t exitScreen[3680];
         EXPECT_EQ(ReadExitScreen(exitScreen), f.bytes.size() >= 3680 ? 1 : 0);
         EXPECT_EQ(ScreenText, std::string(1000, '.'));

@@ -124,11 +124,24 @@ static std::vector<uint8_t> ReadPicture(DataSource& source) {
     return picture;
 }
 
+// Tiles and glyphs are read as whole fixed-size blocks. A record whose width and height claim
+// more pixels than its slot holds would make every later drawing of it read past the slot,
+// so it is kept as an empty picture instead.
+static void KeepWithinSlot(DataSource& source, uint8_t* record, int32_t slotSize) {
+    if (record[0] * record[1] <= slotSize - 2) return;
+    source.damaged = true;
+    record[0] = 0;
+    record[1] = 0;
+}
+
 void LoadGlyphs() {
     DataSource source = OpenDataSource();
     int32_t font = ReadInt32At(source, 28);
     SeekData(source, static_cast<int64_t>(font) + 4);
-    for (auto& glyph : GlyphImages) ReadData(source, glyph, sizeof glyph);
+    for (auto& glyph : GlyphImages) {
+        ReadData(source, glyph, sizeof glyph);
+        KeepWithinSlot(source, glyph, sizeof glyph);
+    }
     CloseDataSource(source);
 }
 
@@ -138,6 +151,7 @@ void LoadTileImages() {
     TileCount = HeldCount(source, ReadInt32At(source, section), MaxTiles);
     for (int32_t i = 0; i < TileCount; i++) {
         ReadData(source, TileImages[i], sizeof TileImages[i]);
+        KeepWithinSlot(source, TileImages[i], sizeof TileImages[i]);
         TileSlotFilled[i] = true;
     }
     CloseDataSource(source);
