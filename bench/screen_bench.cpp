@@ -15,14 +15,16 @@ void FillStore() {
     for (int t = 0; t < MaxTiles; t++) {
         TileImages[t][0] = 16;
         TileImages[t][1] = 16;
-        for (int i = 0; i < 256; i++) TileImages[t][2 + i] = static_cast<uint8_t>(t + i);
+        for (int i = 0; i < 256; i++)
+            TileImages[t][2 + i] = static_cast<uint8_t>(t + i);
         TileSlotFilled[t] = true;
     }
     TileCount = MaxTiles;
     for (int c = 0; c < 128; c++) {
         GlyphImages[c][0] = 8;
         GlyphImages[c][1] = 8;
-        for (int i = 0; i < 64; i++) GlyphImages[c][2 + i] = static_cast<uint8_t>(i % 3 ? 255 : c);
+        for (int i = 0; i < 64; i++)
+            GlyphImages[c][2 + i] = static_cast<uint8_t>(i % 3 ? 255 : c);
     }
 }
 

@@ -28,7 +28,8 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 void Put32(Bytes& b, size_t at, int32_t v) {
-    for (int i = 0; i < 4; i++) b[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
+    for (int i = 0; i < 4; i++)
+        b[at + i] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
 }
 
 void Append32(Bytes& b, int32_t v) {
@@ -42,7 +43,9 @@ Bytes Picture(int w, int h, uint8_t colour) {
     return p;
 }
 
-Bytes TileRecord(uint8_t colour) { return Picture(16, 16, colour); }
+Bytes TileRecord(uint8_t colour) {
+    return Picture(16, 16, colour);
+}
 
 // A small data file: set 0 has 3 tiles and 2 sprites, set 1 one of each, set 2 none. Tiles
 // of set t are coloured 10 * (t + 1) + i, sprites 100 + 10 * t + i.
@@ -83,7 +86,8 @@ DataFile GoodDataFile() {
     for (const Bytes& p : {Picture(16, 16, 77), Picture(40, 30, 78)}) {
         f.bytes.insert(f.bytes.end(), p.begin(), p.end());
     }
-    for (int i = 0; i < 3680; i++) f.bytes.push_back(static_cast<uint8_t>(i * 7));
+    for (int i = 0; i < 3680; i++)
+        f.bytes.push_back(static_cast<uint8_t>(i * 7));
     for (int t = 0; t < 3; t++) {
         Put32(f.bytes, 4 * t, static_cast<int32_t>(f.spriteSection[t]));
         Put32(f.bytes, 16 + 4 * t, static_cast<int32_t>(f.tileSection[t]));
@@ -95,7 +99,8 @@ DataFile GoodDataFile() {
 
 void WriteFile(const fs::path& path, const Bytes& bytes) {
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 std::string ReadText(const fs::path& path) {
@@ -119,7 +124,8 @@ class DataFileTest : public ::testing::Test {
         std::memset(TileImages, 0, sizeof TileImages);
         std::fill(std::begin(TileSlotFilled), std::end(TileSlotFilled), false);
         std::memset(GlyphImages, 0, sizeof GlyphImages);
-        for (auto& sprite : SpriteImages) sprite.clear();
+        for (auto& sprite : SpriteImages)
+            sprite.clear();
         Sprite255Image.clear();
         MenuPicture.clear();
         TileCount = 0;
@@ -186,10 +192,10 @@ TEST_F(DataFileTest, LoadsEachTileSetOverTheSlotsOfTheLastOne) {
 
 TEST_F(DataFileTest, WaitBoxIsCentredOnRow12) {
     ShowWaitBox("Please Wait");
-    EXPECT_EQ(ScreenText.substr(11 * 40 + 13, 15), std::string(".") + char(23) +
-                                                       std::string(11, char(24)) + char(25) + ".");
-    EXPECT_EQ(ScreenText.substr(12 * 40 + 13, 15), std::string(".") + char(26) + "Please Wait" +
-                                                       char(27) + ".");
+    EXPECT_EQ(ScreenText.substr(11 * 40 + 13, 15),
+              std::string(".") + char(23) + std::string(11, char(24)) + char(25) + ".");
+    EXPECT_EQ(ScreenText.substr(12 * 40 + 13, 15),
+              std::string(".") + char(26) + "Please Wait" + char(27) + ".");
     EXPECT_EQ(ScreenText[13 * 40 + 14], 28);
     EXPECT_EQ(ScreenText[13 * 40 + 26], 30);
 }
@@ -211,12 +217,14 @@ TEST_F(DataFileTest, DamagedFilesLoadWithinTheTables) {
          [](DataFile& f) { Put32(f.bytes, 16, static_cast<int32_t>(f.bytes.size() + 100)); }, 0, 2},
         {"negative offsets",
          [](DataFile& f) {
-             for (int at : {0, 12, 16, 28}) Put32(f.bytes, at, -2147483647 - 1);
+             for (int at : {0, 12, 16, 28})
+                 Put32(f.bytes, at, -2147483647 - 1);
          },
          0, 0},
         {"offsets near the largest number",
          [](DataFile& f) {
-             for (int at : {0, 12, 16, 28}) Put32(f.bytes, at, 2147483647);
+             for (int at : {0, 12, 16, 28})
+                 Put32(f.bytes, at, 2147483647);
          },
          0, 0},
         {"too many tiles", [](DataFile& f) { Put32(f.bytes, f.tileSection[0], 1000); }, 690, 2},
@@ -258,8 +266,10 @@ TEST_F(DataFileTest, DamagedFilesLoadWithinTheTables) {
             EXPECT_EQ(p->size(), 2u + (*p)[0] * (*p)[1]);
         }
         // Tiles and glyphs never claim more pixels than their slots hold.
-        for (int i = 0; i < TileCount; i++) EXPECT_LE(TileImages[i][0] * TileImages[i][1], 256);
-        for (const auto& glyph : GlyphImages) EXPECT_LE(glyph[0] * glyph[1], 64);
+        for (int i = 0; i < TileCount; i++)
+            EXPECT_LE(TileImages[i][0] * TileImages[i][1], 256);
+        for (const auto& glyph : GlyphImages)
+            EXPECT_LE(glyph[0] * glyph[1], 64);
         uint8_t exitScreen[3680];
         EXPECT_EQ(ReadExitScreen(exitScreen), f.bytes.size() >= 3680 ? 1 : 0);
         EXPECT_EQ(ScreenText, std::string(1000, '.'));

@@ -13,7 +13,9 @@ namespace {
 
 constexpr uint8_t Background = 200;
 
-uint8_t& Pixel(int x, int y) { return ScreenPixels[y * ScreenWidth + x]; }
+uint8_t& Pixel(int x, int y) {
+    return ScreenPixels[y * ScreenWidth + x];
+}
 
 int CountChanged() {
     return static_cast<int>(std::count_if(std::begin(ScreenPixels), std::end(ScreenPixels),
@@ -68,11 +70,8 @@ TEST_F(ImagesTest, OnlyModeMinusOneIsOpaque) {
 
 TEST_F(ImagesTest, IncompleteOrEmptyRecordsDrawNothing) {
     std::vector<uint8_t> cases[] = {
-        {},
-        {4},
-        {4, 4, 1, 1, 1}, // claims 16 pixels, holds 3
-        {0, 16},
-        {16, 0},
+        {},      {4},     {4, 4, 1, 1, 1}, // claims 16 pixels, holds 3
+        {0, 16}, {16, 0},
     };
     for (const auto& record : cases) {
         DrawImage(0, 0, record, -1);
@@ -111,9 +110,8 @@ TEST_F(ImagesTest, DrawTileChoosesSlotBoxOrNothing) {
         int expectedColour; // -1: nothing drawn
     };
     const Case cases[] = {
-        {5, 40},     {319, 41}, {325, 42}, {329, -1}, // 329 is in the set but was never filled
-        {330, 12},   {689, 12}, {690, 12}, {32767, 12},
-        {6, -1},     {-1, -1},  {-32768, -1},
+        {5, 40},   {319, 41}, {325, 42}, {329, -1}, // 329 is in the set but was never filled
+        {330, 12}, {689, 12}, {690, 12}, {32767, 12}, {6, -1}, {-1, -1}, {-32768, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tile);

@@ -20,13 +20,16 @@ class ScreenTest : public ::testing::Test {
     }
 };
 
-uint8_t& Pixel(int x, int y) { return ScreenPixels[y * ScreenWidth + x]; }
+uint8_t& Pixel(int x, int y) {
+    return ScreenPixels[y * ScreenWidth + x];
+}
 
 // A 16x16 source whose pixels differ from their neighbours and from the background and are
 // never 255, so opaque and transparent blits must agree on it.
 std::vector<uint8_t> NumberedBlock() {
     std::vector<uint8_t> block(256);
-    for (int i = 0; i < 256; i++) block[i] = static_cast<uint8_t>(i % 199);
+    for (int i = 0; i < 256; i++)
+        block[i] = static_cast<uint8_t>(i % 199);
     return block;
 }
 
@@ -56,19 +59,20 @@ struct ClipCase {
 
 TEST_F(ScreenTest, BlittersClipAtEveryEdge) {
     const ClipCase cases[] = {
-        {100, 50, 16, 16, 256}, {304, 50, 16, 16, 256}, {310, 50, 16, 16, 160},
-        {320, 50, 16, 16, 0},   {400, 50, 16, 16, 0},   {-4, 50, 16, 16, 192},
-        {-16, 50, 16, 16, 0},   {-30, 50, 16, 16, 0},   {100, 195, 16, 16, 80},
-        {100, 200, 16, 16, 0},  {100, -3, 16, 16, 208}, {100, -16, 16, 16, 0},
-        {-4, -3, 16, 16, 156},  {310, 195, 16, 16, 50}, {0, 0, 16, 16, 256},
-        {100, 50, 0, 16, 0},    {100, 50, 16, 0, 0},    {-32768, -32768, 16, 16, 0},
+        {100, 50, 16, 16, 256},    {304, 50, 16, 16, 256}, {310, 50, 16, 16, 160},
+        {320, 50, 16, 16, 0},      {400, 50, 16, 16, 0},   {-4, 50, 16, 16, 192},
+        {-16, 50, 16, 16, 0},      {-30, 50, 16, 16, 0},   {100, 195, 16, 16, 80},
+        {100, 200, 16, 16, 0},     {100, -3, 16, 16, 208}, {100, -16, 16, 16, 0},
+        {-4, -3, 16, 16, 156},     {310, 195, 16, 16, 50}, {0, 0, 16, 16, 256},
+        {100, 50, 0, 16, 0},       {100, 50, 16, 0, 0},    {-32768, -32768, 16, 16, 0},
         {32767, 32767, 16, 16, 0}, {-5, 20, 8, 30, 90},
     };
     std::vector<uint8_t> source = NumberedBlock();
     for (bool transparent : {false, true}) {
         for (const ClipCase& c : cases) {
-            SCOPED_TRACE(::testing::Message() << "x=" << c.x << " y=" << c.y << " w=" << c.width
-                                              << " h=" << c.height << " transparent=" << transparent);
+            SCOPED_TRACE(::testing::Message()
+                         << "x=" << c.x << " y=" << c.y << " w=" << c.width << " h=" << c.height
+                         << " transparent=" << transparent);
             std::memset(ScreenPixels, Background, sizeof ScreenPixels);
             std::vector<uint8_t> expected =
                 ExpectedAfterBlit(c.x, c.y, c.width, c.height, source.data());
@@ -85,7 +89,8 @@ TEST_F(ScreenTest, BlittersClipAtEveryEdge) {
 
 TEST_F(ScreenTest, BlockIndexSelectsA256ByteBlockModulo256) {
     std::vector<uint8_t> area(2 * 256);
-    for (int i = 0; i < 256; i++) area[256 + i] = static_cast<uint8_t>(i % 100);
+    for (int i = 0; i < 256; i++)
+        area[256 + i] = static_cast<uint8_t>(i % 100);
     BlitBlock(10, 10, 16, 16, area.data(), 257);
     EXPECT_EQ(Pixel(10, 10), 0);
     EXPECT_EQ(Pixel(11, 10), 1);
@@ -98,9 +103,9 @@ TEST_F(ScreenTest, TransparentBlitSkipsColour255AndDrawsColour0) {
     EXPECT_EQ(CountChanged(Background), 0);
 
     std::vector<uint8_t> mixed(256, 255);
-    mixed[0] = 0;       // top-left
-    mixed[17] = 0;      // (1, 1)
-    mixed[255] = 7;     // bottom-right
+    mixed[0] = 0;   // top-left
+    mixed[17] = 0;  // (1, 1)
+    mixed[255] = 7; // bottom-right
     BlitBlockTransparent(40, 40, 16, 16, mixed.data(), 0);
     EXPECT_EQ(CountChanged(Background), 3);
     EXPECT_EQ(Pixel(40, 40), 0);
@@ -126,15 +131,16 @@ TEST_F(ScreenTest, ScrollCopiesMoveTheViewByOneTile) {
     for (const ScrollCase& c : cases) {
         SCOPED_TRACE(c.name);
         for (int y = 0; y < ScreenHeight; y++) {
-            for (int x = 0; x < ScreenWidth; x++) Pixel(x, y) = static_cast<uint8_t>(x * 7 + y * 13);
+            for (int x = 0; x < ScreenWidth; x++)
+                Pixel(x, y) = static_cast<uint8_t>(x * 7 + y * 13);
         }
         std::vector<uint8_t> before(ScreenPixels, ScreenPixels + sizeof ScreenPixels);
         CopyScreenRect(c.srcX, c.srcY, c.dstX, c.dstY, c.width, c.height);
         int mismatches = 0;
         for (int y = 0; y < ScreenHeight; y++) {
             for (int x = 0; x < ScreenWidth; x++) {
-                bool inDest = x >= c.dstX && x < c.dstX + c.width && y >= c.dstY &&
-                              y < c.dstY + c.height;
+                bool inDest =
+                    x >= c.dstX && x < c.dstX + c.width && y >= c.dstY && y < c.dstY + c.height;
                 int fromX = inDest ? x - c.dstX + c.srcX : x;
                 int fromY = inDest ? y - c.dstY + c.srcY : y;
                 if (Pixel(x, y) != before[fromY * ScreenWidth + fromX]) mismatches++;
@@ -145,7 +151,7 @@ TEST_F(ScreenTest, ScrollCopiesMoveTheViewByOneTile) {
 }
 
 TEST_F(ScreenTest, ScrollCopyOffTheScreenIsRefused) {
-    CopyScreenRect(0, 0, 16, 0, 320, 160); // destination would run past column 319
+    CopyScreenRect(0, 0, 16, 0, 320, 160);  // destination would run past column 319
     CopyScreenRect(0, 100, 0, 0, 320, 144); // source would run past row 199
     EXPECT_EQ(CountChanged(Background), 0);
 }
@@ -156,13 +162,12 @@ TEST_F(ScreenTest, PaletteStartsAsTheVgaDefaultAndChangesOneEntry) {
         uint8_t r, g, b;
     };
     const Entry known[] = {
-        {0, 0, 0, 0},     {1, 0, 0, 42},    {6, 42, 21, 0},   {7, 42, 42, 42},
-        {8, 21, 21, 21},  {12, 63, 21, 21}, {15, 63, 63, 63}, {16, 0, 0, 0},
-        {23, 24, 24, 24}, {31, 63, 63, 63}, {32, 0, 0, 63},   {36, 63, 0, 63},
-        {40, 63, 0, 0},   {44, 63, 63, 0},  {48, 0, 63, 0},   {55, 0, 16, 63},
-        {56, 31, 31, 63}, {80, 45, 45, 63}, {104, 0, 0, 28},  {128, 14, 14, 28},
-        {152, 20, 20, 28}, {176, 0, 0, 16}, {200, 8, 8, 16},  {224, 11, 11, 16},
-        {247, 11, 12, 16}, {248, 0, 0, 0},  {255, 0, 0, 0},
+        {0, 0, 0, 0},      {1, 0, 0, 42},    {6, 42, 21, 0},   {7, 42, 42, 42},   {8, 21, 21, 21},
+        {12, 63, 21, 21},  {15, 63, 63, 63}, {16, 0, 0, 0},    {23, 24, 24, 24},  {31, 63, 63, 63},
+        {32, 0, 0, 63},    {36, 63, 0, 63},  {40, 63, 0, 0},   {44, 63, 63, 0},   {48, 0, 63, 0},
+        {55, 0, 16, 63},   {56, 31, 31, 63}, {80, 45, 45, 63}, {104, 0, 0, 28},   {128, 14, 14, 28},
+        {152, 20, 20, 28}, {176, 0, 0, 16},  {200, 8, 8, 16},  {224, 11, 11, 16}, {247, 11, 12, 16},
+        {248, 0, 0, 0},    {255, 0, 0, 0},
     };
     for (const Entry& e : known) {
         SCOPED_TRACE(e.index);
@@ -171,7 +176,8 @@ TEST_F(ScreenTest, PaletteStartsAsTheVgaDefaultAndChangesOneEntry) {
         EXPECT_EQ(Palette[e.index][2], e.b);
     }
     for (int i = 0; i < 256; i++) {
-        for (int c = 0; c < 3; c++) EXPECT_LE(Palette[i][c], 63);
+        for (int c = 0; c < 3; c++)
+            EXPECT_LE(Palette[i][c], 63);
     }
 
     uint8_t before[256][3];
@@ -220,7 +226,8 @@ TEST_F(ScreenTest, PrimitivesNeverWriteOutsideTheScreen) {
 }
 
 TEST_F(ScreenTest, SavedBlockComesBackUnchanged) {
-    for (int i = 0; i < ScreenWidth * ScreenHeight; i++) ScreenPixels[i] = static_cast<uint8_t>(i);
+    for (int i = 0; i < ScreenWidth * ScreenHeight; i++)
+        ScreenPixels[i] = static_cast<uint8_t>(i);
     std::vector<uint8_t> before(ScreenPixels, ScreenPixels + sizeof ScreenPixels);
     for (auto [x, y] : {std::pair{64, 48}, std::pair{310, 190}, std::pair{-8, -8}}) {
         SCOPED_TRACE(x);

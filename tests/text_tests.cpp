@@ -35,7 +35,9 @@ int CellColour(int col, int row) {
     return first;
 }
 
-char TextAt(int col, int row) { return ScreenText[static_cast<size_t>(row * 40 + col)]; }
+char TextAt(int col, int row) {
+    return ScreenText[static_cast<size_t>(row * 40 + col)];
+}
 
 class TextTest : public ::testing::Test {
   protected:
@@ -66,7 +68,10 @@ TEST_F(TextTest, TextWrapsAtTheRightEdgeAndStopsBelowTheLastRow) {
 }
 
 TEST_F(TextTest, CodesAbove127AreBlanks) {
-    DrawText(std::string("a\x80\xff" "b", 4), 0, 0);
+    DrawText(std::string("a\x80\xff"
+                         "b",
+                         4),
+             0, 0);
     EXPECT_EQ(ScreenText.substr(0, 4), "a  b");
     EXPECT_EQ(CellColour(1, 0), ' ');
     EXPECT_EQ(CellColour(2, 0), ' ');
@@ -80,9 +85,12 @@ TEST_F(TextTest, FrameOccupiesItsCellsAndBlanksItsInterior) {
             char expected = 'x';
             if (col >= 9 && col <= 29 && row >= 5 && row <= 19) {
                 bool top = row == 5, bottom = row == 19, left = col == 9, right = col == 29;
-                if (top) expected = left ? 23 : right ? 25 : 24;
-                else if (bottom) expected = left ? 28 : right ? 30 : 29;
-                else expected = left ? 26 : right ? 27 : ' ';
+                if (top)
+                    expected = left ? 23 : right ? 25 : 24;
+                else if (bottom)
+                    expected = left ? 28 : right ? 30 : 29;
+                else
+                    expected = left ? 26 : right ? 27 : ' ';
             }
             ASSERT_EQ(TextAt(col, row), expected) << "col " << col << " row " << row;
         }

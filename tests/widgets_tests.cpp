@@ -14,9 +14,13 @@ namespace {
 // widget is still waiting. ScreenText then shows the widget as it stands at that moment.
 struct ScriptEnded {};
 
-void EndScript() { throw ScriptEnded{}; }
+void EndScript() {
+    throw ScriptEnded{};
+}
 
-char Cell(int col, int row) { return ScreenText[static_cast<size_t>(row * 40 + col)]; }
+char Cell(int col, int row) {
+    return ScreenText[static_cast<size_t>(row * 40 + col)];
+}
 
 class WidgetsTest : public ::testing::Test {
   protected:
@@ -42,8 +46,8 @@ TEST_F(WidgetsTest, SelectItemMovesWrapsAndChooses) {
         {"key Up\nkey Up\nkey Enter", 11, 0, 9},
         {"type 1\nkey Enter", 3, 2, 0},
         {"type 2\nkey Enter", 3, 0, 1},
-        {"type 3\nkey Enter", 3, 1, 1},  // the last item has no digit
-        {"type 0\nkey Enter", 3, 1, 1},  // "0" names no item
+        {"type 3\nkey Enter", 3, 1, 1}, // the last item has no digit
+        {"type 0\nkey Enter", 3, 1, 1}, // "0" names no item
         {"type 9\nkey Enter", 11, 0, 8},
         {"type x\nkey Left\nkey Tab\nkey Enter", 3, 1, 1},
         {"key Esc", 11, 4, -1},
@@ -56,7 +60,8 @@ TEST_F(WidgetsTest, SelectItemMovesWrapsAndChooses) {
         Script(c.script);
         EXPECT_EQ(SelectItem(10, 8, c.count, c.start), c.expected);
         // The pointer is gone: every item it visited is left blank.
-        for (int i = 0; i < c.count; i++) EXPECT_TRUE(Cell(10, 8 + i) == ' ' || Cell(10, 8 + i) == '.');
+        for (int i = 0; i < c.count; i++)
+            EXPECT_TRUE(Cell(10, 8 + i) == ' ' || Cell(10, 8 + i) == '.');
         if (c.expected >= 0) {
             EXPECT_EQ(Cell(10, 8 + c.expected), ' ');
         }

@@ -83,8 +83,8 @@ void BlitBlock(int16_t x, int16_t y, int16_t width, int16_t height, const uint8_
 }
 
 // As BlitBlock, but colour 255 in the source leaves the screen pixel as it was.
-void BlitBlockTransparent(int16_t x, int16_t y, int16_t width, int16_t height,
-                          const uint8_t* base, int16_t block) {
+void BlitBlockTransparent(int16_t x, int16_t y, int16_t width, int16_t height, const uint8_t* base,
+                          int16_t block) {
     ClippedBlock clip;
     if (!ClipBlock(x, y, width, height, block, clip)) return;
     const uint8_t* source = base + clip.source;

@@ -17,7 +17,9 @@
 constexpr int32_t ExitScreenSize = 3680;
 constexpr int32_t MaxSpritePixels = 32767;
 
-std::string DataFilePath() { return ProgramDir + "quoredit.dat"; }
+std::string DataFilePath() {
+    return ProgramDir + "quoredit.dat";
+}
 
 // Diagnostics for a missing or damaged data file go to stderr, once per run each: they are
 // for whoever installed the program, not for the user at the editor's screen.
@@ -51,7 +53,8 @@ static DataSource OpenDataSource() {
         source.handle = -1;
     }
     if (!ToldEmbedded) {
-        std::string line = "quoredit: cannot open " + DataFilePath() + ", using the built-in copy\n";
+        std::string line =
+            "quoredit: cannot open " + DataFilePath() + ", using the built-in copy\n";
         Tell(ToldEmbedded, line.c_str());
     }
     source.bytes = EmbeddedDataFile;
@@ -67,7 +70,9 @@ static void CloseDataSource(DataSource& source) {
     }
 }
 
-static void SeekData(DataSource& source, int64_t offset) { source.position = offset; }
+static void SeekData(DataSource& source, int64_t offset) {
+    source.position = offset;
+}
 
 // Fills `count` bytes from the current position; the part that lies outside the file reads
 // as zeros.
@@ -161,7 +166,8 @@ void LoadSpriteImages() {
     DataSource source = OpenDataSource();
     int32_t section = ReadInt32At(source, 4 * TilesetIndex);
     SpriteCount = HeldCount(source, ReadInt32At(source, section), MaxSprites);
-    for (int32_t i = 0; i < SpriteCount; i++) SpriteImages[i] = ReadPicture(source);
+    for (int32_t i = 0; i < SpriteCount; i++)
+        SpriteImages[i] = ReadPicture(source);
     int32_t shared = ReadInt32At(source, 12);
     SeekData(source, static_cast<int64_t>(shared) + 4);
     Sprite255Image = ReadPicture(source);

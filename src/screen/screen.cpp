@@ -10,6 +10,7 @@ uint8_t Palette[256][3];
 // The palette the 320x200 256-colour mode starts with: the 16 text-mode colours, 16 greys,
 // nine rings of 24 hues (three brightnesses, each at three saturations), and 8 blacks.
 // Components are 6-bit (0..63).
+// clang-format off
 static const uint8_t DefaultPalette[256][3] = {
     { 0,  0,  0}, { 0,  0, 42}, { 0, 42,  0}, { 0, 42, 42},  // 0
     {42,  0,  0}, {42,  0, 42}, {42, 21,  0}, {42, 42, 42},  // 4
@@ -76,8 +77,11 @@ static const uint8_t DefaultPalette[256][3] = {
     { 0,  0,  0}, { 0,  0,  0}, { 0,  0,  0}, { 0,  0,  0},  // 248
     { 0,  0,  0}, { 0,  0,  0}, { 0,  0,  0}, { 0,  0,  0},  // 252
 };
+// clang-format on
 
-void ResetPalette() { std::memcpy(Palette, DefaultPalette, sizeof Palette); }
+void ResetPalette() {
+    std::memcpy(Palette, DefaultPalette, sizeof Palette);
+}
 
 // The display takes 6-bit components, so each 8-bit value loses its two low bits
 // (255 becomes 63, 3 becomes 0).

@@ -19,8 +19,8 @@ void DrawText(const std::string& text, int16_t col, int16_t row) {
     for (char ch : text) {
         uint8_t code = static_cast<uint8_t>(ch);
         if (code > 127) code = 32;
-        DrawImageBounded(static_cast<int16_t>(x), static_cast<int16_t>(y), GlyphImages[code],
-                         66, -1);
+        DrawImageBounded(static_cast<int16_t>(x), static_cast<int16_t>(y), GlyphImages[code], 66,
+                         -1);
         int32_t cellCol = x / 8;
         int32_t cellRow = y / 8;
         if (x >= 0 && y >= 0 && cellCol < TextColumns && cellRow < TextRows) {
@@ -50,7 +50,9 @@ void DrawFrame(int16_t col, int16_t row, int16_t width, int16_t height) {
              static_cast<int16_t>(row + height - 1));
 }
 
-void RestoreScreen(const std::string& saved) { DrawText(saved, 0, 0); }
+void RestoreScreen(const std::string& saved) {
+    DrawText(saved, 0, 0);
+}
 
 void ClearScreen() {
     FillBox(0, 0, ScreenWidth - 1, ScreenHeight - 1, 15);
