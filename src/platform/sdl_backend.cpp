@@ -20,6 +20,7 @@
 #include "screen/screen.h"
 
 static constexpr int kDefaultScale = 3;
+static constexpr int kIdleRestMs = 4; // longest rest of a poll that finds no key
 
 static SDL_Window* Window = nullptr;
 static SDL_Renderer* Renderer = nullptr;
@@ -47,8 +48,26 @@ static void CloseWindow() {
 int SdlBackendStart() {
     std::error_code ec;
     StartDir = std::filesystem::current_path(ec).string();
+    // Without a display SDL would fall back to drawing into memory, leaving an editor that
+    // nobody can see waiting for keys forever; say so and stop instead. An explicit
+    // SDL_VIDEODRIVER (a console driver, say) is taken as the user's choice.
+    bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!driverChosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+        std::fprintf(stderr, "quoredit: no display available (DISPLAY is not set)\n");
+        return 1;
+    }
+    // With only an X display, go straight to it: trying Wayland first prints a complaint of
+    // its own when the X display then turns out to be unreachable.
+    if (!driverChosen && !std::getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "quoredit: no display available: %s\n", SDL_GetError());
+        return 1;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driverChosen && driver &&
+        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+        std::fprintf(stderr, "quoredit: no display available\n");
+        SDL_Quit();
         return 1;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
@@ -193,9 +212,10 @@ std::string PlatformPollKey() {
         HandleEvent(e);
     PresentIfChanged();
     if (Keys.empty()) {
-        // Nothing typed: rest a moment so that an editor waiting for a key stays cool.
-        SDL_Delay(1);
-        return std::string();
+        // Nothing typed: rest a moment so that an editor waiting for a key stays cool. The
+        // rest ends early when an event comes in, so a key press is not kept waiting.
+        if (SDL_WaitEventTimeout(&e, kIdleRestMs)) HandleEvent(e);
+        if (Keys.empty()) return std::string();
     }
     std::string key = Keys.front();
     Keys.pop_front();
