@@ -9,6 +9,7 @@
 #include "level/level.h"
 #include "level/levelfile.h"
 #include "platform/dos_host.h"
+#include "platform/platform.h"
 #include "screen/datafile.h"
 #include "temp_tree.h"
 
@@ -281,6 +282,28 @@ TEST_F(LevelFileTest, ASaveReplacesTheWholeFileUnderItsExistingName) {
     ASSERT_EQ(WriteLevelFile("d:\\levels\\level01.zt1"), 1);
     EXPECT_EQ(tree.List("Levels"), std::vector<std::string>{"LEVEL01.ZT1"});
     EXPECT_EQ(tree.Read("Levels/LEVEL01.ZT1").size(), 26u + 4 * 16);
+}
+
+TEST_F(LevelFileTest, SavesLandWhereverTheirPathPoints) {
+    tree.Dir("Levels");
+    tree.Dir("other");
+    ASSERT_EQ(DosChangeDirectory("D:\\OTHER"), 1);
+    MakeLevel(5, 5, {1});
+    struct Case {
+        const char* path;
+        const char* lands;
+    } cases[] = {
+        {"D:/Levels/a.zt1", "Levels/a.zt1"},
+        {"D:\\LEVELS\\B.ZT1", "Levels/B.ZT1"},
+        {"D:c.zt1", "other/c.zt1"},
+        {"D:..\\levels\\d.zt1", "Levels/d.zt1"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WriteLevelFile(c.path), 1) << c.path;
+        EXPECT_EQ(tree.Read(c.lands).size(), 26u + 4 * 32) << c.path;
+    }
+    EXPECT_EQ(tree.List("Levels"), (std::vector<std::string>{"B.ZT1", "a.zt1", "d.zt1"}));
+    EXPECT_EQ(tree.List("other"), std::vector<std::string>{"c.zt1"});
 }
 
 TEST_F(LevelFileTest, AFailedSaveLeavesTheOldFileAndNoLeftovers) {

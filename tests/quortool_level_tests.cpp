@@ -54,7 +54,8 @@ TEST_F(QuortoolLevelTest, BuildWritesWhatDumpReadsBack) {
     std::vector<uint8_t> file = tree.Read("level01.zt1");
     // 115 cells, padded to 120, and two cells of value 0xFEFE each stored as a run of one.
     size_t fefeCount = 0;
-    for (int i = 0; i < 115; i++) fefeCount += values[i % 7] == 65278;
+    for (int i = 0; i < 115; i++)
+        fefeCount += values[i % 7] == 65278;
     ASSERT_EQ(file.size(), 506u + 4 * fefeCount);
     EXPECT_EQ(WordAt(file, 0), 512);
     EXPECT_EQ(WordAt(file, 4), 23);
@@ -142,6 +143,8 @@ TEST_F(QuortoolLevelTest, BadInputIsOneLineOnStderrAndNoFile) {
         "build array.json old.zt1",
         "build good.json nowhere/x.zt1",
         "build good.json dir.zt1",
+        "build good.json 'dir.zt1\\old.zt1'",
+        "dump 'dir.zt1\\old.zt1'",
     };
     for (const char* c : commands) {
         SCOPED_TRACE(c);

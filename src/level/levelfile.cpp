@@ -137,7 +137,7 @@ static void PutPlane(std::vector<uint8_t>& out, const std::vector<int16_t>& plan
 // The temporary file a save writes first: a hidden name next to the level file, so that the
 // rename that replaces the old file stays within one directory.
 static std::string TemporaryPath(const std::string& path) {
-    size_t cut = path.find_last_of("\\:");
+    size_t cut = path.find_last_of("\\/:");
     std::string dir = cut == std::string::npos ? "" : path.substr(0, cut + 1);
     std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
     if (name.empty()) return "";

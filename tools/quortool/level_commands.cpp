@@ -48,8 +48,17 @@ static uint16_t Word(const uint8_t* p) {
     return static_cast<uint16_t>(p[0] | p[1] << 8);
 }
 
+// The editor names files by DOS paths, where a backslash separates directories; a host name
+// containing one would name a different file.
+static bool UsableHostPath(const std::string& path) {
+    if (path.find('\\') == std::string::npos) return true;
+    Fail(path + ": names with a backslash cannot be used");
+    return false;
+}
+
 // Reads the level at host path `path` into the level in memory, or explains why it cannot.
 static bool LoadLevel(const std::string& path) {
+    if (!UsableHostPath(path)) return false;
     struct stat st;
     if (stat(path.c_str(), &st) != 0) {
         Fail(path + ": no such file");
@@ -162,6 +171,7 @@ static bool TakeSize(const nlohmann::json& doc, const char* key, int32_t& value)
 }
 
 static void Build() {
+    if (!UsableHostPath(BuildLevelPath)) return;
     std::ifstream in(BuildJsonPath, std::ios::binary);
     if (!in) {
         Fail(BuildJsonPath + ": cannot be read");
