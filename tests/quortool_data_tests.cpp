@@ -1,0 +1,241 @@
+// quortool unpack, pack and sheet, run as a user runs them: the round trip of our own data
+// file, pictures in other colours, the tile sheet, and one clear line for every bad input.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+static std::vector<uint8_t> ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)),
+                                std::istreambuf_iterator<char>());
+}
+
+static std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+static void WriteText(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+static int32_t Get32(const std::vector<uint8_t>& d, size_t at) {
+    uint32_t v = 0;
+    for (int i = 0; i < 4; i++) v |= uint32_t(d.at(at + size_t(i))) << (8 * i);
+    return int32_t(v);
+}
+
+// The raw palette indices of an 8-bit indexed PNG.
+static bool ReadIndexedPng(const fs::path& path, int& w, int& h, std::vector<uint8_t>& px) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        std::fclose(f);
+        return false;
+    }
+    png_init_io(png, f);
+    png_read_png(png, info, PNG_TRANSFORM_PACKING, nullptr);
+    bool indexed = png_get_color_type(png, info) == PNG_COLOR_TYPE_PALETTE;
+    w = int(png_get_image_width(png, info));
+    h = int(png_get_image_height(png, info));
+    png_bytepp rows = png_get_rows(png, info);
+    px.clear();
+    for (int y = 0; y < h; y++) px.insert(px.end(), rows[y], rows[y] + w);
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(f);
+    return indexed;
+}
+
+class QuortoolData : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("quortool_data_" + std::string(::testing::UnitTest::GetInstance()
+                                                   ->current_test_info()
+                                                   ->name()) +
+               "_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Runs quortool with `args`; returns its exit status and keeps what it wrote on stderr.
+    int Run(const std::string& args) {
+        std::string cmd = std::string(QUORTOOL) + " " + args + " 2>" + (dir / "err").string();
+        int status = std::system(cmd.c_str());
+        errors = ReadText(dir / "err");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string Path(const std::string& name) { return (dir / name).string(); }
+    void Unpack() { ASSERT_EQ(Run(std::string("unpack ") + DATA_FILE + " " + Path("un")), 0) << errors; }
+
+    fs::path dir;
+    std::string errors;
+};
+
+TEST_F(QuortoolData, UnpackThenPackGivesTheSameFile) {
+    Unpack();
+    for (const char* name : {"index.txt", "font.png", "tiles0.png", "tiles1.png", "tiles2.png",
+                             "sprites0.png", "sprites1.png", "sprites2.png", "sprite255.png",
+                             "menu.png", "exit.txt", "exit_attributes.txt"})
+        EXPECT_TRUE(fs::exists(dir / "un" / name)) << name;
+    ASSERT_EQ(Run("pack " + Path("un") + " " + Path("again.dat")), 0) << errors;
+    EXPECT_EQ(ReadBytes(dir / "again.dat"), ReadBytes(DATA_FILE));
+    // The exit screen's text reads as text: the frame's corner is a box-drawing character.
+    std::string exitText = ReadText(dir / "un" / "exit.txt");
+    EXPECT_EQ(exitText.substr(0, 3), "\xE2\x95\x94");
+}
+
+TEST_F(QuortoolData, UnpackedPicturesShowTheFilesPixels) {
+    Unpack();
+    std::vector<uint8_t> dat = ReadBytes(DATA_FILE);
+    int w = 0, h = 0;
+    std::vector<uint8_t> px;
+    ASSERT_TRUE(ReadIndexedPng(dir / "un" / "tiles2.png", w, h, px));
+    // Tile 245 of set 2 (row 18, column 11) at its place in the sheet.
+    size_t tiles = size_t(Get32(dat, 24));
+    EXPECT_EQ(w, 208);
+    EXPECT_EQ(h, 16 * Get32(dat, tiles) / 13);
+    for (int y = 0; y < 16; y++)
+        for (int x = 0; x < 16; x++)
+            ASSERT_EQ(px[size_t((18 * 16 + y) * w + 11 * 16 + x)],
+                      dat[tiles + 4 + 258 * 245 + 2 + size_t(16 * y + x)])
+                << x << "," << y;
+}
+
+// A picture in true colour, with a see-through corner, replaces the player's start.
+TEST_F(QuortoolData, PackMapsTrueColourPicturesToThePalette) {
+    Unpack();
+    std::string index = ReadText(dir / "un" / "index.txt");
+    size_t at = index.find("\nsprite255 ");
+    ASSERT_NE(at, std::string::npos);
+    index.replace(at + 1, index.find('\n', at + 1) - at - 1, "sprite255 4 1");
+    WriteText(dir / "un" / "index.txt", index);
+    // Pure red, nearly pure green, white, and a see-through pixel.
+    const uint8_t rgba[4 * 4] = {255, 0, 0, 255, 4, 250, 6, 255, 255, 255, 255, 255, 9, 9, 9, 0};
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = 4;
+    image.height = 1;
+    image.format = PNG_FORMAT_RGBA;
+    ASSERT_TRUE(png_image_write_to_file(&image, Path("un/sprite255.png").c_str(), 0, rgba, 0,
+                                        nullptr));
+    ASSERT_EQ(Run("pack " + Path("un") + " " + Path("new.dat")), 0) << errors;
+    std::vector<uint8_t> dat = ReadBytes(dir / "new.dat");
+    size_t shared = size_t(Get32(dat, 12)) + 4;
+    std::vector<uint8_t> record(dat.begin() + long(shared), dat.begin() + long(shared + 6));
+    // 40 is bright red, 48 bright green, 15 white (255 would be see-through), 255 clear.
+    EXPECT_EQ(record, (std::vector<uint8_t>{4, 1, 40, 48, 15, 255}));
+}
+
+TEST_F(QuortoolData, SheetShowsTheTilesAsThePickerDoes) {
+    ASSERT_EQ(Run(std::string("sheet ") + DATA_FILE + " 0 " + Path("sheet.png")), 0) << errors;
+    std::vector<uint8_t> dat = ReadBytes(DATA_FILE);
+    size_t tiles = size_t(Get32(dat, 16));
+    int count = Get32(dat, tiles);
+    int w = 0, h = 0;
+    std::vector<uint8_t> px;
+    ASSERT_TRUE(ReadIndexedPng(dir / "sheet.png", w, h, px));
+    int rows = (count + 12) / 13;
+    ASSERT_EQ(h, 17 * rows - 1);
+    int left = w - (17 * 13 - 1);
+    ASSERT_GE(left, 8 * 3) << "room for three-digit tile numbers";
+    // Tile 143 (row 11, column 0) and tile 205 (row 15, column 10), one pixel apart.
+    for (int tile : {143, 205}) {
+        int x0 = left + 17 * (tile % 13), y0 = 17 * (tile / 13);
+        for (int y = 0; y < 16; y++)
+            for (int x = 0; x < 16; x++)
+                ASSERT_EQ(px[size_t((y0 + y) * w + x0 + x)],
+                          dat[tiles + 4 + 258 * size_t(tile) + 2 + size_t(16 * y + x)])
+                    << "tile " << tile;
+        EXPECT_EQ(px[size_t((y0 + 16) * w + x0)], 255) << "gap below tile " << tile;
+        EXPECT_EQ(px[size_t(y0 * w + x0 + 16)], 255) << "gap right of tile " << tile;
+    }
+    // Something is written beside every row, and nothing beside the gaps.
+    for (int row = 0; row < rows; row++) {
+        int ink = 0;
+        for (int y = 17 * row; y < 17 * row + 16; y++)
+            for (int x = 0; x < left; x++) ink += px[size_t(y * w + x)] != 255;
+        EXPECT_GT(ink, 0) << "row " << row;
+    }
+}
+
+// Every bad input ends with exit status 2 and one line on stderr.
+TEST_F(QuortoolData, BadInputGetsOneClearLine) {
+    Unpack();
+    std::string index = ReadText(dir / "un" / "index.txt");
+    std::string tooManySprites = index;
+    for (int k = 0; k < 19; k++) tooManySprites += "sprite 1 0 0 16 16\n";
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string s = index;
+        size_t at = s.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) s.replace(at, from.size(), to);
+        return s;
+    };
+    std::vector<uint8_t> dat = ReadBytes(DATA_FILE);
+    std::vector<uint8_t> hugeCount = dat;
+    size_t tiles = size_t(Get32(dat, 16));
+    hugeCount[tiles] = 0xE8, hugeCount[tiles + 1] = 0x03, hugeCount[tiles + 2] = 0, hugeCount[tiles + 3] = 0;
+
+    struct Case {
+        const char* what;
+        std::string indexText;             // written to index.txt when not empty
+        std::vector<uint8_t> datBytes;     // written to bad.dat when not empty
+        std::string args;
+        const char* expected;
+    };
+    const std::string pack = "pack " + Path("un") + " " + Path("out.dat");
+    const Case cases[] = {
+        {"too many tiles", replaced("tiles 0 260", "tiles 0 691"), {}, pack, "690"},
+        {"too many sprites", tooManySprites, {}, pack, "18"},
+        {"a sprite over 255 pixels", index + "sprite 2 0 0 256 16\n", {}, pack, "255"},
+        {"a menu over 255 pixels", replaced("\nmenu 255 ", "\nmenu 300 "), {}, pack, "255"},
+        {"a tile sheet of the wrong size", replaced("tiles 0 260", "tiles 0 273"), {}, pack,
+         "tiles0.png"},
+        {"a sprite past the sheet", index + "sprite 0 4000 0 16 16\n", {}, pack, "sprites0.png"},
+        {"an unknown line", index + "tile 0 1\n", {}, pack, "not understood"},
+        {"a header pointing outside", "", std::vector<uint8_t>(4000, 0xFF),
+         "unpack " + Path("bad.dat") + " " + Path("out"), "bad.dat"},
+        {"a tile count past the table", "", hugeCount,
+         "unpack " + Path("bad.dat") + " " + Path("out"), "1000"},
+        {"a file too short", "", std::vector<uint8_t>(20, 0),
+         "sheet " + Path("bad.dat") + " 0 " + Path("s.png"), "too short"},
+        {"a missing file", "", {}, "unpack " + Path("none.dat") + " " + Path("out"),
+         "none.dat"},
+        {"a tile set that does not exist", "", {}, std::string("sheet ") + DATA_FILE + " 3 " + Path("s.png"),
+         "0, 1 and 2"},
+    };
+    for (const Case& c : cases) {
+        WriteText(dir / "un" / "index.txt", c.indexText.empty() ? index : c.indexText);
+        if (!c.datBytes.empty())
+            std::ofstream(dir / "bad.dat", std::ios::binary)
+                .write(reinterpret_cast<const char*>(c.datBytes.data()),
+                       std::streamsize(c.datBytes.size()));
+        EXPECT_EQ(Run(c.args), 2) << c.what;
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << c.what << ": " << errors;
+        EXPECT_EQ(errors.rfind("quortool: ", 0), 0u) << c.what << ": " << errors;
+        EXPECT_NE(errors.find(c.expected), std::string::npos) << c.what << ": " << errors;
+    }
+    // Broken exit screen sources.
+    WriteText(dir / "un" / "index.txt", index);
+    std::string text = ReadText(dir / "un" / "exit.txt");
+    WriteText(dir / "un" / "exit.txt", text.substr(text.find('\n') + 1));
+    EXPECT_EQ(Run(pack), 2);
+    EXPECT_NE(errors.find("exit.txt"), std::string::npos) << errors;
+}
