@@ -4,6 +4,7 @@
 #include "platform/sdl_backend.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,25 +24,19 @@ static constexpr int kDefaultScale = 3;
 static constexpr int kIdleRestMs = 4; // longest rest of a poll that finds no key
 
 static SDL_Window* Window = nullptr;
-static SDL_Renderer* Renderer = nullptr;
-static SDL_Texture* Texture = nullptr;
 static std::string StartDir; // the host working directory at start, for screenshots
 
 static std::deque<std::string> Keys;
 
-// The frame and palette last shown, to present only when something changed.
+// The frame and palette last shown, to present only what changed.
 static uint8_t ShownPixels[ScreenWidth * ScreenHeight];
 static uint8_t ShownPalette[256][3];
-static bool MustPresent = true;    // the window needs painting whatever the frame holds
+static bool MustRepaint = true;    // the whole window needs painting, whatever the frame holds
 static uint64_t LastCheck = 0;     // performance counter at the last comparison
 static uint64_t FrameInterval = 0; // performance counter ticks of one display refresh
 
 static void CloseWindow() {
-    if (Texture) SDL_DestroyTexture(Texture);
-    if (Renderer) SDL_DestroyRenderer(Renderer);
     if (Window) SDL_DestroyWindow(Window);
-    Texture = nullptr;
-    Renderer = nullptr;
     Window = nullptr;
 }
 
@@ -70,25 +65,21 @@ int SdlBackendStart() {
         SDL_Quit();
         return 1;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    // On X the window's pixels go to the server directly (shared memory), so that a small
+    // change such as the blinking cursor sends only its few pixels; a GL texture would redraw
+    // the whole window every time, which costs a lot where GL runs in software.
+    if (driver && std::strcmp(driver, "x11") == 0)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+
     Window = SDL_CreateWindow("quoredit", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                               ScreenWidth * kDefaultScale, ScreenHeight * kDefaultScale,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
-    if (Window) Renderer = SDL_CreateRenderer(Window, -1, 0);
-    if (Renderer) {
-        Texture = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                    ScreenWidth, ScreenHeight);
-    }
-    if (!Texture) {
+    if (!Window) {
         std::fprintf(stderr, "quoredit: no display available: %s\n", SDL_GetError());
-        CloseWindow();
         SDL_Quit();
         return 1;
     }
     SDL_SetWindowMinimumSize(Window, ScreenWidth, ScreenHeight);
-    // Whole multiples only, with the rest of the window as a black border.
-    SDL_RenderSetLogicalSize(Renderer, ScreenWidth, ScreenHeight);
-    SDL_RenderSetIntegerScale(Renderer, SDL_TRUE);
 
     int refresh = 60;
     SDL_DisplayMode mode;
@@ -103,49 +94,101 @@ void PlatformGraphicsMode() {
     if (!Window) return;
     SDL_ShowWindow(Window);
     SDL_RaiseWindow(Window);
-    MustPresent = true;
+    MustRepaint = true;
 }
 
 static uint8_t Scale6To8(uint8_t v) {
     return static_cast<uint8_t>(((v > 63 ? 63 : v) * 255 + 31) / 63);
 }
 
-static void Present() {
-    std::memcpy(ShownPixels, ScreenPixels, sizeof ShownPixels);
-    std::memcpy(ShownPalette, Palette, sizeof ShownPalette);
-    uint32_t colours[256];
-    for (int i = 0; i < 256; ++i) {
-        colours[i] = 0xFF000000u | (uint32_t{Scale6To8(ShownPalette[i][0])} << 16) |
-                     (uint32_t{Scale6To8(ShownPalette[i][1])} << 8) | Scale6To8(ShownPalette[i][2]);
-    }
-    void* target;
-    int pitch;
-    if (SDL_LockTexture(Texture, nullptr, &target, &pitch) != 0) return;
+// Finds the rows and columns of the frame that differ from what is shown. Returns false
+// when nothing changed.
+static bool FindChange(int& x0, int& y0, int& x1, int& y1) {
+    y0 = -1;
     for (int y = 0; y < ScreenHeight; ++y) {
-        uint32_t* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target) + y * pitch);
-        const uint8_t* src = ShownPixels + y * ScreenWidth;
-        for (int x = 0; x < ScreenWidth; ++x)
-            row[x] = colours[src[x]];
+        const uint8_t* now = ScreenPixels + y * ScreenWidth;
+        const uint8_t* shown = ShownPixels + y * ScreenWidth;
+        if (std::memcmp(now, shown, ScreenWidth) == 0) continue;
+        int first = 0, last = ScreenWidth - 1;
+        while (now[first] == shown[first])
+            ++first;
+        while (now[last] == shown[last])
+            --last;
+        if (y0 < 0) {
+            y0 = y;
+            x0 = first;
+            x1 = last;
+        }
+        y1 = y;
+        if (first < x0) x0 = first;
+        if (last > x1) x1 = last;
     }
-    SDL_UnlockTexture(Texture);
-    SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
-    SDL_RenderClear(Renderer);
-    SDL_RenderCopy(Renderer, Texture, nullptr, nullptr);
-    SDL_RenderPresent(Renderer);
-    MustPresent = false;
+    return y0 >= 0;
 }
 
-// Shows the frame when it or the palette changed since it was last shown, but compares at
-// most once per display refresh: the system draws straight into the frame buffer and
-// never says when it is done, so this is where drawing becomes visible.
+// Paints the frame rectangle (x0, y0)-(x1, y1) into the window, scaled by the largest whole
+// multiple that fits and centred; with `whole` the black border is painted as well.
+static void Paint(int x0, int y0, int x1, int y1, bool whole) {
+    SDL_Surface* surface = SDL_GetWindowSurface(Window);
+    if (!surface) return;
+    int scale = std::min(surface->w / ScreenWidth, surface->h / ScreenHeight);
+    if (scale < 1) scale = 1;
+    int left = std::max(0, (surface->w - ScreenWidth * scale) / 2);
+    int top = std::max(0, (surface->h - ScreenHeight * scale) / 2);
+    uint32_t colours[256];
+    for (int i = 0; i < 256; ++i) {
+        colours[i] = SDL_MapRGB(surface->format, Scale6To8(ShownPalette[i][0]),
+                                Scale6To8(ShownPalette[i][1]), Scale6To8(ShownPalette[i][2]));
+    }
+    int bpp = surface->format->BytesPerPixel;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+    if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    // Only what lies inside the window is painted (it can be smaller than one multiple).
+    int xEnd = std::min(x1 + 1, (surface->w - left) / scale);
+    int yEnd = std::min(y1 + 1, (surface->h - top) / scale);
+    auto* base = static_cast<uint8_t*>(surface->pixels);
+    for (int y = y0; y < yEnd; ++y) {
+        uint8_t* row = base + static_cast<size_t>(top + y * scale) * surface->pitch;
+        uint8_t* out = row + static_cast<size_t>(left + x0 * scale) * bpp;
+        for (int x = x0; x < xEnd; ++x) {
+            uint32_t c = colours[ShownPixels[y * ScreenWidth + x]];
+            for (int k = 0; k < scale; ++k, out += bpp)
+                std::memcpy(out, &c, bpp);
+        }
+        // The other rows of this pixel row's multiple are copies of the first.
+        size_t bytes = static_cast<size_t>(std::max(0, xEnd - x0)) * scale * bpp;
+        for (int k = 1; k < scale; ++k)
+            std::memcpy(row + static_cast<size_t>(k) * surface->pitch +
+                            static_cast<size_t>(left + x0 * scale) * bpp,
+                        row + static_cast<size_t>(left + x0 * scale) * bpp, bytes);
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (whole) {
+        SDL_UpdateWindowSurface(Window);
+    } else {
+        SDL_Rect r{left + x0 * scale, top + y0 * scale, (x1 - x0 + 1) * scale,
+                   (y1 - y0 + 1) * scale};
+        SDL_UpdateWindowSurfaceRects(Window, &r, 1);
+    }
+}
+
+// Shows what changed in the frame or the palette since it was last shown, but compares at
+// most once per display refresh: the system draws straight into the frame buffer and never
+// says when it is done, so this is where its drawing becomes visible.
 static void PresentIfChanged() {
     if (!Window || !(SDL_GetWindowFlags(Window) & SDL_WINDOW_SHOWN)) return;
     uint64_t now = SDL_GetPerformanceCounter();
     if (now - LastCheck < FrameInterval) return;
     LastCheck = now;
-    if (MustPresent || std::memcmp(ShownPixels, ScreenPixels, sizeof ShownPixels) != 0 ||
-        std::memcmp(ShownPalette, Palette, sizeof ShownPalette) != 0)
-        Present();
+    bool whole = MustRepaint || std::memcmp(ShownPalette, Palette, sizeof ShownPalette) != 0;
+    int x0 = 0, y0 = 0, x1 = ScreenWidth - 1, y1 = ScreenHeight - 1;
+    if (!whole && !FindChange(x0, y0, x1, y1)) return;
+    for (int y = y0; y <= y1; ++y)
+        std::memcpy(ShownPixels + y * ScreenWidth + x0, ScreenPixels + y * ScreenWidth + x0,
+                    static_cast<size_t>(x1 - x0 + 1));
+    std::memcpy(ShownPalette, Palette, sizeof ShownPalette);
+    MustRepaint = false;
+    Paint(x0, y0, x1, y1, whole);
 }
 
 static void SaveScreenshot() {
@@ -166,7 +209,7 @@ static void SaveScreenshot() {
 static void ToggleFullScreen() {
     bool full = SDL_GetWindowFlags(Window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(Window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-    MustPresent = true;
+    MustRepaint = true;
 }
 
 static void HandleEvent(const SDL_Event& e) {
@@ -199,7 +242,7 @@ static void HandleEvent(const SDL_Event& e) {
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
             e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
             e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
-            MustPresent = true;
+            MustRepaint = true;
         break;
     default:
         break;
