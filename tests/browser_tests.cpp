@@ -12,7 +12,8 @@ constexpr char kHighlight = '\x09';
 std::string EmptyLevel() {
     std::string b = std::string("\x80\x06\0\0\x18\0\x11\0\x02\0\0\0\0\0\0\0\0\0\x30\x03", 20) +
                     std::string("\xFE\xFE\x08\0\0\0", 6);
-    for (int i = 0; i < 408; i++) b += std::string("\x8F\0", 2);
+    for (int i = 0; i < 408; i++)
+        b += std::string("\x8F\0", 2);
     b += std::string(816, '\0');
     return b;
 }
@@ -29,8 +30,10 @@ class BrowserTest : public E2eTest {
     // Files and directories on drive D; a name ending in "/" is a directory.
     void Make(const std::vector<std::string>& names) {
         for (const std::string& n : names) {
-            if (n.back() == '/') fs::create_directories(drive / n);
-            else WriteAll(drive / n, EmptyLevel());
+            if (n.back() == '/')
+                fs::create_directories(drive / n);
+            else
+                WriteAll(drive / n, EmptyLevel());
         }
     }
     void MakeLevels(int count) {
@@ -68,8 +71,9 @@ TEST_F(BrowserTest, RootListsDirectoriesFilesAndDrivesSorted) {
     EXPECT_EQ(DirLine(d), Padded("D:\\", 29));
     // No ".." at a root; directories upper case, files lower case without extension.
     const char* expected[] = {"\x09 ALPHA   ", "  BETA    ", "  a       ",
-                              "  b       ", "  [C:]    ", "  [D:]    "};
-    for (int k = 0; k < 6; k++) EXPECT_EQ(Cell(d, k), expected[k]) << k;
+                              "  b       ",    "  [C:]    ", "  [D:]    "};
+    for (int k = 0; k < 6; k++)
+        EXPECT_EQ(Cell(d, k), expected[k]) << k;
     EXPECT_EQ(Cell(d, 6), std::string(10, ' '));
     EXPECT_EQ(d.at(5, 23, 10), "OPEN FILE:");
     EXPECT_EQ(d.cell(34, 1), ' ');
@@ -103,8 +107,8 @@ TEST_F(BrowserTest, MovementScrollsByRowsAndPages) {
          "[D:]"},
         {"down stops three before the end", Key("End") + Key("Left", 2) + Key("Down"), 57,
          "  f12     ", true, false, "f69"},
-        {"up above the top row scrolls one row", Key("End") + Key("Up", 20), 2, "  f09     ",
-         true, true, "f11"},
+        {"up above the top row scrolls one row", Key("End") + Key("Up", 20), 2, "  f09     ", true,
+         true, "f11"},
         {"home goes back", Key("End") + Key("Home"), 0, "\x09 f00     ", false, true, "f00"},
     };
     for (const Case& c : cases) {
@@ -127,10 +131,10 @@ TEST_F(BrowserTest, MovementScrollsByRowsAndPages) {
 // With exactly 60 entries everything fits, yet PgDn scrolls one row further than End would.
 TEST_F(BrowserTest, SixtyEntriesPageDownAgainstEnd) {
     MakeLevels(58);
-    ASSERT_EQ(Browse(Text("start.txt") + Key("PgDn") + Text("pgdn.txt") + Key("End") +
-                     Text("end.txt"))
-                  .status,
-              0);
+    ASSERT_EQ(
+        Browse(Text("start.txt") + Key("PgDn") + Text("pgdn.txt") + Key("End") + Text("end.txt"))
+            .status,
+        0);
     Dump start = DumpOf("start.txt"), pgdn = DumpOf("pgdn.txt"), end = DumpOf("end.txt");
     EXPECT_EQ(start.cell(34, 23), ' ');
     EXPECT_EQ(Cell(pgdn, 0), "\x09 f03     ");
@@ -178,8 +182,7 @@ TEST_F(BrowserTest, DriveChanges) {
         // The drive entry [C:] (the last but one entry) makes C current again.
         Key("End") + Key("Left") + Key("Enter") + Text("c.txt") +
         // A typed drive in typed mode (Tab) makes D current; the field turns upper case.
-        ClearField() + Type("d:") + Key("Tab") + Text("typed.txt") + Key("Enter") +
-        Text("d.txt") +
+        ClearField() + Type("d:") + Key("Tab") + Text("typed.txt") + Key("Enter") + Text("d.txt") +
         // A typed path with drive and backslash changes that drive's directory only...
         ClearField() + Type("c:\\") + Key("Enter") + Text("stay.txt") +
         // ...which shows when that drive becomes current.
@@ -189,7 +192,8 @@ TEST_F(BrowserTest, DriveChanges) {
     EXPECT_NE(DirLine(c), Padded("D:\\", 29));
     EXPECT_EQ(Cell(c, 0), "\x09 ..      "); // the program's directory is no root
     Dump typed = DumpOf("typed.txt");
-    for (int k = 0; k < 60; k++) EXPECT_NE(Cell(typed, k)[0], kHighlight) << k;
+    for (int k = 0; k < 60; k++)
+        EXPECT_NE(Cell(typed, k)[0], kHighlight) << k;
     Dump d = DumpOf("d.txt");
     EXPECT_EQ(DirLine(d), Padded("D:\\", 29));
     EXPECT_EQ(Field(d).substr(0, 3), "D:_");
@@ -204,9 +208,8 @@ TEST_F(BrowserTest, DriveChanges) {
 // screen but stay listed, selectable and enterable.
 TEST_F(BrowserTest, LongNamesAreCutButUsable) {
     Make({"longdirname1/", "samples.old/", "samples.old/deep.zt1"});
-    ASSERT_EQ(Browse(Key("Home") + Text("list.txt") + Key("Right") + Key("Enter") +
-                     Text("in.txt") + Key("Right") + Key("Enter") + Key("Esc") + MenuItem(2) +
-                     Text("saved.txt"))
+    ASSERT_EQ(Browse(Key("Home") + Text("list.txt") + Key("Right") + Key("Enter") + Text("in.txt") +
+                     Key("Right") + Key("Enter") + Key("Esc") + MenuItem(2) + Text("saved.txt"))
                   .status,
               0);
     Dump list = DumpOf("list.txt");

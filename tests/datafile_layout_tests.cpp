@@ -22,7 +22,8 @@ static std::vector<uint8_t> ReadBytes(const std::string& path) {
 
 static int32_t Get32(const std::vector<uint8_t>& d, size_t at) {
     uint32_t v = 0;
-    for (int i = 0; i < 4; i++) v |= uint32_t(d.at(at + size_t(i))) << (8 * i);
+    for (int i = 0; i < 4; i++)
+        v |= uint32_t(d.at(at + size_t(i))) << (8 * i);
     return int32_t(v);
 }
 
@@ -64,7 +65,8 @@ static Layout ReadLayout(const std::vector<uint8_t>& bytes) {
         EXPECT_GE(count, 0);
         EXPECT_LE(count, 18);
         size_t at = p + 4;
-        for (int32_t i = 0; i < count; i++) l.sprites[s].push_back(Record(l, at));
+        for (int32_t i = 0; i < count; i++)
+            l.sprites[s].push_back(Record(l, at));
     }
     size_t at = size_t(Get32(bytes, 12)) + 4;
     l.sprite255 = Record(l, at);
@@ -135,7 +137,8 @@ TEST_F(DataFileLayout, SpritesAreSeeThroughAroundTheirShape) {
     auto check = [](const std::vector<uint8_t>& r, const std::string& what) {
         ASSERT_GT(r[0] * r[1], 0) << what;
         size_t clear = 0;
-        for (size_t i = 2; i < r.size(); i++) clear += r[i] == 255;
+        for (size_t i = 2; i < r.size(); i++)
+            clear += r[i] == 255;
         EXPECT_GT(clear, 0u) << what;
         EXPECT_LT(clear, r.size() - 2) << what;
     };
@@ -161,15 +164,15 @@ TEST_F(DataFileLayout, FramePiecesJoinIntoClosedBoxes) {
     const std::vector<std::vector<uint8_t>>& g = File->glyphs;
     // Pieces that stand side by side: the right column of one continues in the left column
     // of the next, row by row.
-    const int across[][2] = {{23, 24}, {24, 24}, {24, 25}, {28, 29}, {29, 29}, {29, 30},
-                             {26, 32}, {32, 27}};
+    const int across[][2] = {{23, 24}, {24, 24}, {24, 25}, {28, 29},
+                             {29, 29}, {29, 30}, {26, 32}, {32, 27}};
     for (auto& pair : across)
         for (int y = 0; y < 8; y++)
             EXPECT_EQ(Ink(g[size_t(pair[0])], 7, y), Ink(g[size_t(pair[1])], 0, y))
                 << pair[0] << " beside " << pair[1] << ", row " << y;
     // Pieces that stand one above the other.
-    const int down[][2] = {{23, 26}, {26, 26}, {26, 28}, {25, 27}, {27, 27}, {27, 30},
-                           {24, 32}, {32, 29}};
+    const int down[][2] = {{23, 26}, {26, 26}, {26, 28}, {25, 27},
+                           {27, 27}, {27, 30}, {24, 32}, {32, 29}};
     for (auto& pair : down)
         for (int x = 0; x < 8; x++)
             EXPECT_EQ(Ink(g[size_t(pair[0])], x, 7), Ink(g[size_t(pair[1])], x, 0))
@@ -180,14 +183,18 @@ TEST_F(DataFileLayout, GlyphsWithARoleOrAPrintableCharacterAreDrawn) {
     const std::vector<std::vector<uint8_t>>& g = File->glyphs;
     auto inkCount = [&](int c) {
         int n = 0;
-        for (int i = 2; i < 66; i++) n += g[size_t(c)][size_t(i)] != 255;
+        for (int i = 2; i < 66; i++)
+            n += g[size_t(c)][size_t(i)] != 255;
         return n;
     };
     EXPECT_EQ(inkCount(32), 0) << "the blank must be all background";
     std::vector<int> drawn = {9, 10, 11, 12, 15, 17, 19, 21, 127};
-    for (int c = 23; c <= 30; c++) drawn.push_back(c);
-    for (int c = 33; c <= 126; c++) drawn.push_back(c);
-    for (int c : drawn) EXPECT_GT(inkCount(c), 0) << "glyph " << c;
+    for (int c = 23; c <= 30; c++)
+        drawn.push_back(c);
+    for (int c = 33; c <= 126; c++)
+        drawn.push_back(c);
+    for (int c : drawn)
+        EXPECT_GT(inkCount(c), 0) << "glyph " << c;
     // The four pointer frames are different pictures, so that the pointer moves.
     std::set<std::vector<uint8_t>> frames(g.begin() + 9, g.begin() + 13);
     EXPECT_EQ(frames.size(), 4u);
@@ -255,9 +262,9 @@ TEST_F(Mkdat, BuildsTheSameFileEveryTime) {
     EXPECT_EQ(ReadBytes((dir / "out.dat").string()), ReadBytes(DATA_FILE));
     std::ifstream cpp(dir / "out.cpp");
     std::string source((std::istreambuf_iterator<char>(cpp)), std::istreambuf_iterator<char>());
-    EXPECT_NE(source.find("EmbeddedDataFileSize = " +
-                          std::to_string(ReadBytes(DATA_FILE).size()) + ";"),
-              std::string::npos);
+    EXPECT_NE(
+        source.find("EmbeddedDataFileSize = " + std::to_string(ReadBytes(DATA_FILE).size()) + ";"),
+        std::string::npos);
 }
 
 TEST_F(Mkdat, RefusesBrokenSourcesWithTheirPlace) {

@@ -106,8 +106,9 @@ class EditorFixture : public ::testing::Test {
     static void MakeLevel(int width, int height) {
         LevelWidth = static_cast<int16_t>(width);
         LevelHeight = static_cast<int16_t>(height);
-        TilePlane.assign(static_cast<size_t>(width) * height + 1, 0);
-        SpritePlane.assign(static_cast<size_t>(width) * height + 1, 0);
+        const size_t cells = width > 0 && height > 0 ? static_cast<size_t>(width) * height : 0;
+        TilePlane.assign(cells + 1, 0);
+        SpritePlane.assign(cells + 1, 0);
         for (int r = 0; r < height; r++)
             for (int c = 0; c < width; c++)
                 SetTile(c, r, (c < 2 || r < 2 || c >= width - 2 || r >= height - 2) ? 144 : 143);

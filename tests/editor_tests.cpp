@@ -334,5 +334,31 @@ TEST_F(EditorTest, CellsBeyondASmallLevel) {
     EXPECT_EQ(TilePlane.size(), tiles.size());
 }
 
+// Degenerate sizes a file or a typed size can produce: every command runs without touching
+// anything outside the planes, and only a real cell under the cursor changes.
+TEST_F(EditorTest, EveryCommandOnDegenerateLevels) {
+    struct Case {
+        int width, height;
+    };
+    const Case cases[] = {{0, 0}, {-3, 5}, {5, -3}, {1, 1}, {3, 2}};
+    const std::string everything =
+        "key Space\nkey z\nkey f\nkey a\nkey k\nkey A\nkey .\nkey Ctrl+Z\n"
+        "key Ctrl+A\nkey r\nkey Right\nkey Down\nkey Enter\nkey l\nkey Left\n"
+        "key Enter\nkey g\nkey m\nkey +\nkey -\n";
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.width) + " x " + std::to_string(k.height));
+        MakeLevel(k.width, k.height);
+        CursorCol = CursorRow = 0;
+        CurrentTile = 9;
+        CurrentSprite = 3;
+        const size_t size = TilePlane.size();
+        RunEditor(everything + everything + "key Right\nkey Down\n" + everything);
+        EXPECT_EQ(TilePlane.size(), size);
+        EXPECT_EQ(SpritePlane.size(), size);
+        EXPECT_EQ(TilePlane.back(), 0) << "the spare element is no cell";
+        EXPECT_EQ(SpritePlane.back(), 0);
+    }
+}
+
 } // namespace
 } // namespace editortest

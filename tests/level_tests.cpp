@@ -10,7 +10,9 @@
 
 // Thrown when the program waits for a key the script does not hold, to get back to the test.
 struct WaitingForKey {};
-static void ThrowWaiting() { throw WaitingForKey{}; }
+static void ThrowWaiting() {
+    throw WaitingForKey{};
+}
 
 class LevelTest : public ::testing::Test {
   protected:

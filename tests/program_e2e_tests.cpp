@@ -16,7 +16,9 @@ const std::string kNewDefaultLevel = Key("Enter") + Key("Enter") + Key("Enter");
 // From the editor: back to the main menu.
 const std::string kToMenu = Key("Esc");
 // In the browser: name the file and accept.
-std::string TypeName(const std::string& name) { return ClearField() + Type(name) + Key("Enter"); }
+std::string TypeName(const std::string& name) {
+    return ClearField() + Type(name) + Key("Enter");
+}
 
 // The exit screen as the program writes it to a plain stdout: the last 3680 bytes of the
 // data file, or nothing when there is none.
@@ -52,8 +54,10 @@ std::string LevelFile(int w, int h, int tile, uint16_t sprite) {
     put16((32 + 4 * p) & 0xFFFF), put16((32 + 4 * p) >> 16);
     put16(w), put16(h), put16(2), put16(0), put16(0), put16(0), put16(0), put16(2 * p);
     put16(0xFEFE), put16(8), put16(0);
-    for (int i = 0; i < p; i++) put16(i < cells ? tile : 0);
-    for (int i = 0; i < p; i++) put16(i == 2 * w + 2 ? sprite : 0);
+    for (int i = 0; i < p; i++)
+        put16(i < cells ? tile : 0);
+    for (int i = 0; i < p; i++)
+        put16(i == 2 * w + 2 ? sprite : 0);
     return b;
 }
 
@@ -75,8 +79,8 @@ TEST_F(ProgramTest, EscAtStartUpAsksToQuitAndOnlyYesQuits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         fs::remove(dir / "after.txt");
-        RunResult r = Run(Text("menu.txt") + Key("Esc") + Text("ask.txt") + Key(c.key) +
-                          Text("after.txt"));
+        RunResult r =
+            Run(Text("menu.txt") + Key("Esc") + Text("ask.txt") + Key(c.key) + Text("after.txt"));
         EXPECT_EQ(r.status, 0);
         Dump menu = DumpOf("menu.txt"), ask = DumpOf("ask.txt");
         EXPECT_EQ(menu.at(10, 6, 17), "  THE QUOR EDITOR");
@@ -111,8 +115,8 @@ TEST_F(ProgramTest, ExitScreenComesFromTheDataFile) {
         if (c.dataBytes > 0) WriteAll(dir / "quoredit.dat", std::string(size_t(c.dataBytes), '\0'));
         // Quit through the menu item, after moving the browser to another directory.
         fs::create_directories(dir / "sub");
-        RunResult r = Run(Key("Down") + Key("Enter") + TypeName("sub\\") + Key("Esc") +
-                          Key("Up") + Key("Enter") + Key("y"));
+        RunResult r = Run(Key("Down") + Key("Enter") + TypeName("sub\\") + Key("Esc") + Key("Up") +
+                          Key("Enter") + Key("y"));
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.out, ExpectedExitScreen(c.shown));
     }
@@ -126,8 +130,8 @@ TEST_F(ProgramTest, MenuMessagesWithoutALevel) {
     struct Case {
         const char* digit; // the selector's digit key for the item
         const std::string& message;
-    } cases[] = {{"3", kNeedLevel},      {"4", kNeedLevel}, {"5", kNotImplemented},
-                 {"6", kNeedLevel},      {"8", kNeedLevel}, {"9", kNotImplemented}};
+    } cases[] = {{"3", kNeedLevel}, {"4", kNeedLevel}, {"5", kNotImplemented},
+                 {"6", kNeedLevel}, {"8", kNeedLevel}, {"9", kNotImplemented}};
     std::string script;
     for (size_t i = 0; i < std::size(cases); i++) {
         script += Key(cases[i].digit) + Key("Enter") + Text("msg" + std::to_string(i)) +
@@ -159,14 +163,14 @@ TEST_F(ProgramTest, WithALevelEscAndResumeGoBackToTheEditor) {
 // ---- New Level ----------------------------------------------------------------------------
 
 TEST_F(ProgramTest, NewLevelWithOfferedSizeSavesTheDocumentedFile) {
-    RunResult r = Run(Key("Enter") + Text("dialog.txt") + Key("Enter") + Key("Enter") +
-                      kToMenu + MenuItem(2) + Text("browser.txt") + TypeName("mine") +
-                      Text("saved1.txt") + Key("Enter") + kToMenu + MenuItem(2) +
-                      Text("saved2.txt"));
+    RunResult r = Run(Key("Enter") + Text("dialog.txt") + Key("Enter") + Key("Enter") + kToMenu +
+                      MenuItem(2) + Text("browser.txt") + TypeName("mine") + Text("saved1.txt") +
+                      Key("Enter") + kToMenu + MenuItem(2) + Text("saved2.txt"));
     EXPECT_EQ(r.status, 0);
     Dump dialog = DumpOf("dialog.txt");
     EXPECT_EQ(dialog.at(13, 10, 11), "  NEW LEVEL");
-    EXPECT_EQ(dialog.at(13, 12, 13), "Width:  \x15" "20_\x11");
+    EXPECT_EQ(dialog.at(13, 12, 13), "Width:  \x15"
+                                     "20_\x11");
 
     // Save Level on a level without a name opens the browser.
     EXPECT_EQ(DumpOf("browser.txt").at(5, 23, 10), "OPEN FILE:");
@@ -174,12 +178,11 @@ TEST_F(ProgramTest, NewLevelWithOfferedSizeSavesTheDocumentedFile) {
 
     std::string file = FileOf("mine.zt1");
     ASSERT_EQ(file.size(), 1658u);
-    const unsigned char head[26] = {0x80, 0x06, 0, 0,    0x18, 0,    0x11, 0,    2,
-                                    0,    0,    0, 0,    0,    0,    0,    0,    0,
-                                    0x30, 0x03, 0xFE, 0xFE, 8,   0,    0,    0};
+    const unsigned char head[26] = {0x80, 0x06, 0, 0, 0x18, 0,    0x11, 0,    2,    0, 0, 0, 0,
+                                    0,    0,    0, 0, 0,    0x30, 0x03, 0xFE, 0xFE, 8, 0, 0, 0};
     EXPECT_EQ(file.substr(0, 26), std::string(reinterpret_cast<const char*>(head), 26));
-    EXPECT_EQ(Word(file, 26), 144);           // border
-    EXPECT_EQ(Word(file, 26 + 2 * 50), 143);  // cell (2, 2): interior
+    EXPECT_EQ(Word(file, 26), 144);          // border
+    EXPECT_EQ(Word(file, 26 + 2 * 50), 143); // cell (2, 2): interior
 
     // The second Save Level writes to the same file without the browser.
     Dump saved2 = DumpOf("saved2.txt");
@@ -188,9 +191,9 @@ TEST_F(ProgramTest, NewLevelWithOfferedSizeSavesTheDocumentedFile) {
 }
 
 TEST_F(ProgramTest, SecondNewLevelOffersTheCurrentFullSize) {
-    RunResult r = Run(kNewDefaultLevel + kToMenu + Key("Enter") + Key("n") + Text("w.txt") +
-                      Key("Enter") + Text("h.txt") + Key("Enter") + kToMenu + MenuItem(3) +
-                      TypeName("second"));
+    RunResult r =
+        Run(kNewDefaultLevel + kToMenu + Key("Enter") + Key("n") + Text("w.txt") + Key("Enter") +
+            Text("h.txt") + Key("Enter") + kToMenu + MenuItem(3) + TypeName("second"));
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(DumpOf("w.txt").at(22, 12, 3), "24_");
     EXPECT_EQ(DumpOf("h.txt").at(22, 13, 3), "17_");
@@ -228,8 +231,8 @@ TEST_F(ProgramTest, SizeFieldsReadNumbersAndArrowsKeepTheirLimits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove(dir / "size.zt1");
-        std::string script = Key("Enter") + c.width + Key("Enter") + c.height + Key("Enter") +
-                             Text("after.txt");
+        std::string script =
+            Key("Enter") + c.width + Key("Enter") + c.height + Key("Enter") + Text("after.txt");
         if (c.tooBig) script += Key("Enter");
         script += kToMenu + MenuItem(3) + TypeName("size");
         ASSERT_EQ(Run(script).status, 0);
@@ -244,7 +247,9 @@ TEST_F(ProgramTest, SizeFieldsReadNumbersAndArrowsKeepTheirLimits) {
 TEST_F(ProgramTest, EscInEitherSizeFieldCancels) {
     // Esc on the height after the width was accepted: nothing made, the menu stays.
     for (const std::string& keys : {Key("Esc"), Key("Enter") + Key("Esc")}) {
-        ASSERT_EQ(Run(Key("Enter") + keys + Text("menu.txt") + MenuItem(7) + Text("resume.txt")).status, 0);
+        ASSERT_EQ(
+            Run(Key("Enter") + keys + Text("menu.txt") + MenuItem(7) + Text("resume.txt")).status,
+            0);
         EXPECT_TRUE(PointerAt(DumpOf("menu.txt"), 10, 8));
         EXPECT_EQ(DumpOf("menu.txt").at(10, 10, 12), "  Save Level"); // the dialog is gone
         EXPECT_TRUE(ShowsMessage(DumpOf("resume.txt"), kNeedLevel));
@@ -257,13 +262,16 @@ TEST_F(ProgramTest, UnsavedNewLevelQuestion) {
     struct Case {
         const char* key;
         bool saves, goesOn;
-    } cases[] = {{"y", true, true}, {"Y", true, true}, {"n", false, true},
-                 {"Enter", false, true}, {"Esc", false, false}};
+    } cases[] = {{"y", true, true},
+                 {"Y", true, true},
+                 {"n", false, true},
+                 {"Enter", false, true},
+                 {"Esc", false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         fs::remove(dir / "kept.zt1");
-        std::string script = kNewDefaultLevel + kToMenu + Key("Enter") + Text("ask.txt") +
-                             Key(c.key);
+        std::string script =
+            kNewDefaultLevel + kToMenu + Key("Enter") + Text("ask.txt") + Key(c.key);
         if (c.saves) script += TypeName("kept") + Key("Space");
         script += Text("next.txt");
         ASSERT_EQ(Run(script).status, 0);
@@ -356,8 +364,8 @@ TEST_F(ProgramTest, FailedSaveIsReportedAndChangesNothing) {
 TEST_F(ProgramTest, HelpShowsItsTextAndAnyKeyReturns) {
     for (const char* key : {"Esc", "F1", "q"}) {
         SCOPED_TRACE(key);
-        ASSERT_EQ(Run(Key("Up", 2) + Key("Enter") + Text("help.txt") + Key(key) +
-                      Text("menu.txt") + Key("Enter") + Text("dialog.txt"))
+        ASSERT_EQ(Run(Key("Up", 2) + Key("Enter") + Text("help.txt") + Key(key) + Text("menu.txt") +
+                      Key("Enter") + Text("dialog.txt"))
                       .status,
                   0);
         Dump help = DumpOf("help.txt");

@@ -156,6 +156,16 @@ TEST_F(ViewTest, PutTileDrawsOnlyCellsInTheView) {
     EXPECT_TRUE(std::equal(before.begin(), before.end(), ScreenPixels));
 }
 
+// A number in the rightmost view column stops at the screen's edge instead of wrapping into
+// the first cell of the next text row.
+TEST_F(ViewTest, NumbersInTheLastColumnDoNotWrap) {
+    SetSprite(ViewLeft + 19, ViewTop + 2, -32763);
+    ScreenText.assign(1000, ' ');
+    DrawSprites(ViewLeft, ViewTop);
+    EXPECT_EQ(TextAt(38, 4, 2), "-3");
+    EXPECT_EQ(TextAt(0, 5, 4), "    ");
+}
+
 // Cells beyond a level smaller than the view keep whatever the screen had.
 TEST_F(ViewTest, SmallLevelLeavesTheRestOfTheViewAlone) {
     MakeLevel(6, 5);

@@ -2,6 +2,7 @@
 // sprite layer over them, the optional grid, one-cell scrolling and the blinking cursor.
 #include "editor/view.h"
 
+#include <algorithm>
 #include <string>
 
 #include "editor/editor.h"
@@ -81,8 +82,11 @@ void DrawSprites(int16_t viewLeft, int16_t viewTop) {
             }
             if (picture == nullptr) {
                 // A value without a picture is shown as its number so it is not lost from sight.
-                DrawText(std::to_string(value), static_cast<int16_t>(2 * vc),
-                         static_cast<int16_t>(2 * vr));
+                // In the rightmost column the number is cut at the screen's edge rather than
+                // wrapped into the first cell of the next text row.
+                std::string number = std::to_string(value);
+                number.resize(std::min<size_t>(number.size(), 40 - 2 * vc));
+                DrawText(number, static_cast<int16_t>(2 * vc), static_cast<int16_t>(2 * vr));
             } else if (vr == ViewRows - 1) {
                 // Sprites in the bottom row must not reach into the status area below the view.
                 DrawImageRows(x, y, *picture, 255, 16);
