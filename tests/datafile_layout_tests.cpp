@@ -10,7 +10,14 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <unistd.h>
 #include <vector>
+
+#include "editor/startup.h"
+#include "platform/dos_host.h"
+#include "screen/datafile.h"
+#include "screen/images.h"
+#include "screen/text.h"
 
 namespace fs = std::filesystem;
 
@@ -301,3 +308,49 @@ TEST_F(Mkdat, RefusesBrokenSourcesWithTheirPlace) {
         EXPECT_NE(errors.find(c.expected), std::string::npos) << errors;
     }
 }
+
+// ---- Through the editor's own loaders --------------------------------------------------------
+
+// Our file as the editor loads it: from the program's folder, and from the copy built into the
+// programs when the folder has none. Both must show exactly the file's pictures.
+class LoadedDataFile : public DataFileLayout, public ::testing::WithParamInterface<bool> {
+  protected:
+    void SetUp() override {
+        empty = fs::temp_directory_path() / ("loaded_data_file_" + std::to_string(::getpid()));
+        fs::create_directories(empty);
+        DosHostReset();
+        DosMapDrive('D', GetParam() ? fs::path(DATA_FILE).parent_path().string() : empty.string());
+        ProgramDir = "D:\\";
+        ScreenText.assign(1000, ' ');
+    }
+    void TearDown() override {
+        DosHostReset();
+        fs::remove_all(empty);
+    }
+    fs::path empty;
+};
+
+TEST_P(LoadedDataFile, LoadersReadEveryPictureOfTheFile) {
+    LoadGlyphs();
+    for (int c = 0; c < 128; c++)
+        ASSERT_EQ(std::vector<uint8_t>(GlyphImages[c], GlyphImages[c] + 66),
+                  File->glyphs[size_t(c)])
+            << "glyph " << c;
+    for (int16_t set = 0; set < 3; set++) {
+        TilesetIndex = set;
+        LoadTileset();
+        ASSERT_EQ(TileCount, int32_t(File->tiles[set].size())) << "set " << set;
+        for (int32_t i = 0; i < TileCount; i++)
+            ASSERT_EQ(std::vector<uint8_t>(TileImages[i], TileImages[i] + 258),
+                      File->tiles[set][size_t(i)])
+                << "set " << set << " tile " << i;
+        ASSERT_EQ(SpriteCount, int32_t(File->sprites[set].size())) << "set " << set;
+        for (int32_t i = 0; i < SpriteCount; i++)
+            EXPECT_EQ(SpriteImages[i], File->sprites[set][size_t(i)])
+                << "set " << set << " sprite " << i;
+        EXPECT_EQ(Sprite255Image, File->sprite255);
+        EXPECT_EQ(MenuPicture, File->menu);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FromFolderAndBuiltIn, LoadedDataFile, ::testing::Values(true, false));

@@ -33,7 +33,8 @@ static void WriteText(const fs::path& path, const std::string& text) {
 
 static int32_t Get32(const std::vector<uint8_t>& d, size_t at) {
     uint32_t v = 0;
-    for (int i = 0; i < 4; i++) v |= uint32_t(d.at(at + size_t(i))) << (8 * i);
+    for (int i = 0; i < 4; i++)
+        v |= uint32_t(d.at(at + size_t(i))) << (8 * i);
     return int32_t(v);
 }
 
@@ -55,7 +56,8 @@ static bool ReadIndexedPng(const fs::path& path, int& w, int& h, std::vector<uin
     h = int(png_get_image_height(png, info));
     png_bytepp rows = png_get_rows(png, info);
     px.clear();
-    for (int y = 0; y < h; y++) px.insert(px.end(), rows[y], rows[y] + w);
+    for (int y = 0; y < h; y++)
+        px.insert(px.end(), rows[y], rows[y] + w);
     png_destroy_read_struct(&png, &info, nullptr);
     std::fclose(f);
     return indexed;
@@ -65,10 +67,9 @@ class QuortoolData : public ::testing::Test {
   protected:
     void SetUp() override {
         dir = fs::temp_directory_path() /
-              ("quortool_data_" + std::string(::testing::UnitTest::GetInstance()
-                                                   ->current_test_info()
-                                                   ->name()) +
-               "_" + std::to_string(::getpid()));
+              ("quortool_data_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+               std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -82,7 +83,9 @@ class QuortoolData : public ::testing::Test {
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     std::string Path(const std::string& name) { return (dir / name).string(); }
-    void Unpack() { ASSERT_EQ(Run(std::string("unpack ") + DATA_FILE + " " + Path("un")), 0) << errors; }
+    void Unpack() {
+        ASSERT_EQ(Run(std::string("unpack ") + DATA_FILE + " " + Path("un")), 0) << errors;
+    }
 
     fs::path dir;
     std::string errors;
@@ -133,8 +136,8 @@ TEST_F(QuortoolData, PackMapsTrueColourPicturesToThePalette) {
     image.width = 4;
     image.height = 1;
     image.format = PNG_FORMAT_RGBA;
-    ASSERT_TRUE(png_image_write_to_file(&image, Path("un/sprite255.png").c_str(), 0, rgba, 0,
-                                        nullptr));
+    ASSERT_TRUE(
+        png_image_write_to_file(&image, Path("un/sprite255.png").c_str(), 0, rgba, 0, nullptr));
     ASSERT_EQ(Run("pack " + Path("un") + " " + Path("new.dat")), 0) << errors;
     std::vector<uint8_t> dat = ReadBytes(dir / "new.dat");
     size_t shared = size_t(Get32(dat, 12)) + 4;
@@ -170,7 +173,8 @@ TEST_F(QuortoolData, SheetShowsTheTilesAsThePickerDoes) {
     for (int row = 0; row < rows; row++) {
         int ink = 0;
         for (int y = 17 * row; y < 17 * row + 16; y++)
-            for (int x = 0; x < left; x++) ink += px[size_t(y * w + x)] != 255;
+            for (int x = 0; x < left; x++)
+                ink += px[size_t(y * w + x)] != 255;
         EXPECT_GT(ink, 0) << "row " << row;
     }
 }
@@ -180,7 +184,8 @@ TEST_F(QuortoolData, BadInputGetsOneClearLine) {
     Unpack();
     std::string index = ReadText(dir / "un" / "index.txt");
     std::string tooManySprites = index;
-    for (int k = 0; k < 19; k++) tooManySprites += "sprite 1 0 0 16 16\n";
+    for (int k = 0; k < 19; k++)
+        tooManySprites += "sprite 1 0 0 16 16\n";
     auto replaced = [&](const std::string& from, const std::string& to) {
         std::string s = index;
         size_t at = s.find(from);
@@ -191,12 +196,13 @@ TEST_F(QuortoolData, BadInputGetsOneClearLine) {
     std::vector<uint8_t> dat = ReadBytes(DATA_FILE);
     std::vector<uint8_t> hugeCount = dat;
     size_t tiles = size_t(Get32(dat, 16));
-    hugeCount[tiles] = 0xE8, hugeCount[tiles + 1] = 0x03, hugeCount[tiles + 2] = 0, hugeCount[tiles + 3] = 0;
+    hugeCount[tiles] = 0xE8, hugeCount[tiles + 1] = 0x03, hugeCount[tiles + 2] = 0,
+    hugeCount[tiles + 3] = 0;
 
     struct Case {
         const char* what;
-        std::string indexText;             // written to index.txt when not empty
-        std::vector<uint8_t> datBytes;     // written to bad.dat when not empty
+        std::string indexText;         // written to index.txt when not empty
+        std::vector<uint8_t> datBytes; // written to bad.dat when not empty
         std::string args;
         const char* expected;
     };
@@ -206,7 +212,10 @@ TEST_F(QuortoolData, BadInputGetsOneClearLine) {
         {"too many sprites", tooManySprites, {}, pack, "18"},
         {"a sprite over 255 pixels", index + "sprite 2 0 0 256 16\n", {}, pack, "255"},
         {"a menu over 255 pixels", replaced("\nmenu 255 ", "\nmenu 300 "), {}, pack, "255"},
-        {"a tile sheet of the wrong size", replaced("tiles 0 260", "tiles 0 273"), {}, pack,
+        {"a tile sheet of the wrong size",
+         replaced("tiles 0 260", "tiles 0 273"),
+         {},
+         pack,
          "tiles0.png"},
         {"a sprite past the sheet", index + "sprite 0 4000 0 16 16\n", {}, pack, "sprites0.png"},
         {"an unknown line", index + "tile 0 1\n", {}, pack, "not understood"},
@@ -216,9 +225,11 @@ TEST_F(QuortoolData, BadInputGetsOneClearLine) {
          "unpack " + Path("bad.dat") + " " + Path("out"), "1000"},
         {"a file too short", "", std::vector<uint8_t>(20, 0),
          "sheet " + Path("bad.dat") + " 0 " + Path("s.png"), "too short"},
-        {"a missing file", "", {}, "unpack " + Path("none.dat") + " " + Path("out"),
-         "none.dat"},
-        {"a tile set that does not exist", "", {}, std::string("sheet ") + DATA_FILE + " 3 " + Path("s.png"),
+        {"a missing file", "", {}, "unpack " + Path("none.dat") + " " + Path("out"), "none.dat"},
+        {"a tile set that does not exist",
+         "",
+         {},
+         std::string("sheet ") + DATA_FILE + " 3 " + Path("s.png"),
          "0, 1 and 2"},
     };
     for (const Case& c : cases) {

@@ -23,7 +23,8 @@ constexpr int DatExitScreenSize = 3680;
 constexpr int DatMaxPictureArea = 32767;
 
 inline void DatPut32(std::vector<uint8_t>& out, size_t at, int32_t v) {
-    for (int i = 0; i < 4; i++) out[at + size_t(i)] = uint8_t(uint32_t(v) >> (8 * i));
+    for (int i = 0; i < 4; i++)
+        out[at + size_t(i)] = uint8_t(uint32_t(v) >> (8 * i));
 }
 
 inline void DatAppend32(std::vector<uint8_t>& out, int32_t v) {
@@ -33,7 +34,8 @@ inline void DatAppend32(std::vector<uint8_t>& out, int32_t v) {
 
 inline int32_t DatGet32(const std::vector<uint8_t>& in, size_t at) {
     uint32_t v = 0;
-    for (int i = 0; i < 4; i++) v |= uint32_t(in[at + size_t(i)]) << (8 * i);
+    for (int i = 0; i < 4; i++)
+        v |= uint32_t(in[at + size_t(i)]) << (8 * i);
     return int32_t(v);
 }
 
@@ -42,8 +44,7 @@ inline std::string CheckDataContent(const DataContent& c) {
     auto checkRecord = [](const std::vector<uint8_t>& r, const std::string& what) -> std::string {
         if (r.size() < 2) return what + " has no size";
         size_t area = size_t(r[0]) * size_t(r[1]);
-        if (area > size_t(DatMaxPictureArea))
-            return what + " is larger than 32767 pixels";
+        if (area > size_t(DatMaxPictureArea)) return what + " is larger than 32767 pixels";
         if (r.size() != 2 + area) return what + " does not hold width x height pixels";
         return "";
     };
@@ -86,7 +87,8 @@ inline std::vector<uint8_t> BuildDataFile(const DataContent& c) {
     for (int s = 0; s < 3; s++) {
         DatPut32(out, size_t(16 + 4 * s), int32_t(out.size()));
         DatAppend32(out, int32_t(c.tiles[s].size()));
-        for (const std::vector<uint8_t>& t : c.tiles[s]) out.insert(out.end(), t.begin(), t.end());
+        for (const std::vector<uint8_t>& t : c.tiles[s])
+            out.insert(out.end(), t.begin(), t.end());
     }
     for (int s = 0; s < 3; s++) {
         DatPut32(out, size_t(4 * s), int32_t(out.size()));
@@ -100,7 +102,8 @@ inline std::vector<uint8_t> BuildDataFile(const DataContent& c) {
     out.insert(out.end(), c.menuPicture.begin(), c.menuPicture.end());
     DatPut32(out, 28, int32_t(out.size()));
     DatAppend32(out, DatGlyphCount);
-    for (const std::vector<uint8_t>& g : c.glyphs) out.insert(out.end(), g.begin(), g.end());
+    for (const std::vector<uint8_t>& g : c.glyphs)
+        out.insert(out.end(), g.begin(), g.end());
     out.insert(out.end(), c.exitScreen.begin(), c.exitScreen.end());
     return out;
 }
@@ -130,22 +133,28 @@ inline std::string ParseDataFile(const std::vector<uint8_t>& in, DataContent& c)
     for (int s = 0; s < 3; s++) {
         std::string set = std::to_string(s);
         size_t p;
-        if (!offsetAt(size_t(16 + 4 * s), p)) return "the tile section of set " + set + " lies outside the file";
+        if (!offsetAt(size_t(16 + 4 * s), p))
+            return "the tile section of set " + set + " lies outside the file";
         int32_t count = DatGet32(in, p);
-        if (count < 0 || count > DatMaxTiles) return "tile set " + set + " claims " + std::to_string(count) + " tiles";
-        if (p + 4 + 258 * size_t(count) > size) return "the tiles of set " + set + " run past the end of the file";
+        if (count < 0 || count > DatMaxTiles)
+            return "tile set " + set + " claims " + std::to_string(count) + " tiles";
+        if (p + 4 + 258 * size_t(count) > size)
+            return "the tiles of set " + set + " run past the end of the file";
         for (int32_t i = 0; i < count; i++) {
             size_t at = p + 4 + 258 * size_t(i);
             c.tiles[s].emplace_back(in.begin() + long(at), in.begin() + long(at + 258));
         }
-        if (!offsetAt(size_t(4 * s), p)) return "the sprite section of set " + set + " lies outside the file";
+        if (!offsetAt(size_t(4 * s), p))
+            return "the sprite section of set " + set + " lies outside the file";
         count = DatGet32(in, p);
-        if (count < 0 || count > DatMaxSprites) return "tile set " + set + " claims " + std::to_string(count) + " sprites";
+        if (count < 0 || count > DatMaxSprites)
+            return "tile set " + set + " claims " + std::to_string(count) + " sprites";
         size_t at = p + 4;
         for (int32_t i = 0; i < count; i++) {
             c.sprites[s].emplace_back();
             if (!readRecord(at, c.sprites[s].back()))
-                return "sprite " + std::to_string(i) + " of set " + set + " runs past the end of the file";
+                return "sprite " + std::to_string(i) + " of set " + set +
+                       " runs past the end of the file";
         }
     }
     size_t p;

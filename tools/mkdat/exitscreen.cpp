@@ -25,16 +25,19 @@ std::string LoadExitScreen(const std::string& textPath, const std::string& colou
             return textPath + ":" + std::to_string(row + 1) + ": longer than 80 characters";
         // Lines may end early; the rest of the row is blank.
         codes.resize(size_t(Columns), ' ');
-        for (int col = 0; col < Columns; col++) cells[size_t(2 * (row * Columns + col))] = uint8_t(codes[size_t(col)]);
+        for (int col = 0; col < Columns; col++)
+            cells[size_t(2 * (row * Columns + col))] = uint8_t(codes[size_t(col)]);
         row++;
     }
     for (; row < Rows; row++)
-        for (int col = 0; col < Columns; col++) cells[size_t(2 * (row * Columns + col))] = ' ';
+        for (int col = 0; col < Columns; col++)
+            cells[size_t(2 * (row * Columns + col))] = ' ';
 
     std::ifstream colours(coloursPath);
     if (!colours) return "cannot read " + coloursPath;
     int attributes[256];
-    for (int& a : attributes) a = -1;
+    for (int& a : attributes)
+        a = -1;
     int lineNo = 0;
     row = 0;
     while (std::getline(colours, line)) {

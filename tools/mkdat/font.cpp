@@ -10,7 +10,8 @@ std::string LoadFont(const std::string& path, std::vector<std::vector<uint8_t>>&
     std::ifstream in(path);
     if (!in) return "cannot read " + path;
     int inks[256];
-    for (int& i : inks) i = -1;
+    for (int& i : inks)
+        i = -1;
     inks[uint8_t('.')] = Clear;
     glyphs.assign(128, std::vector<uint8_t>());
     std::string line;
@@ -31,11 +32,13 @@ std::string LoadFont(const std::string& path, std::vector<std::vector<uint8_t>>&
                 return where() + "an ink needs one symbol other than '.' and a colour 0..255";
             inks[uint8_t(symbol[0])] = colour;
         } else if (word == "glyph") {
-            if (code >= 0 && row != 8) return where() + "glyph " + std::to_string(code) + " needs 8 rows";
+            if (code >= 0 && row != 8)
+                return where() + "glyph " + std::to_string(code) + " needs 8 rows";
             code = -1;
             words >> code;
             if (code < 0 || code > 127) return where() + "glyph codes run from 0 to 127";
-            if (!glyphs[size_t(code)].empty()) return where() + "glyph " + std::to_string(code) + " appears twice";
+            if (!glyphs[size_t(code)].empty())
+                return where() + "glyph " + std::to_string(code) + " appears twice";
             glyphs[size_t(code)] = {8, 8};
             row = 0;
         } else {
@@ -51,6 +54,7 @@ std::string LoadFont(const std::string& path, std::vector<std::vector<uint8_t>>&
     }
     if (code >= 0 && row != 8) return path + ": glyph " + std::to_string(code) + " needs 8 rows";
     for (int c = 0; c < 128; c++)
-        if (glyphs[size_t(c)].size() != 66) return path + ": glyph " + std::to_string(c) + " is missing";
+        if (glyphs[size_t(c)].size() != 66)
+            return path + ": glyph " + std::to_string(c) + " is missing";
     return "";
 }

@@ -6,8 +6,8 @@
 // The picture is drawn at pixel (1, 0); the menu frame covers screen columns 72 to 239 and
 // rows 40 to 159. Its area stays below 32768 pixels, so it is 255 x 128.
 static const int Width = 255, Height = 128;
-static const uint8_t Cloth = 4, ClothDark = 112, ClothDeep = 184, ClothLight = 40,
-                     ClothShine = 12, Gold = 43, GoldLight = 44, GoldDark = 115;
+static const uint8_t Cloth = 4, ClothDark = 112, ClothDeep = 184, ClothLight = 40, ClothShine = 12,
+                     Gold = 43, GoldLight = 44, GoldDark = 115;
 
 // Vertical folds: bands of light and shade that repeat every `period` pixels.
 static uint8_t FoldColour(int x, int period) {
@@ -38,7 +38,8 @@ static void Tassel(Picture& p, int x, int y) {
     Line(p, x, y, x, y + 4, GoldDark);
     FillEllipse(p, x - 2, y + 4, 5, 4, Gold);
     FillRect(p, x - 2, y + 7, 5, 5, Gold);
-    for (int k = -2; k <= 2; k += 2) Line(p, x + k, y + 8, x + k, y + 11, GoldDark);
+    for (int k = -2; k <= 2; k += 2)
+        Line(p, x + k, y + 8, x + k, y + 11, GoldDark);
     SetPixel(p, x - 1, y + 5, GoldLight);
 }
 
@@ -80,7 +81,8 @@ Picture MakeMenuPicture() {
     }
     FillRect(p, 0, 0, Width, 3, GoldDark);
     FillRect(p, 0, 1, Width, 1, Gold);
-    for (int x = 16; x < Width; x += 32) Tassel(p, x, 12);
+    for (int x = 16; x < Width; x += 32)
+        Tassel(p, x, 12);
     // A golden crown above the middle of the frame (screen x 156, picture x 155).
     Picture crown = NewPicture(34, 22, Clear);
     FillRect(crown, 1, 10, 32, 10, Gold);

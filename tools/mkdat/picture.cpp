@@ -24,7 +24,8 @@ void SetPixel(Picture& p, int x, int y, uint8_t colour) {
 
 void FillRect(Picture& p, int x, int y, int w, int h, uint8_t colour) {
     for (int j = y; j < y + h; j++)
-        for (int i = x; i < x + w; i++) SetPixel(p, i, j, colour);
+        for (int i = x; i < x + w; i++)
+            SetPixel(p, i, j, colour);
 }
 
 void FrameRect(Picture& p, int x, int y, int w, int h, uint8_t colour) {
@@ -96,7 +97,8 @@ void Paste(Picture& dst, const Picture& src, int x, int y) {
 Picture Mirror(const Picture& p) {
     Picture m = p;
     for (int j = 0; j < p.height; j++)
-        for (int i = 0; i < p.width; i++) SetPixel(m, p.width - 1 - i, j, GetPixel(p, i, j));
+        for (int i = 0; i < p.width; i++)
+            SetPixel(m, p.width - 1 - i, j, GetPixel(p, i, j));
     return m;
 }
 
@@ -137,7 +139,9 @@ uint32_t NextRandom(Random& r) {
     return x;
 }
 
-int RandomBelow(Random& r, int n) { return n <= 0 ? 0 : int(NextRandom(r) % uint32_t(n)); }
+int RandomBelow(Random& r, int n) {
+    return n <= 0 ? 0 : int(NextRandom(r) % uint32_t(n));
+}
 
 void VgaColour(int index, int rgb[3]) {
     static const int ega[16][3] = {{0, 0, 0},    {0, 0, 42},   {0, 42, 0},   {0, 42, 42},
@@ -146,13 +150,13 @@ void VgaColour(int index, int rgb[3]) {
                                    {63, 21, 21}, {63, 21, 63}, {63, 63, 21}, {63, 63, 63}};
     static const int greys[16] = {0, 5, 8, 11, 14, 17, 20, 24, 28, 32, 36, 40, 45, 50, 56, 63};
     // The nine hue rings: five steps from the lowest to the highest component each.
-    static const int steps[9][5] = {{0, 16, 31, 47, 63},  {31, 39, 47, 55, 63},
-                                    {45, 49, 54, 58, 63}, {0, 7, 14, 21, 28},
-                                    {14, 17, 21, 24, 28}, {20, 22, 24, 26, 28},
-                                    {0, 4, 8, 12, 16},    {8, 10, 12, 14, 16},
-                                    {11, 12, 13, 15, 16}};
+    static const int steps[9][5] = {
+        {0, 16, 31, 47, 63}, {31, 39, 47, 55, 63}, {45, 49, 54, 58, 63},
+        {0, 7, 14, 21, 28},  {14, 17, 21, 24, 28}, {20, 22, 24, 26, 28},
+        {0, 4, 8, 12, 16},   {8, 10, 12, 14, 16},  {11, 12, 13, 15, 16}};
     if (index < 16) {
-        for (int k = 0; k < 3; k++) rgb[k] = ega[index][k];
+        for (int k = 0; k < 3; k++)
+            rgb[k] = ega[index][k];
     } else if (index < 32) {
         rgb[0] = rgb[1] = rgb[2] = greys[index - 16];
     } else if (index < 248) {
@@ -165,12 +169,24 @@ void VgaColour(int index, int rgb[3]) {
         int lo = s[0], hi = s[4];
         int r = 0, g = 0, b = 0;
         switch (leg) {
-        case 0: r = up, g = lo, b = hi; break;
-        case 1: r = hi, g = lo, b = down; break;
-        case 2: r = hi, g = up, b = lo; break;
-        case 3: r = down, g = hi, b = lo; break;
-        case 4: r = lo, g = hi, b = up; break;
-        default: r = lo, g = down, b = hi; break;
+        case 0:
+            r = up, g = lo, b = hi;
+            break;
+        case 1:
+            r = hi, g = lo, b = down;
+            break;
+        case 2:
+            r = hi, g = up, b = lo;
+            break;
+        case 3:
+            r = down, g = hi, b = lo;
+            break;
+        case 4:
+            r = lo, g = hi, b = up;
+            break;
+        default:
+            r = lo, g = down, b = hi;
+            break;
         }
         rgb[0] = r, rgb[1] = g, rgb[2] = b;
     } else if (index < 255) {

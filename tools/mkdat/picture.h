@@ -19,12 +19,16 @@ struct Picture {
 // paler, 3 dark, 4 dark pale, 5 dark paler, 6 darker, 7 darker pale, 8 darker paler. Hues go
 // round the colour wheel in 24 steps: 0 blue, 4 magenta, 8 red, 10 orange, 12 yellow,
 // 16 green, 20 cyan, 22 sky blue.
-constexpr uint8_t Hue(int ring, int hue) { return uint8_t(32 + 24 * ring + hue); }
+constexpr uint8_t Hue(int ring, int hue) {
+    return uint8_t(32 + 24 * ring + hue);
+}
 // Greys from 0 (black) to 15 (white).
-constexpr uint8_t Grey(int level) { return uint8_t(16 + level); }
+constexpr uint8_t Grey(int level) {
+    return uint8_t(16 + level);
+}
 
 Picture NewPicture(int width, int height, uint8_t colour);
-uint8_t GetPixel(const Picture& p, int x, int y); // Clear outside the picture
+uint8_t GetPixel(const Picture& p, int x, int y);        // Clear outside the picture
 void SetPixel(Picture& p, int x, int y, uint8_t colour); // ignored outside the picture
 void FillRect(Picture& p, int x, int y, int w, int h, uint8_t colour);
 void FrameRect(Picture& p, int x, int y, int w, int h, uint8_t colour);

@@ -4,7 +4,9 @@
 
 static const uint8_t Black = 0, White = 15;
 
-static Picture Canvas(int w, int h) { return NewPicture(w, h, Clear); }
+static Picture Canvas(int w, int h) {
+    return NewPicture(w, h, Clear);
+}
 
 static void Eye(Picture& p, int x, int y, int lookRight) {
     FillRect(p, x, y, 2, 3, White);
@@ -102,7 +104,8 @@ static Picture Skeleton() {
     FillRect(p, 9, 3, 2, 2, Black);
     SetPixel(p, 8, 6, Grey(6));
     FillRect(p, 7, 9, 2, 7, Grey(13));
-    for (int y = 10; y < 15; y += 2) FillRect(p, 4, y, 8, 1, Grey(14));
+    for (int y = 10; y < 15; y += 2)
+        FillRect(p, 4, y, 8, 1, Grey(14));
     Line(p, 4, 10, 1, 16, Grey(13));
     Line(p, 11, 10, 14, 15, Grey(13));
     FillRect(p, 13, 12, 2, 6, 6);
@@ -118,7 +121,8 @@ static Picture Skeleton() {
 static Picture Robot(int direction, uint8_t dark, uint8_t base, uint8_t light) {
     Picture p = Canvas(24, 24);
     FillRect(p, 3, 17, 18, 6, Grey(4));
-    for (int x = 4; x < 20; x += 4) FillEllipse(p, x, 18, 4, 4, Grey(9));
+    for (int x = 4; x < 20; x += 4)
+        FillEllipse(p, x, 18, 4, 4, Grey(9));
     FillRect(p, 4, 5, 16, 12, base);
     FillRect(p, 4, 5, 16, 2, light);
     FillRect(p, 4, 15, 16, 2, dark);
@@ -126,10 +130,18 @@ static Picture Robot(int direction, uint8_t dark, uint8_t base, uint8_t light) {
     FillRect(p, 11, 0, 2, 1, 40);
     FillRect(p, 7, 8, 10, 6, Grey(3));
     switch (direction) {
-    case 0: FillTriangle(p, 15, 11, 12, 8, 12, 13, 48), FillRect(p, 8, 10, 4, 2, 48); break;
-    case 1: FillTriangle(p, 8, 11, 11, 8, 11, 13, 48), FillRect(p, 12, 10, 4, 2, 48); break;
-    case 2: FillTriangle(p, 12, 8, 9, 11, 14, 11, 48), FillRect(p, 11, 11, 2, 2, 48); break;
-    default: FillTriangle(p, 12, 13, 9, 10, 14, 10, 48), FillRect(p, 11, 8, 2, 2, 48); break;
+    case 0:
+        FillTriangle(p, 15, 11, 12, 8, 12, 13, 48), FillRect(p, 8, 10, 4, 2, 48);
+        break;
+    case 1:
+        FillTriangle(p, 8, 11, 11, 8, 11, 13, 48), FillRect(p, 12, 10, 4, 2, 48);
+        break;
+    case 2:
+        FillTriangle(p, 12, 8, 9, 11, 14, 11, 48), FillRect(p, 11, 11, 2, 2, 48);
+        break;
+    default:
+        FillTriangle(p, 12, 13, 9, 10, 14, 10, 48), FillRect(p, 11, 8, 2, 2, 48);
+        break;
     }
     return Finish(p);
 }
@@ -138,7 +150,8 @@ static Picture Ghost(int size, uint8_t base, uint8_t light) {
     Picture p = Canvas(size, size);
     FillEllipse(p, 2, 1, size - 4, size - 2, base);
     FillRect(p, 2, size / 2, size - 4, size / 2 - 2, base);
-    for (int x = 2; x < size - 2; x += 4) FillTriangle(p, x, size - 2, x + 2, size - 5, x + 4, size - 2, Clear);
+    for (int x = 2; x < size - 2; x += 4)
+        FillTriangle(p, x, size - 2, x + 2, size - 5, x + 4, size - 2, Clear);
     FillEllipse(p, 4, 3, size / 3, size / 4, light);
     FillEllipse(p, size / 2 - 5, size / 3, 4, 5, Black);
     FillEllipse(p, size / 2 + 2, size / 3, 4, 5, Black);
@@ -152,7 +165,8 @@ static Picture Crusher() {
     FillRect(p, 2, 8, 28, 22, Grey(8));
     FillRect(p, 2, 8, 28, 2, Grey(12));
     FillRect(p, 2, 26, 28, 4, Grey(5));
-    for (int x = 3; x < 30; x += 4) FillTriangle(p, x, 30, x + 3, 30, x + 1, 31, Grey(12));
+    for (int x = 3; x < 30; x += 4)
+        FillTriangle(p, x, 30, x + 3, 30, x + 1, 31, Grey(12));
     FillRect(p, 7, 14, 6, 5, White);
     FillRect(p, 19, 14, 6, 5, White);
     FillRect(p, 9, 16, 3, 3, Black);
@@ -243,14 +257,16 @@ static Picture Gnome() {
 
 static Picture Hedgehog() {
     Picture p = Canvas(24, 24);
-    for (int k = 0; k < 6; k++) FillTriangle(p, 1 + 3 * k, 14, 4 + 3 * k, 5 - (k % 2), 7 + 3 * k, 14, 114);
+    for (int k = 0; k < 6; k++)
+        FillTriangle(p, 1 + 3 * k, 14, 4 + 3 * k, 5 - (k % 2), 7 + 3 * k, 14, 114);
     FillEllipse(p, 1, 8, 19, 14, 114);
     FillEllipse(p, 12, 12, 11, 10, 66);
     FillRect(p, 22, 16, 2, 2, Black);
     Eye(p, 17, 13, 1);
     FillRect(p, 5, 21, 3, 3, 66);
     FillRect(p, 14, 21, 3, 3, 66);
-    for (int k = 0; k < 5; k++) SetPixel(p, 4 + 3 * k, 11 + k % 2, 138);
+    for (int k = 0; k < 5; k++)
+        SetPixel(p, 4 + 3 * k, 11 + k % 2, 138);
     return Finish(p);
 }
 
@@ -348,7 +364,8 @@ static Picture Yeti() {
     Eye(p, 18, 5, 1);
     FillRect(p, 13, 9, 6, 2, 54);
     FillEllipse(p, 10, 14, 12, 10, Grey(12));
-    for (int k = 0; k < 4; k++) SetPixel(p, 9 + 5 * k, 20 + k % 2, Grey(10));
+    for (int k = 0; k < 4; k++)
+        SetPixel(p, 9 + 5 * k, 20 + k % 2, Grey(10));
     return Finish(p);
 }
 
@@ -440,7 +457,8 @@ static Picture Owl() {
     FillRect(p, 7, 7, 2, 2, Black);
     FillRect(p, 15, 7, 2, 2, Black);
     FillTriangle(p, 11, 10, 13, 10, 12, 13, 43);
-    for (int k = 0; k < 6; k++) SetPixel(p, 7 + 2 * k, 15 + (k % 2) * 2, Grey(9));
+    for (int k = 0; k < 6; k++)
+        SetPixel(p, 7 + 2 * k, 15 + (k % 2) * 2, Grey(9));
     FillRect(p, 8, 22, 3, 2, 43);
     FillRect(p, 13, 22, 3, 2, 43);
     return Finish(p);
@@ -482,40 +500,40 @@ Picture MakeSprite255() {
 
 std::vector<Picture> MakeSprites(int set) {
     if (set == 0)
-        return {Bat(),                          // 1
-                Slime(32, 120, 2, 72),          // 2: the big slime
-                Spider(),                       // 3
-                Slime(16, 104, 9, 80),          // 4: a small blue slime
-                Skeleton(),                     // 5
-                Robot(0, 114, 43, 68),          // 6 to 9: the patrol robot and its
-                Robot(1, 114, 43, 68),          // four directions
+        return {Bat(),                 // 1
+                Slime(32, 120, 2, 72), // 2: the big slime
+                Spider(),              // 3
+                Slime(16, 104, 9, 80), // 4: a small blue slime
+                Skeleton(),            // 5
+                Robot(0, 114, 43, 68), // 6 to 9: the patrol robot and its
+                Robot(1, 114, 43, 68), // four directions
                 Robot(2, 114, 43, 68),
                 Robot(3, 114, 43, 68),
-                Ghost(24, Grey(13), White),     // 10
-                Crusher(),                      // 11
-                Fireball()};                    // 12
+                Ghost(24, Grey(13), White), // 10
+                Crusher(),                  // 11
+                Fireball()};                // 12
     if (set == 1)
-        return {Bird(),        // 1
-                MushroomMan(), // 2
-                Snail(),       // 3
-                Bee(),         // 4
-                Gnome(),       // 5
-                Hedgehog(),    // 6
-                Ladybug(),     // 7
-                Butterfly(),   // 8
-                TreeSpirit()}; // 9
-    return {Penguin(1),        // 1 (and 11, the same penguin the other way round)
-            Snowman(),         // 2
-            Yeti(),            // 3
-            IceBat(),          // 4
-            Fox(),             // 5
-            Snowball(),        // 6
-            FallingIcicle(),   // 7
-            Spinner(),         // 8
-            Fish(),            // 9
+        return {Bird(),              // 1
+                MushroomMan(),       // 2
+                Snail(),             // 3
+                Bee(),               // 4
+                Gnome(),             // 5
+                Hedgehog(),          // 6
+                Ladybug(),           // 7
+                Butterfly(),         // 8
+                TreeSpirit()};       // 9
+    return {Penguin(1),              // 1 (and 11, the same penguin the other way round)
+            Snowman(),               // 2
+            Yeti(),                  // 3
+            IceBat(),                // 4
+            Fox(),                   // 5
+            Snowball(),              // 6
+            FallingIcicle(),         // 7
+            Spinner(),               // 8
+            Fish(),                  // 9
             Slime(16, 126, 78, 100), // 10
-            Penguin(0),        // 11
-            IceGolem(),        // 12
-            Owl(),             // 13
-            Turtle()};         // 14
+            Penguin(0),              // 11
+            IceGolem(),              // 12
+            Owl(),                   // 13
+            Turtle()};               // 14
 }

@@ -7,7 +7,9 @@
 
 static const uint8_t Black = 0;
 
-Picture Plain(uint8_t colour) { return NewPicture(16, 16, colour); }
+Picture Plain(uint8_t colour) {
+    return NewPicture(16, 16, colour);
+}
 
 // Shades a filled rectangle: light top and left, dark bottom and right.
 static void Bevel(Picture& p, int x, int y, int w, int h, uint8_t light, uint8_t dark) {
@@ -34,7 +36,8 @@ Picture Texture(const Material& m, uint32_t seed) {
                 int jx = (offset + 7 + 8 * k) % 16;
                 FillRect(p, jx, y, 1, 3, m.shade);
                 int bx = (jx + 1) % 16;
-                for (int i = 0; i < 6; i++) SetPixel(p, (bx + i) % 16, y, m.light);
+                for (int i = 0; i < 6; i++)
+                    SetPixel(p, (bx + i) % 16, y, m.light);
                 SetPixel(p, bx, y + 1, m.light);
             }
         }
@@ -57,8 +60,10 @@ Picture Texture(const Material& m, uint32_t seed) {
         break;
     }
     case Dirt:
-        for (int k = 0; k < 26; k++) SetPixel(p, RandomBelow(r, 16), RandomBelow(r, 16), m.shade);
-        for (int k = 0; k < 12; k++) SetPixel(p, RandomBelow(r, 16), RandomBelow(r, 16), m.light);
+        for (int k = 0; k < 26; k++)
+            SetPixel(p, RandomBelow(r, 16), RandomBelow(r, 16), m.shade);
+        for (int k = 0; k < 12; k++)
+            SetPixel(p, RandomBelow(r, 16), RandomBelow(r, 16), m.light);
         for (int k = 0; k < 2; k++) {
             int x = RandomBelow(r, 13) + 1, y = RandomBelow(r, 13) + 1;
             FillRect(p, x, y, 2, 2, m.light);
@@ -252,8 +257,7 @@ Picture Gem(uint8_t bg, int size, uint8_t dark, uint8_t base, uint8_t light) {
     int bottom = top + size - 1;
     FillTriangle(g, cx - widest, top + half / 2 + 1, cx + widest - 1, top + half / 2 + 1, cx - 1,
                  bottom, base);
-    FillTriangle(g, cx, top + half / 2 + 1, cx + widest - 1, top + half / 2 + 1, cx, bottom,
-                 dark);
+    FillTriangle(g, cx, top + half / 2 + 1, cx + widest - 1, top + half / 2 + 1, cx, bottom, dark);
     Line(g, cx - widest + 1, top + half / 2 + 1, cx - 1, bottom - 1, light);
     SetPixel(g, cx - table, top + 1, 15);
     SetPixel(g, cx - table + 1, top + 1, 15);
@@ -449,7 +453,8 @@ Picture ExitDoor(uint8_t bg, uint8_t frame, uint8_t wood, uint8_t woodLight) {
     FillEllipse(p, 2, 0, 12, 6, frame);
     FillRect(p, 4, 3, 8, 13, wood);
     FillEllipse(p, 4, 2, 8, 4, wood);
-    for (int x = 5; x < 12; x += 2) FillRect(p, x, 3, 1, 13, woodLight);
+    for (int x = 5; x < 12; x += 2)
+        FillRect(p, x, 3, 1, 13, woodLight);
     FillRect(p, 9, 9, 2, 2, 14);
     SetPixel(p, 10, 10, 6);
     // A green exit light above the door.
@@ -493,7 +498,8 @@ Picture Teleporter(uint8_t bg, uint8_t dark, uint8_t base, uint8_t light) {
     FillEllipse(p, 2, 11, 12, 4, dark);
     FillEllipse(p, 4, 12, 8, 2, light);
     for (int y = 1; y < 11; y += 2)
-        for (int x = 3 + (y / 2) % 2; x < 13; x += 3) SetPixel(p, x, y, y % 4 == 1 ? light : base);
+        for (int x = 3 + (y / 2) % 2; x < 13; x += 3)
+            SetPixel(p, x, y, y % 4 == 1 ? light : base);
     return p;
 }
 
@@ -533,7 +539,8 @@ Picture Stalactite(uint8_t bg, const Material& rock, int up) {
     if (up) {
         Picture f = NewPicture(16, 16, Clear);
         for (int y = 0; y < 16; y++)
-            for (int x = 0; x < 16; x++) SetPixel(f, x, 15 - y, GetPixel(g, x, y));
+            for (int x = 0; x < 16; x++)
+                SetPixel(f, x, 15 - y, GetPixel(g, x, y));
         g = f;
     }
     Paste(p, g, 0, 0);
@@ -579,7 +586,8 @@ Picture Skull(uint8_t bg) {
     FillRect(g, 5, 7, 2, 2, Black);
     FillRect(g, 9, 7, 2, 2, Black);
     SetPixel(g, 8, 10, Grey(5));
-    for (int x = 5; x < 11; x += 2) SetPixel(g, x, 13, Grey(8));
+    for (int x = 5; x < 11; x += 2)
+        SetPixel(g, x, 13, Grey(8));
     SetPixel(g, 5, 4, 15);
     Outline(g, Grey(3));
     Paste(p, g, 0, 0);
@@ -592,7 +600,8 @@ Picture BarredWindow(uint8_t bg, const Material& wall, uint8_t glow) {
     FillRect(p, 3, 3, 10, 10, wall.outline);
     FillRect(p, 4, 4, 8, 8, glow);
     FillEllipse(p, 4, 4, 5, 4, ScaleColour(glow, 140));
-    for (int x = 5; x < 12; x += 3) FillRect(p, x, 4, 1, 8, Grey(6));
+    for (int x = 5; x < 12; x += 3)
+        FillRect(p, x, 4, 1, 8, Grey(6));
     FillRect(p, 4, 8, 8, 1, Grey(6));
     return p;
 }
@@ -650,7 +659,8 @@ Picture Crate(uint8_t bg) {
     Line(p, 13, 2, 2, 13, 114);
     FillRect(p, 1, 1, 14, 1, 66);
     for (int k : {2, 13})
-        for (int j : {2, 13}) SetPixel(p, k, j, Grey(12));
+        for (int j : {2, 13})
+            SetPixel(p, k, j, Grey(12));
     return p;
 }
 
@@ -659,7 +669,8 @@ Picture Barrel(uint8_t bg) {
     Picture g = NewPicture(16, 16, Clear);
     FillEllipse(g, 2, 0, 12, 16, 6);
     FillRect(g, 3, 1, 10, 14, 6);
-    for (int x = 4; x < 13; x += 3) FillRect(g, x, 1, 1, 14, 114);
+    for (int x = 4; x < 13; x += 3)
+        FillRect(g, x, 1, 1, 14, 114);
     FillRect(g, 2, 3, 12, 2, Grey(8));
     FillRect(g, 2, 11, 12, 2, Grey(8));
     FillRect(g, 5, 1, 1, 14, 66);
@@ -783,10 +794,18 @@ Picture ArrowSign(uint8_t bg, int direction) {
     FillRect(p, 2, 2, 12, 7, 66);
     Picture a = NewPicture(16, 16, Clear);
     switch (direction) {
-    case 0: FillTriangle(a, 8, 2, 5, 5, 10, 5, 4), FillRect(a, 7, 5, 2, 3, 4); break;
-    case 1: FillTriangle(a, 8, 7, 5, 4, 10, 4, 4), FillRect(a, 7, 2, 2, 2, 4); break;
-    case 2: FillTriangle(a, 3, 5, 6, 2, 6, 8, 4), FillRect(a, 6, 4, 6, 2, 4); break;
-    default: FillTriangle(a, 12, 5, 9, 2, 9, 8, 4), FillRect(a, 4, 4, 6, 2, 4); break;
+    case 0:
+        FillTriangle(a, 8, 2, 5, 5, 10, 5, 4), FillRect(a, 7, 5, 2, 3, 4);
+        break;
+    case 1:
+        FillTriangle(a, 8, 7, 5, 4, 10, 4, 4), FillRect(a, 7, 2, 2, 2, 4);
+        break;
+    case 2:
+        FillTriangle(a, 3, 5, 6, 2, 6, 8, 4), FillRect(a, 6, 4, 6, 2, 4);
+        break;
+    default:
+        FillTriangle(a, 12, 5, 9, 2, 9, 8, 4), FillRect(a, 4, 4, 6, 2, 4);
+        break;
     }
     Paste(p, a, 0, 0);
     return p;
@@ -797,8 +816,7 @@ Picture BonusBlock(uint8_t bg, uint8_t dark, uint8_t base, uint8_t light) {
     Picture p = Plain(base);
     Bevel(p, 0, 0, 16, 16, light, dark);
     FrameRect(p, 0, 0, 16, 16, Black);
-    Stamp(p, 5, 3, {".###.", "#...#", "...#.", "..#..", ".....", "..#.."},
-          {{'#', Black}});
+    Stamp(p, 5, 3, {".###.", "#...#", "...#.", "..#..", ".....", "..#.."}, {{'#', Black}});
     Stamp(p, 4, 3, {".###.", "#...#", "...#.", "..#..", ".....", "..#.."}, {{'#', 15}});
     return p;
 }
@@ -862,11 +880,13 @@ Picture TreeTop(uint8_t bg, int part, uint8_t dark, uint8_t base, uint8_t light)
     FillEllipse(g, 1, 2, 30, 16, base);
     FillEllipse(g, 5, 3, 12, 7, light);
     FillEllipse(g, 16, 9, 13, 7, dark);
-    for (int k = 0; k < 9; k++) SetPixel(g, 4 + 3 * k, 6 + (k * 5) % 8, dark);
+    for (int k = 0; k < 9; k++)
+        SetPixel(g, 4 + 3 * k, 6 + (k * 5) % 8, dark);
     Outline(g, Black);
     Picture src = NewPicture(16, 16, Clear);
     for (int y = 0; y < 16; y++)
-        for (int x = 0; x < 16; x++) SetPixel(src, x, y, GetPixel(g, x + (part == 1 ? 16 : 0), y));
+        for (int x = 0; x < 16; x++)
+            SetPixel(src, x, y, GetPixel(g, x + (part == 1 ? 16 : 0), y));
     if (part == 2) {
         src = Plain(base);
         for (int k = 0; k < 12; k++) {
@@ -894,7 +914,8 @@ Picture Trunk(uint8_t bg) {
 
 Picture Vine(uint8_t bg) {
     Picture p = Plain(bg);
-    for (int y = 0; y < 16; y++) SetPixel(p, 7 + (y / 4) % 2, y, 120);
+    for (int y = 0; y < 16; y++)
+        SetPixel(p, 7 + (y / 4) % 2, y, 120);
     for (int y = 2; y < 16; y += 5) {
         FillEllipse(p, 3, y, 4, 3, 2);
         FillEllipse(p, 9, y + 2, 4, 3, 46);

@@ -32,7 +32,9 @@ static std::vector<Picture> PartOfMaterialRow(const Material& m, uint8_t bg, uin
     return std::vector<Picture>(row, row + count);
 }
 
-static void Put(TileSheet& s, int tile, const Picture& p) { s.tiles[size_t(tile)] = p; }
+static void Put(TileSheet& s, int tile, const Picture& p) {
+    s.tiles[size_t(tile)] = p;
+}
 
 // Replaces the background colour of a painted tile by another picture.
 static Picture OnBackground(const Picture& item, uint8_t bg, const Picture& back) {
@@ -79,50 +81,46 @@ static std::vector<Picture> CaveTiles() {
     const Material darkBrick{Brick, NoCap, 176, 200, 128, 152, 56};
     const Material sand{Dirt, NoCap, 115, 139, 67, 91, 92};
 
-    AddMaterialRow(s, rock, 0);          // 0..12
-    AddMaterialRow(s, brick, 20);        // 13..25
-    AddMaterialRow(s, dirt, 40);         // 26..38
-    AddMaterialRow(s, metal, 60);        // 39..51
-    AddMaterialRow(s, crystal, 80);      // 52..64
-    AddMaterialRow(s, wood, 100);        // 65..77
+    AddMaterialRow(s, rock, 0);     // 0..12
+    AddMaterialRow(s, brick, 20);   // 13..25
+    AddMaterialRow(s, dirt, 40);    // 26..38
+    AddMaterialRow(s, metal, 60);   // 39..51
+    AddMaterialRow(s, crystal, 80); // 52..64
+    AddMaterialRow(s, wood, 100);   // 65..77
     AddRow(s, {BackWall(rock, bg, 1), BackWall(brick, bg, 2), BackWall(dirt, bg, 3),
                BackWall(metal, bg, 4), BackWall(crystal, bg, 5), BackWall(wood, bg, 6),
-               BarredWindow(bg, rock, 42), BarredWindow(bg, brick, 14),
-               BarredWindow(bg, metal, 76), Stars(bg, 1), Stars(bg, 2),
-               Plain(Hue(7, 0)), Plain(Grey(2))}); // 78..90
+               BarredWindow(bg, rock, 42), BarredWindow(bg, brick, 14), BarredWindow(bg, metal, 76),
+               Stars(bg, 1), Stars(bg, 2), Plain(Hue(7, 0)), Plain(Grey(2))}); // 78..90
     AddRow(s, {Torch(bg), Chain(bg), Stalactite(bg, rock, 0), Stalactite(bg, rock, 1),
                Mushroom(bg, 40, 64), Mushroom(bg, 32, 56), Bones(bg), Skull(bg), Crate(bg),
-               Barrel(bg), Ladder(bg, 114, 6), Rope(bg),
-               Bridge(bg, 114, 6, 66)}); // 91..103
+               Barrel(bg), Ladder(bg, 114, 6), Rope(bg), Bridge(bg, 114, 6, 66)}); // 91..103
     AddRow(s, {Pipe(bg, 0, Grey(4), Grey(9), Grey(13)), Pipe(bg, 1, Grey(4), Grey(9), Grey(13)),
                Pipe(bg, 2, Grey(4), Grey(9), Grey(13)), Pipe(bg, 3, Grey(4), Grey(9), Grey(13)),
                Pipe(bg, 4, Grey(4), Grey(9), Grey(13)), Pipe(bg, 0, 114, 42, 67),
                Pipe(bg, 1, 114, 42, 67), Pipe(bg, 2, 114, 42, 67), Pipe(bg, 3, 114, 42, 67),
                Pipe(bg, 4, 114, 42, 67), Lantern(bg), CrystalCluster(bg, 106, 5, 58),
                BonusBlock(bg, 115, 43, 68)}); // 104..116
-    AddRow(s, {Spikes(bg, 0, Grey(5), Grey(10), Grey(14)),
-               Spikes(bg, 1, Grey(5), Grey(10), Grey(14)),
-               Spikes(bg, 2, Grey(5), Grey(10), Grey(14)),
-               Spikes(bg, 3, Grey(5), Grey(10), Grey(14)), Liquid(bg, 1, 104, 1, 54),
-               Liquid(bg, 0, 104, 1, 54), Liquid(bg, 1, 112, 40, 43), Liquid(bg, 0, 112, 40, 43),
-               Liquid(bg, 1, 120, 47, 70), Liquid(bg, 0, 120, 47, 70), Conveyor(bg, 0),
-               Conveyor(bg, 1), Spring(bg)}); // 117..129
+    AddRow(s,
+           {Spikes(bg, 0, Grey(5), Grey(10), Grey(14)), Spikes(bg, 1, Grey(5), Grey(10), Grey(14)),
+            Spikes(bg, 2, Grey(5), Grey(10), Grey(14)), Spikes(bg, 3, Grey(5), Grey(10), Grey(14)),
+            Liquid(bg, 1, 104, 1, 54), Liquid(bg, 0, 104, 1, 54), Liquid(bg, 1, 112, 40, 43),
+            Liquid(bg, 0, 112, 40, 43), Liquid(bg, 1, 120, 47, 70), Liquid(bg, 0, 120, 47, 70),
+            Conveyor(bg, 0), Conveyor(bg, 1), Spring(bg)}); // 117..129
     AddRow(s, {ArrowSign(bg, 0), ArrowSign(bg, 1), ArrowSign(bg, 2), ArrowSign(bg, 3),
                CrystalCluster(bg, 120, 2, 72), CrystalCluster(bg, 104, 9, 80),
                CrystalCluster(bg, 112, 12, 88), Mushroom(bg, 43, 68), Vine(bg),
-               TallGrass(bg, 144, 118), Stalactite(bg, blueRock, 0),
-               Stalactite(bg, blueRock, 1), Chain(Grey(2))}); // 130..142
-    AddRow(s, Append({Plain(bg), Plain(bg)},
-                     PartOfMaterialRow(blueRock, bg, 120, 11))); // 143..155
-    AddMaterialRow(s, mossBrick, 140);                           // 156..168
+               TallGrass(bg, 144, 118), Stalactite(bg, blueRock, 0), Stalactite(bg, blueRock, 1),
+               Chain(Grey(2))});                                                         // 130..142
+    AddRow(s, Append({Plain(bg), Plain(bg)}, PartOfMaterialRow(blueRock, bg, 120, 11))); // 143..155
+    AddMaterialRow(s, mossBrick, 140);                                                   // 156..168
     AddRow(s, {Crate(bg), Barrel(bg), Ladder(bg, Grey(5), Grey(11)),
                Bridge(bg, Grey(4), Grey(9), Grey(13)), Torch(Grey(2)), Stars(bg, 3), Plain(bg),
                Plain(bg), BackWall(blueRock, bg, 7), BackWall(mossBrick, bg, 8),
                BackWall(blueMetal, bg, 9), Skull(Grey(2)), Bones(Grey(2))}); // 169..181
-    AddMaterialRow(s, blueMetal, 160);                                        // 182..194
+    AddMaterialRow(s, blueMetal, 160);                                       // 182..194
     AddRow(s, {Mushroom(bg, 40, 64), Mushroom(bg, 43, 68), Torch(bg), Lantern(bg),
                Stalactite(bg, crystal, 0), Stalactite(bg, crystal, 1)}); // 195..207
-    AddMaterialRow(s, greenCrystal, 180);                               // 208..220
+    AddMaterialRow(s, greenCrystal, 180);                                // 208..220
     AddRow(s, Append({Plain(bg), Plain(bg), Plain(bg), Plain(bg)},
                      PartOfMaterialRow(darkBrick, bg, 200, 9))); // 221..233
     AddRow(s, {Pipe(bg, 0, 104, 9, 56), Pipe(bg, 1, 104, 9, 56), Pipe(bg, 4, 104, 9, 56)});
@@ -132,10 +130,10 @@ static std::vector<Picture> CaveTiles() {
     Put(s, 175, Heart(bg));
     Put(s, 176, ExitDoor(bg, Grey(6), 114, 6));
     // Point items from the least to the most valuable.
-    Put(s, 202, Gem(bg, 8, 120, 2, 72));    // 100: emerald
-    Put(s, 203, Gem(bg, 10, 104, 32, 80));  // 200: sapphire
-    Put(s, 201, Gem(bg, 13, 112, 40, 64));  // 500: ruby
-    Put(s, 204, Chalice(bg, 115, 43, 68));  // 1000: golden cup
+    Put(s, 202, Gem(bg, 8, 120, 2, 72));     // 100: emerald
+    Put(s, 203, Gem(bg, 10, 104, 32, 80));   // 200: sapphire
+    Put(s, 201, Gem(bg, 13, 112, 40, 64));   // 500: ruby
+    Put(s, 204, Chalice(bg, 115, 43, 68));   // 1000: golden cup
     Put(s, 205, Crown(bg, 115, 44, 92, 40)); // 5000: crown
     // Levers, locked doors, keys and teleporters in four colours each.
     const uint8_t dark[4] = {112, 120, 104, 115}, base[4] = {40, 48, 32, 44},
@@ -169,11 +167,11 @@ static std::vector<Picture> ForestTiles() {
     const Material mossStone{Stone, NoCap, 192, 144, 168, 70, 94};
     const Material autumn{Leaves, NoCap, 112, 4, 42, 43, 68};
 
-    AddMaterialRow(s, soil, 0);       // 0..12
-    AddMaterialRow(s, stone, 20);     // 13..25
-    AddMaterialRow(s, bark, 40);      // 26..38
-    AddMaterialRow(s, leaves, 60);    // 39..51
-    AddMaterialRow(s, planks, 80);    // 52..64
+    AddMaterialRow(s, soil, 0);        // 0..12
+    AddMaterialRow(s, stone, 20);      // 13..25
+    AddMaterialRow(s, bark, 40);       // 26..38
+    AddMaterialRow(s, leaves, 60);     // 39..51
+    AddMaterialRow(s, planks, 80);     // 52..64
     AddMaterialRow(s, mossBrick, 100); // 65..77
     AddRow(s, {BackWall(soil, bg, 1), BackWall(stone, bg, 2), BackWall(bark, bg, 3),
                BackWall(leaves, bg, 4), BackWall(planks, bg, 5), BackWall(mossBrick, bg, 6),
@@ -184,43 +182,39 @@ static std::vector<Picture> ForestTiles() {
                TreeTop(bg, 1, 120, 2, 46), TreeTop(bg, 2, 120, 2, 46), Trunk(bg), Vine(bg),
                Mushroom(bg, 40, 64), Mushroom(bg, 6, 66)}); // 91..103
     AddRow(s, {Ladder(bg, 114, 6), Rope(bg), Bridge(bg, 114, 6, 66), Lantern(bg), Crate(bg),
-               Barrel(bg), ArrowSign(bg, 0), ArrowSign(bg, 1), ArrowSign(bg, 2),
-               ArrowSign(bg, 3), Spring(bg), BonusBlock(bg, 114, 42, 67),
-               Bush(bg, 112, 4, 40)}); // 104..116
+               Barrel(bg), ArrowSign(bg, 0), ArrowSign(bg, 1), ArrowSign(bg, 2), ArrowSign(bg, 3),
+               Spring(bg), BonusBlock(bg, 114, 42, 67), Bush(bg, 112, 4, 40)}); // 104..116
     AddRow(s, {Spikes(bg, 0, 186, 114, 66), Spikes(bg, 1, 186, 114, 66),
-               Spikes(bg, 2, 186, 114, 66), Spikes(bg, 3, 186, 114, 66),
-               Liquid(bg, 1, 104, 1, 54), Liquid(bg, 0, 104, 1, 54), Liquid(bg, 1, 192, 118, 70),
-               Liquid(bg, 0, 192, 118, 70), Liquid(bg, 1, 115, 43, 68),
-               Liquid(bg, 0, 115, 43, 68), Conveyor(bg, 0), Conveyor(bg, 1),
-               Stalactite(bg, stone, 1)}); // 117..129
-    AddMaterialRow(s, darkSoil, 120);      // 130..142
-    AddRow(s, Append({Plain(bg), Plain(bg)},
-                     PartOfMaterialRow(darkLeaves, bg, 140, 11))); // 143..155
-    AddMaterialRow(s, path, 160);                                // 156..168
+               Spikes(bg, 2, 186, 114, 66), Spikes(bg, 3, 186, 114, 66), Liquid(bg, 1, 104, 1, 54),
+               Liquid(bg, 0, 104, 1, 54), Liquid(bg, 1, 192, 118, 70), Liquid(bg, 0, 192, 118, 70),
+               Liquid(bg, 1, 115, 43, 68), Liquid(bg, 0, 115, 43, 68), Conveyor(bg, 0),
+               Conveyor(bg, 1), Stalactite(bg, stone, 1)}); // 117..129
+    AddMaterialRow(s, darkSoil, 120);                       // 130..142
+    AddRow(s,
+           Append({Plain(bg), Plain(bg)}, PartOfMaterialRow(darkLeaves, bg, 140, 11))); // 143..155
+    AddMaterialRow(s, path, 160);                                                       // 156..168
     AddRow(s, {Flower(bg, 13, 14), Flower(bg, 15, 44), TallGrass(bg, 192, 118),
                Mushroom(bg, 43, 68), Stars(bg, 6), Vine(bg), Plain(bg), Plain(bg),
                Fence(bg, 186, 114), TreeTop(bg, 0, 112, 42, 43), TreeTop(bg, 1, 112, 42, 43),
                TreeTop(bg, 2, 112, 42, 43), Trunk(bg)}); // 169..181
-    AddMaterialRow(s, clay, 180);                   // 182..194
-    AddRow(s, {Flower(bg, 40, 14), Flower(bg, 56, 15), Mushroom(bg, 40, 64), Lantern(bg),
-               Vine(bg), Bush(bg, 120, 2, 46)}); // 195..207
-    AddMaterialRow(s, paleBark, 200);            // 208..220
-    AddMaterialRow(s, mossStone, 220);           // 221..233
-    AddMaterialRow(s, autumn, 240);              // 234..246
+    AddMaterialRow(s, clay, 180);                        // 182..194
+    AddRow(s, {Flower(bg, 40, 14), Flower(bg, 56, 15), Mushroom(bg, 40, 64), Lantern(bg), Vine(bg),
+               Bush(bg, 120, 2, 46)}); // 195..207
+    AddMaterialRow(s, paleBark, 200);  // 208..220
+    AddMaterialRow(s, mossStone, 220); // 221..233
+    AddMaterialRow(s, autumn, 240);    // 234..246
     AddRow(s, {BackWall(darkSoil, bg, 7), BackWall(path, bg, 8), BackWall(clay, bg, 9),
-               BackWall(paleBark, bg, 10), BackWall(mossStone, bg, 11),
-               BackWall(autumn, bg, 12), Stars(192, 7), Stars(192, 8), Plain(Hue(7, 16)),
-               Plain(Hue(4, 16)), Plain(Hue(3, 16)), Plain(Hue(6, 10)),
-               Plain(Hue(3, 10))}); // 247..259
+               BackWall(paleBark, bg, 10), BackWall(mossStone, bg, 11), BackWall(autumn, bg, 12),
+               Stars(192, 7), Stars(192, 8), Plain(Hue(7, 16)), Plain(Hue(4, 16)),
+               Plain(Hue(3, 16)), Plain(Hue(6, 10)), Plain(Hue(3, 10))}); // 247..259
     AddRow(s, {Pipe(bg, 0, 186, 114, 6), Pipe(bg, 1, 186, 114, 6), Pipe(bg, 2, 186, 114, 6),
-               Pipe(bg, 3, 186, 114, 6), Pipe(bg, 4, 186, 114, 6), Skull(bg), Bones(bg),
-               Chain(bg), Torch(bg), CrystalCluster(bg, 120, 2, 72),
-               CrystalCluster(bg, 106, 5, 58), Rope(192), Ladder(192, 114, 6)}); // 260..272
-    AddRow(s, {Flower(216, 40, 14), Flower(192, 44, 42), Flower(192, 56, 15),
-               Bush(192, 120, 2, 46), TallGrass(192, 120, 46), Fence(192, 114, 66),
-               TreeTop(192, 0, 120, 2, 46), TreeTop(192, 1, 120, 2, 46),
-               TreeTop(192, 2, 120, 2, 46), Trunk(192), Vine(192), Mushroom(192, 40, 64),
-               Mushroom(192, 6, 66)}); // 273..285
+               Pipe(bg, 3, 186, 114, 6), Pipe(bg, 4, 186, 114, 6), Skull(bg), Bones(bg), Chain(bg),
+               Torch(bg), CrystalCluster(bg, 120, 2, 72), CrystalCluster(bg, 106, 5, 58), Rope(192),
+               Ladder(192, 114, 6)}); // 260..272
+    AddRow(s, {Flower(216, 40, 14), Flower(192, 44, 42), Flower(192, 56, 15), Bush(192, 120, 2, 46),
+               TallGrass(192, 120, 46), Fence(192, 114, 66), TreeTop(192, 0, 120, 2, 46),
+               TreeTop(192, 1, 120, 2, 46), TreeTop(192, 2, 120, 2, 46), Trunk(192), Vine(192),
+               Mushroom(192, 40, 64), Mushroom(192, 6, 66)});     // 273..285
     AddRow(s, PartOfMaterialRow(Dimmed(stone, 70), bg, 260, 13)); // 286..298
     AddRow(s, {Plain(bg), Flower(bg, 13, 14), Flower(bg, 44, 42), Mushroom(bg, 6, 66),
                TallGrass(bg, 120, 46), Stars(bg, 9), Stars(bg, 10), Plain(bg), Bush(bg, 112, 4, 40),
@@ -229,12 +223,12 @@ static std::vector<Picture> ForestTiles() {
     Put(s, 144, BorderWall(192, 120, 144, 168, 94));
     Put(s, 175, Heart(bg));
     Put(s, 176, ExitDoor(bg, 114, 6, 66));
-    Put(s, 202, Cherries(bg));                 // 100
-    Put(s, 203, Coin(bg, 115, 43, 68));        // 200
-    Put(s, 201, Potion(bg, 34, 58));           // 500
-    Put(s, 306, Potion(bg, 34, 58));           // 500, the same bottle
-    Put(s, 204, Chest(bg));                    // 1000
-    Put(s, 205, Star(bg, 115, 44, 92));        // 5000
+    Put(s, 202, Cherries(bg));          // 100
+    Put(s, 203, Coin(bg, 115, 43, 68)); // 200
+    Put(s, 201, Potion(bg, 34, 58));    // 500
+    Put(s, 306, Potion(bg, 34, 58));    // 500, the same bottle
+    Put(s, 204, Chest(bg));             // 1000
+    Put(s, 205, Star(bg, 115, 44, 92)); // 5000
     return s.tiles;
 }
 
@@ -272,18 +266,17 @@ static std::vector<Picture> IceTiles() {
                ArrowSign(bg, 1), ArrowSign(bg, 2), ArrowSign(bg, 3), Spring(bg),
                BonusBlock(bg, 104, 32, 56), Pipe(bg, 0, 126, 78, 100), Pipe(bg, 1, 126, 78, 100),
                Pipe(bg, 2, 126, 78, 100), Pipe(bg, 3, 126, 78, 100)}); // 104..116
-    AddRow(s, {Spikes(bg, 0, 78, 100, 15), Spikes(bg, 1, 78, 100, 15),
-               Spikes(bg, 2, 78, 100, 15), Spikes(bg, 3, 78, 100, 15),
-               Liquid(bg, 1, 104, 1, 54), Liquid(bg, 0, 104, 1, 54), Liquid(bg, 1, 126, 54, 100),
-               Liquid(bg, 0, 126, 54, 100), Conveyor(bg, 0), Conveyor(bg, 1),
-               Pipe(bg, 4, 126, 78, 100), Torch(bg), Skull(bg)}); // 117..129
-    AddMaterialRow(s, deepIce, 120);                         // 130..142
+    AddRow(s, {Spikes(bg, 0, 78, 100, 15), Spikes(bg, 1, 78, 100, 15), Spikes(bg, 2, 78, 100, 15),
+               Spikes(bg, 3, 78, 100, 15), Liquid(bg, 1, 104, 1, 54), Liquid(bg, 0, 104, 1, 54),
+               Liquid(bg, 1, 126, 54, 100), Liquid(bg, 0, 126, 54, 100), Conveyor(bg, 0),
+               Conveyor(bg, 1), Pipe(bg, 4, 126, 78, 100), Torch(bg), Skull(bg)}); // 117..129
+    AddMaterialRow(s, deepIce, 120);                                               // 130..142
 
     // Rows 11 to 16: the empty background in column 0, then the eight kinds of counted
     // things, each on six backgrounds (plain, snowy ground, in an ice wall, starry, before
     // rock, and plain with a glint), and scenery in columns 9 to 12.
     const Picture backs[6] = {
-        Plain(bg), Plain(bg), BackWall(ice, bg, 20), Stars(bg, 21), BackWall(rock, bg, 22),
+        Plain(bg),    Plain(bg), BackWall(ice, bg, 20), Stars(bg, 21), BackWall(rock, bg, 22),
         Stars(bg, 23)};
     Picture snowy = Plain(bg);
     FillRect(snowy, 0, 13, 16, 3, Grey(14));
@@ -301,16 +294,17 @@ static std::vector<Picture> IceTiles() {
             Key(bg, 115, 44, 92),               // kind 6
             ExitDoor(bg, 126, 78, 100)};        // kind 7
         std::vector<Picture> row{j == 0 ? Plain(bg) : BackWall(deepIce, bg, uint32_t(30 + j))};
-        for (const Picture& k : kinds) row.push_back(OnBackground(k, bg, back));
+        for (const Picture& k : kinds)
+            row.push_back(OnBackground(k, bg, back));
         if (j < 4) row.push_back(scenery[j]);
         AddRow(s, row);
     }
-    AddMaterialRow(s, purpleIce, 140);  // 221..233
+    AddMaterialRow(s, purpleIce, 140);                     // 221..233
     AddRow(s, PartOfMaterialRow(frozenWood, bg, 160, 13)); // 234..246
     AddRow(s, {Lantern(bg), Chain(bg), Icicles(Hue(6, 0)), SnowPile(Hue(6, 0)),
                PineTree(Hue(6, 0), 0), PineTree(Hue(6, 0), 1), Stars(Hue(6, 0), 24),
-               BackWall(deepIce, bg, 25), BackWall(purpleIce, bg, 26),
-               BackWall(frozenWood, bg, 27), Plain(15), Plain(Grey(13)), Plain(101)});
+               BackWall(deepIce, bg, 25), BackWall(purpleIce, bg, 26), BackWall(frozenWood, bg, 27),
+               Plain(15), Plain(Grey(13)), Plain(101)});
 
     Put(s, 245, BorderWall(126, 54, 78, 101, 15));
     return s.tiles;

@@ -87,7 +87,9 @@ static bool WriteSheet(const fs::path& path, const Sheet& s) {
     return false;
 }
 
-static int SheetRows(size_t count) { return int((count + SheetColumns - 1) / SheetColumns); }
+static int SheetRows(size_t count) {
+    return int((count + SheetColumns - 1) / SheetColumns);
+}
 
 // ---- unpack ----------------------------------------------------------------------------------
 
@@ -165,8 +167,7 @@ static void Unpack() {
             PutRecord(sheet, r, x, 0);
             x += r[0];
         }
-        if (width > 0 && height > 0 && !WriteSheet(dir / ("sprites" + set + ".png"), sheet))
-            return;
+        if (width > 0 && height > 0 && !WriteSheet(dir / ("sprites" + set + ".png"), sheet)) return;
     }
     const std::pair<const char*, const std::vector<uint8_t>*> shared[] = {
         {"sprite255", &c.sprite255}, {"menu", &c.menuPicture}};
@@ -361,7 +362,8 @@ static void Pack() {
                                                 int(16 * (i / SheetColumns)), 16, 16));
         }
         bool anyPixels = false;
-        for (const SpritePlace& p : index.sprites[s]) anyPixels |= p.w > 0 && p.h > 0;
+        for (const SpritePlace& p : index.sprites[s])
+            anyPixels |= p.w > 0 && p.h > 0;
         Sheet sheet;
         fs::path sheetPath = dir / ("sprites" + set + ".png");
         if (anyPixels && !ReadSheet(sheetPath, sheet)) return;
@@ -372,9 +374,9 @@ static void Pack() {
                      " reaches past the picture's edge");
                 return;
             }
-            c.sprites[s].push_back(p.w > 0 && p.h > 0 ? TakeRecord(sheet, p.x, p.y, p.w, p.h)
-                                                      : std::vector<uint8_t>{uint8_t(p.w),
-                                                                             uint8_t(p.h)});
+            c.sprites[s].push_back(p.w > 0 && p.h > 0
+                                       ? TakeRecord(sheet, p.x, p.y, p.w, p.h)
+                                       : std::vector<uint8_t>{uint8_t(p.w), uint8_t(p.h)});
         }
     }
     const char* names[2] = {"sprite255", "menu"};
@@ -439,8 +441,8 @@ void RegisterDataCommands(CLI::App& app) {
     unpack->add_option("DIR", UnpackDir, "the folder to write (made when missing)")->required();
     unpack->callback(Unpack);
 
-    CLI::App* pack = app.add_subcommand(
-        "pack", "Build a data file from a folder such as 'unpack' writes");
+    CLI::App* pack =
+        app.add_subcommand("pack", "Build a data file from a folder such as 'unpack' writes");
     pack->add_option("DIR", PackDir, "the folder with index.txt and the pictures")->required();
     pack->add_option("DAT", PackDat, "the data file to write")->required();
     pack->callback(Pack);

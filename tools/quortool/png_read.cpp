@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <map>
 
-static uint8_t To8(uint8_t v6) { return uint8_t((v6 * 255 + 31) / 63); }
+static uint8_t To8(uint8_t v6) {
+    return uint8_t((v6 * 255 + 31) / 63);
+}
 
 static uint8_t Nearest(const uint8_t (*palette)[3], int r, int g, int b,
                        std::map<uint32_t, uint8_t>& cache) {
@@ -106,7 +108,8 @@ std::string ReadPngAsIndices(const std::string& path, const uint8_t (*palette)[3
     size_t rowBytes = png_get_rowbytes(png, info);
     data.assign(rowBytes * h, 0);
     rows.assign(h, nullptr);
-    for (png_uint_32 y = 0; y < h; y++) rows[y] = data.data() + y * rowBytes;
+    for (png_uint_32 y = 0; y < h; y++)
+        rows[y] = data.data() + y * rowBytes;
     png_read_image(png, rows.data());
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
