@@ -21,9 +21,21 @@ build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The sample levels (one per tile set) are built from their JSON sources into $(SAMPLES), the
+# directory the editor starts in, next to a copy of the data file. A level saved there is
+# newer than its source and is not overwritten by the next `make run`.
+SAMPLES := $(BUILD)/samples
+SAMPLE_LEVELS := $(patsubst samples/%.json,$(SAMPLES)/%,$(wildcard samples/*.json))
+
+$(SAMPLES)/%: samples/%.json | build
+	@mkdir -p $(SAMPLES)
+	$(BUILD)/quortool build $< $@
+
+run: build $(SAMPLE_LEVELS)
+	@cp $(BUILD)/quoredit.dat $(SAMPLES)/quoredit.dat
 	@echo "Built: $(BUILD)/quoredit (editor), $(BUILD)/quoredit-replay SCRIPT (headless), $(BUILD)/quortool (levels and data files)."
-	$(BUILD)/quoredit
+	@echo "Starting the editor in $(SAMPLES): Open Level lists its sample levels."
+	cd $(SAMPLES) && $(abspath $(BUILD))/quoredit
 
 test: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure

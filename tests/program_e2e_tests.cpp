@@ -406,4 +406,25 @@ TEST_F(ProgramTest, TileSetChoiceDecidesExtensionAndBorder) {
     EXPECT_EQ(Word(file, 26), 245);
 }
 
+// ---- The sample levels of `make run` ---------------------------------------------------------
+
+// Each sample builds with quortool and opens in the editor under its own tile set.
+TEST_F(ProgramTest, SampleLevelsOpenUnderTheirTileSets) {
+    for (int set = 0; set < 3; set++) {
+        std::string name = "level01.zt" + std::to_string(set + 1);
+        SCOPED_TRACE(name);
+        fs::path json = fs::path(TEST_SOURCE_DIR) / ".." / "samples" / (name + ".json");
+        std::string build = std::string("'") + QUORTOOL + "' build '" + json.string() + "' '" +
+                            (dir / name).string() + "'";
+        ASSERT_EQ(std::system(build.c_str()), 0);
+        std::string chooseSet = set == 0 ? "" : MenuItem(6) + Key("Down", set) + Key("Enter");
+        ASSERT_EQ(Run(chooseSet + MenuItem(1) + TypeName("level01") + Text("editor.txt") +
+                      kToMenu + MenuItem(2) + Text("saved.txt"))
+                      .status,
+                  0);
+        EXPECT_EQ(DumpOf("editor.txt").at(0, 24, 1), "Z");
+        EXPECT_TRUE(ShowsMessage(DumpOf("saved.txt"), "Level saved: " + name));
+    }
+}
+
 } // namespace

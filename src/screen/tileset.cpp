@@ -11,9 +11,9 @@
 // One entry per tile set: two blanks (the selector's pointer goes on the first) and the
 // title. The second entry is filled with blanks to the frame's full interior width.
 static const char* const TilesetEntries[3] = {
-    "  Episode 1: Forest",
-    "  Episode 2: Desert  ",
-    "  Episode 3: Sky",
+    "  Episode 1: Cavern",
+    "  Episode 2: Forest  ",
+    "  Episode 3: Ice",
 };
 
 void SelectTileset() {
