@@ -719,19 +719,23 @@ Picture Spikes(uint8_t bg, int direction, uint8_t dark, uint8_t base, uint8_t li
     Picture g = Plain(bg);
     for (int k = 0; k < 4; k++) {
         int x = 4 * k;
-        FillTriangle(g, x, 15, x + 3, 15, x + 1, 5, base);
-        Line(g, x + 1, 6, x + 1, 15, light);
-        Line(g, x + 3, 15, x + 2, 8, dark);
-        SetPixel(g, x + 1, 5, 15);
+        for (int y = 2; y < 14; y++) {
+            int half = (y - 2) * 2 / 12; // 0 near the tip, 1 at the foot
+            for (int i = x + 1 - half; i <= x + 2 + half; i++)
+                SetPixel(g, i, y, i <= x + 1 ? light : i == x + 2 ? base : dark);
+        }
+        SetPixel(g, x + 1, 1, 15);
+        SetPixel(g, x + 2, 1, light);
     }
-    FillRect(g, 0, 14, 16, 2, Grey(6));
+    FillRect(g, 0, 14, 16, 2, Grey(5));
+    FillRect(g, 0, 14, 16, 1, Grey(9));
     Picture p = g;
     for (int y = 0; y < 16; y++)
         for (int x = 0; x < 16; x++) {
             uint8_t c = GetPixel(g, x, y);
             if (direction == 1) SetPixel(p, x, 15 - y, c);
-            if (direction == 2) SetPixel(p, 15 - y, x, c);
-            if (direction == 3) SetPixel(p, y, x, c);
+            if (direction == 2) SetPixel(p, y, x, c);
+            if (direction == 3) SetPixel(p, 15 - y, x, c);
         }
     return p;
 }

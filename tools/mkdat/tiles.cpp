@@ -292,7 +292,7 @@ static std::vector<Picture> IceTiles() {
             Crown(bg, 53, 100, 15, 32),         // kind 4: 5000 points, the ice crown
             Heart(bg),                          // kind 5
             Key(bg, 115, 44, 92),               // kind 6
-            ExitDoor(bg, 126, 78, 100)};        // kind 7
+            ExitDoor(bg, 152, 114, 6)};         // kind 7
         std::vector<Picture> row{j == 0 ? Plain(bg) : BackWall(deepIce, bg, uint32_t(30 + j))};
         for (const Picture& k : kinds)
             row.push_back(OnBackground(k, bg, back));
