@@ -121,6 +121,22 @@ TEST_F(QuortoolData, UnpackedPicturesShowTheFilesPixels) {
                 << x << "," << y;
 }
 
+// The editor reads tiles and glyphs as fixed blocks and never looks at their size bytes, so
+// odd size bytes there change nothing of what unpack shows.
+TEST_F(QuortoolData, TileAndGlyphSizeBytesDoNotMatter) {
+    std::vector<uint8_t> dat = ReadBytes(DATA_FILE);
+    std::vector<uint8_t> odd = dat;
+    size_t glyph65 = size_t(Get32(dat, 28)) + 4 + 66 * 65, tile0 = size_t(Get32(dat, 16)) + 4;
+    odd[glyph65] = odd[glyph65 + 1] = 200;
+    odd[tile0] = odd[tile0 + 1] = 1;
+    std::ofstream(dir / "odd.dat", std::ios::binary)
+        .write(reinterpret_cast<const char*>(odd.data()), std::streamsize(odd.size()));
+    ASSERT_EQ(Run("unpack " + Path("odd.dat") + " " + Path("un")), 0) << errors;
+    ASSERT_EQ(Run("sheet " + Path("odd.dat") + " 0 " + Path("sheet.png")), 0) << errors;
+    ASSERT_EQ(Run("pack " + Path("un") + " " + Path("again.dat")), 0) << errors;
+    EXPECT_EQ(ReadBytes(dir / "again.dat"), dat);
+}
+
 // A picture in true colour, with a see-through corner, replaces the player's start.
 TEST_F(QuortoolData, PackMapsTrueColourPicturesToThePalette) {
     Unpack();

@@ -73,6 +73,13 @@ static void PutRecord(Sheet& s, const std::vector<uint8_t>& record, int x, int y
                 record[size_t(2 + j * w + i)];
 }
 
+// Tile and glyph records are read by the editor as fixed blocks whatever their size bytes
+// say; this gives such a record the size the editor shows it in.
+static std::vector<uint8_t> AsBlock(std::vector<uint8_t> record, uint8_t size) {
+    record[0] = record[1] = size;
+    return record;
+}
+
 static std::vector<uint8_t> TakeRecord(const Sheet& s, int x, int y, int w, int h) {
     std::vector<uint8_t> r{uint8_t(w), uint8_t(h)};
     for (int j = 0; j < h; j++)
@@ -137,7 +144,8 @@ static void Unpack() {
              "; sprite255 and menu WIDTH HEIGHT: the sizes of sprite255.png and menu.png.\n";
     Sheet font = NewSheet(8 * FontColumns, 8 * (DatGlyphCount / FontColumns), 255);
     for (int g = 0; g < DatGlyphCount; g++)
-        PutRecord(font, c.glyphs[size_t(g)], 8 * (g % FontColumns), 8 * (g / FontColumns));
+        PutRecord(font, AsBlock(c.glyphs[size_t(g)], 8), 8 * (g % FontColumns),
+                  8 * (g / FontColumns));
     if (!WriteSheet(dir / "font.png", font)) return;
 
     for (int s = 0; s < 3; s++) {
@@ -146,12 +154,9 @@ static void Unpack() {
         index << "tiles " << s << " " << tiles.size() << "\n";
         if (!tiles.empty()) {
             Sheet sheet = NewSheet(16 * SheetColumns, 16 * SheetRows(tiles.size()), 255);
-            for (size_t i = 0; i < tiles.size(); i++) {
-                // A tile's own size bytes are not used by the editor; its 256 pixels are.
-                std::vector<uint8_t> tile = tiles[i];
-                tile[0] = tile[1] = 16;
-                PutRecord(sheet, tile, int(16 * (i % SheetColumns)), int(16 * (i / SheetColumns)));
-            }
+            for (size_t i = 0; i < tiles.size(); i++)
+                PutRecord(sheet, AsBlock(tiles[i], 16), int(16 * (i % SheetColumns)),
+                          int(16 * (i / SheetColumns)));
             if (!WriteSheet(dir / ("tiles" + set + ".png"), sheet)) return;
         }
         const std::vector<std::vector<uint8_t>>& sprites = c.sprites[s];
@@ -421,15 +426,13 @@ static void DrawSheet() {
         std::string number = std::to_string(row * SheetColumns);
         int x = margin - 4 - 8 * int(number.size());
         for (char ch : number) {
-            PutRecord(sheet, c.glyphs[size_t(uint8_t(ch))], x, 17 * row + 4);
+            PutRecord(sheet, AsBlock(c.glyphs[size_t(uint8_t(ch))], 8), x, 17 * row + 4);
             x += 8;
         }
     }
-    for (size_t i = 0; i < tiles.size(); i++) {
-        std::vector<uint8_t> tile = tiles[i];
-        tile[0] = tile[1] = 16;
-        PutRecord(sheet, tile, margin + int(17 * (i % SheetColumns)), int(17 * (i / SheetColumns)));
-    }
+    for (size_t i = 0; i < tiles.size(); i++)
+        PutRecord(sheet, AsBlock(tiles[i], 16), margin + int(17 * (i % SheetColumns)),
+                  int(17 * (i / SheetColumns)));
     WriteSheet(SheetOut, sheet);
 }
 
