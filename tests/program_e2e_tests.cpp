@@ -244,6 +244,23 @@ TEST_F(ProgramTest, SizeFieldsReadNumbersAndArrowsKeepTheirLimits) {
     }
 }
 
+// The fields offer the current level's full size; a size whose digits do not fit the three
+// cells (a level file 1000 columns wide) is offered as the arrows' nearest limit instead.
+TEST_F(ProgramTest, NewLevelAfterAWideLevelOffersWhatTheFieldHolds) {
+    WriteAll(dir / "wide.zt1", LevelFile(1000, 10, 143, 0));
+    ASSERT_EQ(Run(MenuItem(1) + TypeName("wide") + kToMenu + Key("Enter") + Text("w.txt") +
+                  Key("Enter") + Text("h.txt") + Key("Enter") + kToMenu + MenuItem(3) +
+                  TypeName("next"))
+                  .status,
+              0);
+    EXPECT_EQ(DumpOf("w.txt").at(21, 12, 5), "\x15" "180\x11");
+    EXPECT_EQ(DumpOf("h.txt").at(22, 13, 3), "10_");
+    std::string file = FileOf("next.zt1");
+    ASSERT_GE(file.size(), 8u);
+    EXPECT_EQ(Word(file, 4), 184);
+    EXPECT_EQ(Word(file, 6), 14);
+}
+
 TEST_F(ProgramTest, EscInEitherSizeFieldCancels) {
     // Esc on the height after the width was accepted: nothing made, the menu stays.
     for (const std::string& keys : {Key("Esc"), Key("Enter") + Key("Esc")}) {
