@@ -717,15 +717,18 @@ Picture Bridge(uint8_t bg, uint8_t dark, uint8_t base, uint8_t light) {
 Picture Spikes(uint8_t bg, int direction, uint8_t dark, uint8_t base, uint8_t light) {
     // direction 0: points up, 1: down, 2: left, 3: right.
     Picture g = Plain(bg);
-    for (int k = 0; k < 4; k++) {
-        int x = 4 * k;
-        for (int y = 2; y < 14; y++) {
-            int half = (y - 2) * 2 / 12; // 0 near the tip, 1 at the foot
-            for (int i = x + 1 - half; i <= x + 2 + half; i++)
-                SetPixel(g, i, y, i <= x + 1 ? light : i == x + 2 ? base : dark);
+    // Two cones a tile, lit from the left, widening from a sharp tip to the foot.
+    for (int k = 0; k < 2; k++) {
+        int x = 8 * k;
+        for (int y = 1; y < 14; y++) {
+            int half = (y - 1) * 4 / 13; // 0 at the tip, 3 at the foot
+            for (int i = x + 3 - half; i <= x + 4 + half; i++)
+                SetPixel(g, i, y, i < x + 3 ? light : i == x + 3 ? base : i == x + 4 ? base : dark);
+            SetPixel(g, x + 3 - half, y, light);
+            SetPixel(g, x + 4 + half, y, dark);
         }
-        SetPixel(g, x + 1, 1, 15);
-        SetPixel(g, x + 2, 1, light);
+        SetPixel(g, x + 3, 1, 15);
+        Line(g, x + 3, 2, x + 2, 10, 15);
     }
     FillRect(g, 0, 14, 16, 2, Grey(5));
     FillRect(g, 0, 14, 16, 1, Grey(9));

@@ -119,8 +119,10 @@ static std::vector<Picture> CaveTiles() {
                BackWall(blueMetal, bg, 9), Skull(Grey(2)), Bones(Grey(2))}); // 169..181
     AddMaterialRow(s, blueMetal, 160);                                       // 182..194
     AddRow(s, {Mushroom(bg, 40, 64), Mushroom(bg, 43, 68), Torch(bg), Lantern(bg),
-               Stalactite(bg, crystal, 0), Stalactite(bg, crystal, 1)}); // 195..207
-    AddMaterialRow(s, greenCrystal, 180);                                // 208..220
+               Stalactite(bg, crystal, 0), Stalactite(bg, crystal, 1), Plain(bg), Plain(bg),
+               Plain(bg), Plain(bg), Plain(bg), CrystalCluster(bg, 192, 120, 72),
+               CrystalCluster(bg, 178, 106, 58)}); // 195..207
+    AddMaterialRow(s, greenCrystal, 180);          // 208..220
     AddRow(s, Append({Plain(bg), Plain(bg), Plain(bg), Plain(bg)},
                      PartOfMaterialRow(darkBrick, bg, 200, 9))); // 221..233
     AddRow(s, {Pipe(bg, 0, 104, 9, 56), Pipe(bg, 1, 104, 9, 56), Pipe(bg, 4, 104, 9, 56)});
@@ -211,11 +213,13 @@ static std::vector<Picture> ForestTiles() {
                Pipe(bg, 3, 186, 114, 6), Pipe(bg, 4, 186, 114, 6), Skull(bg), Bones(bg), Chain(bg),
                Torch(bg), CrystalCluster(bg, 120, 2, 72), CrystalCluster(bg, 106, 5, 58), Rope(192),
                Ladder(192, 114, 6)}); // 260..272
-    AddRow(s, {Flower(216, 40, 14), Flower(192, 44, 42), Flower(192, 56, 15), Bush(192, 120, 2, 46),
-               TallGrass(192, 120, 46), Fence(192, 114, 66), TreeTop(192, 0, 120, 2, 46),
-               TreeTop(192, 1, 120, 2, 46), TreeTop(192, 2, 120, 2, 46), Trunk(192), Vine(192),
-               Mushroom(192, 40, 64), Mushroom(192, 6, 66)});     // 273..285
-    AddRow(s, PartOfMaterialRow(Dimmed(stone, 70), bg, 260, 13)); // 286..298
+    // Autumn and evening colours of the scenery.
+    AddRow(s,
+           {Flower(bg, 36, 44), Flower(bg, 13, 15), Flower(bg, 42, 14), Bush(bg, 112, 4, 40),
+            Bush(bg, 114, 6, 66), TallGrass(bg, 115, 43), Fence(bg, Grey(6), Grey(11)),
+            TreeTop(bg, 0, 192, 120, 2), TreeTop(bg, 1, 192, 120, 2), TreeTop(bg, 2, 192, 120, 2),
+            Trunk(bg), Mushroom(bg, 32, 56), Mushroom(bg, 5, 13)}); // 273..285
+    AddRow(s, PartOfMaterialRow(Dimmed(stone, 70), bg, 260, 13));   // 286..298
     AddRow(s, {Plain(bg), Flower(bg, 13, 14), Flower(bg, 44, 42), Mushroom(bg, 6, 66),
                TallGrass(bg, 120, 46), Stars(bg, 9), Stars(bg, 10), Plain(bg), Bush(bg, 112, 4, 40),
                Vine(bg), Fence(bg, 114, 66), Lantern(bg), Trunk(bg)}); // 299..311
