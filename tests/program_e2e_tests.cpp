@@ -376,6 +376,30 @@ TEST_F(ProgramTest, FailedSaveIsReportedAndChangesNothing) {
     EXPECT_TRUE(fs::is_directory(dir / "blocked.zt1"));
 }
 
+// Answering "y" to the unsaved-level question with a save that fails stops the command, so
+// the level is not replaced; leaving the browser with Esc instead goes on, as "n" does.
+TEST_F(ProgramTest, FailedSaveBeforeReplacingStopsTheCommand) {
+    fs::create_directories(dir / "blocked.zt1");
+    struct Case {
+        const char* name;
+        std::string inBrowser;
+        bool goesOn;
+    } cases[] = {{"failed save", TypeName("blocked") + Key("Space"), false},
+                 {"no name given", Key("Esc"), true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(Run(kNewDefaultLevel + kToMenu + Key("Enter") + Key("y") + c.inBrowser +
+                      Text("next.txt"))
+                      .status,
+                  0);
+        Dump next = DumpOf("next.txt");
+        EXPECT_EQ(next.at(13, 10, 11) == "  NEW LEVEL", c.goesOn);
+        if (!c.goesOn) {
+            EXPECT_TRUE(PointerAt(next, 10, 8));
+        }
+    }
+}
+
 // ---- Help and tile sets -------------------------------------------------------------------
 
 TEST_F(ProgramTest, HelpShowsItsTextAndAnyKeyReturns) {

@@ -13,6 +13,10 @@
 // A message box holds at most this many characters and stays on the screen.
 constexpr size_t MessageMax = 37;
 
+// Set by SaveLevel when a level was to be written and the write failed, so that the question
+// before a level is replaced can tell a failed save from a cancelled one.
+static bool SaveFailed = false;
+
 std::string LevelExtension() { return "zt" + std::to_string(TilesetIndex + 1); }
 
 // Levels numbered 80 keep raw values in their sprite plane: their file names have "80" just
@@ -36,9 +40,11 @@ int16_t AskSaveChanges() {
     if (LevelSaved != 0) return 1;
     std::string key = ShowMessage("Level not saved! Save (Y/N)?");
     if (key == "y" || key == "Y") {
-        // The command goes on whatever became of the save; the user has seen its outcome.
+        // The command goes on after a save and also when the user left the browser without
+        // a name. A save that failed stops it: the level the user wanted kept is still only
+        // in memory, and replacing it now would lose it.
         SaveLevel(LevelFileName);
-        return 1;
+        return SaveFailed ? 0 : 1;
     }
     if (key == "\x1b") return 0;
     return 1;
@@ -59,6 +65,7 @@ int16_t OpenLevel() {
 }
 
 int16_t SaveLevel(std::string name) {
+    SaveFailed = false;
     if (LevelLoaded != 1) {
         ShowMessage("You must create or open a level!");
         return 0;
@@ -69,6 +76,7 @@ int16_t SaveLevel(std::string name) {
     // A failed write leaves everything as it was, the file name included: the level still
     // belongs to the file it came from (or to none), not to a path that was never written.
     if (WriteLevelFile(name) != 1) {
+        SaveFailed = true;
         ShowMessage("Error saving level!");
         return 0;
     }
