@@ -163,6 +163,19 @@ TEST_F(DataFileLayout, MenuPictureFitsBesideTheMenuFrame) {
     EXPECT_LE(1 + File->menu[0], 320);
 }
 
+TEST_F(DataFileLayout, ExitScreenTextIsVisible) {
+    const uint8_t* cells = Bytes->data() + Bytes->size() - ExitSize;
+    int written = 0;
+    for (size_t k = 0; k < ExitSize / 2; k++) {
+        uint8_t ch = cells[2 * k], attribute = cells[2 * k + 1];
+        if (ch == ' ' || ch == 0 || ch == 255) continue;
+        written++;
+        // Ink and background differ, or the character could not be seen.
+        EXPECT_NE(attribute & 0x0F, (attribute >> 4) & 0x07) << "cell " << k;
+    }
+    EXPECT_GT(written, 80 * 2) << "more than a frame";
+}
+
 static bool Ink(const std::vector<uint8_t>& glyph, int x, int y) {
     return glyph[size_t(2 + 8 * y + x)] != 255;
 }
