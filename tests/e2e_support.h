@@ -57,25 +57,35 @@ struct Dump {
 inline Dump ReadDump(const fs::path& path) {
     Dump d;
     std::string text = ReadAll(path);
-    for (size_t start = 0; start + 41 <= text.size(); start += 41) d.rows.push_back(text.substr(start, 40));
+    for (size_t start = 0; start + 41 <= text.size(); start += 41)
+        d.rows.push_back(text.substr(start, 40));
     return d;
 }
 
 // Script pieces.
 inline std::string Key(const std::string& name, int times = 1) {
     std::string s;
-    for (int i = 0; i < times; i++) s += "key " + name + "\n";
+    for (int i = 0; i < times; i++)
+        s += "key " + name + "\n";
     return s;
 }
-inline std::string Type(const std::string& text) { return "type " + text + "\n"; }
+inline std::string Type(const std::string& text) {
+    return "type " + text + "\n";
+}
 // A text dump of the screen once the program has settled into waiting for the next key (a
 // dump taken at the very first poll of a wait would miss the pointer, drawn after that poll).
-inline std::string Text(const std::string& file) { return "wait 0.01\ntext " + file + "\n"; }
+inline std::string Text(const std::string& file) {
+    return "wait 0.01\ntext " + file + "\n";
+}
 // Empties the browser's name field (19 cells) or a size field.
-inline std::string ClearField(int cells = 19) { return Key("Backspace", cells); }
+inline std::string ClearField(int cells = 19) {
+    return Key("Backspace", cells);
+}
 
 // The main menu's items, reached from "  New Level" with Down presses.
-inline std::string MenuItem(int index) { return Key("Down", index) + Key("Enter"); }
+inline std::string MenuItem(int index) {
+    return Key("Down", index) + Key("Enter");
+}
 
 // Each test gets its own directory, removed afterwards; the program runs with it as the
 // current directory, so it is also the program's directory.
@@ -101,8 +111,8 @@ class E2eTest : public ::testing::Test {
         WriteAll(scriptPath, script);
         fs::path runDir = cwd.empty() ? dir : cwd;
         std::string cmd = "cd '" + runDir.string() + "' && '" + QUOREDIT_REPLAY + "' '" +
-                          scriptPath.string() + "' > '" + (dir / "stdout.txt").string() +
-                          "' 2> '" + (dir / "stderr.txt").string() + "'";
+                          scriptPath.string() + "' > '" + (dir / "stdout.txt").string() + "' 2> '" +
+                          (dir / "stderr.txt").string() + "'";
         RunResult r;
         int raw = std::system(cmd.c_str());
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -253,7 +253,8 @@ TEST_F(ProgramTest, NewLevelAfterAWideLevelOffersWhatTheFieldHolds) {
                   TypeName("next"))
                   .status,
               0);
-    EXPECT_EQ(DumpOf("w.txt").at(21, 12, 5), "\x15" "180\x11");
+    EXPECT_EQ(DumpOf("w.txt").at(21, 12, 5), "\x15"
+                                             "180\x11");
     EXPECT_EQ(DumpOf("h.txt").at(22, 13, 3), "10_");
     std::string file = FileOf("next.zt1");
     ASSERT_GE(file.size(), 8u);
@@ -459,8 +460,8 @@ TEST_F(ProgramTest, SampleLevelsOpenUnderTheirTileSets) {
                             (dir / name).string() + "'";
         ASSERT_EQ(std::system(build.c_str()), 0);
         std::string chooseSet = set == 0 ? "" : MenuItem(6) + Key("Down", set) + Key("Enter");
-        ASSERT_EQ(Run(chooseSet + MenuItem(1) + TypeName("level01") + Text("editor.txt") +
-                      kToMenu + MenuItem(2) + Text("saved.txt"))
+        ASSERT_EQ(Run(chooseSet + MenuItem(1) + TypeName("level01") + Text("editor.txt") + kToMenu +
+                      MenuItem(2) + Text("saved.txt"))
                       .status,
                   0);
         EXPECT_EQ(DumpOf("editor.txt").at(0, 24, 1), "Z");

@@ -20,7 +20,8 @@ void SelectTileset() {
     std::string saved = ScreenText;
     DrawFrame(8, 9, 23, 7);
     DrawText("SELECT TILE SET:", 9, 10);
-    for (int16_t i = 0; i < 3; i++) DrawText(TilesetEntries[i], 9, 12 + i);
+    for (int16_t i = 0; i < 3; i++)
+        DrawText(TilesetEntries[i], 9, 12 + i);
 
     int16_t choice = SelectItem(9, 12, 3, TilesetIndex);
     if (choice != -1) {

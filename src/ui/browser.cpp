@@ -34,7 +34,9 @@ constexpr size_t DirLineWidth = 29;
 constexpr int SelCancelled = -1;
 constexpr int SelTyped = -2;
 
-static std::string ExtendedKey(int scan) { return std::string(1, '\0') + char(scan); }
+static std::string ExtendedKey(int scan) {
+    return std::string(1, '\0') + char(scan);
+}
 
 static const std::string KeyUp = ExtendedKey(72);
 static const std::string KeyDown = ExtendedKey(80);
@@ -53,12 +55,14 @@ struct Listing {
 };
 
 static std::string Upper(std::string s) {
-    for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : s)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
 
 static std::string Lower(std::string s) {
-    for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : s)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
     return s;
 }
 
@@ -83,8 +87,7 @@ static Listing ListDirectory(const std::string& extension) {
     list.fileEnd = int(e.size());
 
     for (char letter = 'A'; letter <= 'J' && e.size() < MaxDriveEntries; letter++) {
-        if (DriveExists(std::string(1, letter)))
-            e.push_back(std::string("[") + letter + ":]");
+        if (DriveExists(std::string(1, letter))) e.push_back(std::string("[") + letter + ":]");
     }
 
     SortStrings(e, 0, list.dirCount - 1);
@@ -130,7 +133,8 @@ static std::string EditLongField(std::string& text) {
     while (int(text.size()) > FieldLength) {
         DrawText("~" + text.substr(text.size() - (FieldLength - 1)), FieldCol, FieldRow);
         std::string key;
-        while (key.empty()) key = PlatformPollKey();
+        while (key.empty())
+            key = PlatformPollKey();
         if (key == "\b") {
             text.pop_back();
             continue;
@@ -163,9 +167,12 @@ std::string BrowseFile(const std::string& extension, const std::string& start) {
         const std::vector<std::string>& entries = list.entries;
         int total = int(entries.size());
         if (!fieldSet) {
-            if (!start.empty()) field = start;
-            else if (list.dirCount > 0) field = entries[0] + "\\";
-            else if (total > 0) field = entries[0];
+            if (!start.empty())
+                field = start;
+            else if (list.dirCount > 0)
+                field = entries[0] + "\\";
+            else if (total > 0)
+                field = entries[0];
             fieldSet = true;
         }
 

@@ -17,7 +17,9 @@ constexpr size_t MessageMax = 37;
 // before a level is replaced can tell a failed save from a cancelled one.
 static bool SaveFailed = false;
 
-std::string LevelExtension() { return "zt" + std::to_string(TilesetIndex + 1); }
+std::string LevelExtension() {
+    return "zt" + std::to_string(TilesetIndex + 1);
+}
 
 // Levels numbered 80 keep raw values in their sprite plane: their file names have "80" just
 // before the dot and the three-letter extension ("level80.zt1").
@@ -29,7 +31,8 @@ static bool IsRawSpriteLevel(const std::string& path) {
 // first interior cell, empty tile everywhere.
 static void ResetEditing() {
     CurrentTile = EmptyTile;
-    for (int16_t& slot : TileSlots) slot = EmptyTile;
+    for (int16_t& slot : TileSlots)
+        slot = EmptyTile;
     CursorCol = 2;
     CursorRow = 2;
     ViewLeft = 0;

@@ -9,6 +9,7 @@ constexpr int HelpLines = 36;
 
 // The help text: 36 lines of exactly 36 characters. Lines 9 and 17 separate paragraphs; the
 // lines from 21 on are empty.
+// clang-format off
 static const char* const HelpText[HelpLines] = {
     "QUOR EDITOR - Help                  ",
     "************************************",
@@ -47,6 +48,7 @@ static const char* const HelpText[HelpLines] = {
     "                                    ",
     "                                    ",
 };
+// clang-format on
 
 // The panel's interior holds 19 rows; the text has 21 lines. Leaving out the two blank lines
 // between the paragraphs lets every line of text show at once, with no paging keys to learn.
@@ -55,7 +57,8 @@ static const int ShownLines[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 
 void ShowHelp() {
     DrawFrame(0, 4, 40, 21);
     int16_t row = 5;
-    for (int line : ShownLines) DrawText(HelpText[line], 2, row++);
+    for (int line : ShownLines)
+        DrawText(HelpText[line], 2, row++);
 
     // Any key leaves, extended keys included; the key itself is dropped.
     while (PlatformPollKey().empty()) {

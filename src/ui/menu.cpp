@@ -32,9 +32,10 @@ enum MenuCommand {
 // The labels in menu order; item i stands on row FirstItemRow + i and its index is the
 // selector's answer. The first blank of each label is where the selector's pointer goes.
 static const char* const MenuLabels[kMenuItemCount] = {
-    "  New Level",        "  Open Level",      "  Save Level",     "  Save Level As",
-    "  Level Overview",   "  Level Statistics", "  Change Tileset", "  Resume Editing",
-    "  About the Editor", "  Help",            "  Quit",
+    "  New Level",      "  Open Level",     "  Save Level",
+    "  Save Level As",  "  Level Overview", "  Level Statistics",
+    "  Change Tileset", "  Resume Editing", "  About the Editor",
+    "  Help",           "  Quit",
 };
 
 constexpr int16_t ItemCol = 10;
@@ -49,7 +50,8 @@ static void DrawMenu() {
     DrawImage(1, 0, MenuPicture, -1);
     DrawFrame(9, 5, 21, 15);
     DrawText("  THE QUOR EDITOR", 10, 6);
-    for (int16_t i = 0; i < kMenuItemCount; i++) DrawText(MenuLabels[i], ItemCol, FirstItemRow + i);
+    for (int16_t i = 0; i < kMenuItemCount; i++)
+        DrawText(MenuLabels[i], ItemCol, FirstItemRow + i);
 }
 
 // Asks before ending the program; only "y" or "Y" quits, every other key goes back.
@@ -65,12 +67,22 @@ void MainMenu() {
         int16_t choice = SelectItem(ItemCol, FirstItemRow, kMenuItemCount, 0);
         bool close = false;
         switch (choice) {
-        case kMenuNewLevel: close = NewLevel() != 0; break;
-        case kMenuOpenLevel: close = OpenLevel() != 0; break;
-        case kMenuSaveLevel: close = SaveLevel(LevelFileName) != 0; break;
-        case kMenuSaveLevelAs: close = SaveLevel("") != 0; break;
+        case kMenuNewLevel:
+            close = NewLevel() != 0;
+            break;
+        case kMenuOpenLevel:
+            close = OpenLevel() != 0;
+            break;
+        case kMenuSaveLevel:
+            close = SaveLevel(LevelFileName) != 0;
+            break;
+        case kMenuSaveLevelAs:
+            close = SaveLevel("") != 0;
+            break;
         case kMenuOverview:
-        case kMenuAbout: ShowMessage(NotImplemented); break;
+        case kMenuAbout:
+            ShowMessage(NotImplemented);
+            break;
         case kMenuStatistics:
             if (LevelLoaded == 1) {
                 ShowLevelStatistics();
@@ -79,19 +91,30 @@ void MainMenu() {
                 ShowMessage(NeedLevel);
             }
             break;
-        case kMenuTileset: SelectTileset(); break;
-        case kMenuResume:
-            if (LevelLoaded == 1) close = true;
-            else ShowMessage(NeedLevel);
+        case kMenuTileset:
+            SelectTileset();
             break;
-        case kMenuHelp: ShowHelp(); break;
+        case kMenuResume:
+            if (LevelLoaded == 1)
+                close = true;
+            else
+                ShowMessage(NeedLevel);
+            break;
+        case kMenuHelp:
+            ShowHelp();
+            break;
         case -1:
             // Esc goes back to a level being edited; with none yet it is the way out.
-            if (LevelLoaded == 1) close = true;
-            else AskQuit();
+            if (LevelLoaded == 1)
+                close = true;
+            else
+                AskQuit();
             break;
-        case kMenuQuit: AskQuit(); break;
-        default: break;
+        case kMenuQuit:
+            AskQuit();
+            break;
+        default:
+            break;
         }
         if (close) break;
     }

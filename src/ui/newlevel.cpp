@@ -26,21 +26,25 @@ double FieldValue(const std::string& text) {
     // Find the longest prefix that has the form of a decimal number and let strtod convert
     // exactly that prefix, so nothing else it would accept (hexadecimal, "inf") slips in.
     size_t i = 0, n = text.size();
-    while (i < n && text[i] == ' ') i++;
+    while (i < n && text[i] == ' ')
+        i++;
     size_t start = i;
     if (i < n && (text[i] == '+' || text[i] == '-')) i++;
     size_t digits = 0;
-    while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) i++, digits++;
+    while (i < n && std::isdigit(static_cast<unsigned char>(text[i])))
+        i++, digits++;
     if (i < n && text[i] == '.') {
         i++;
-        while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) i++, digits++;
+        while (i < n && std::isdigit(static_cast<unsigned char>(text[i])))
+            i++, digits++;
     }
     if (digits == 0) return 0;
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
         size_t j = i + 1;
         if (j < n && (text[j] == '+' || text[j] == '-')) j++;
         if (j < n && std::isdigit(static_cast<unsigned char>(text[j]))) {
-            while (j < n && std::isdigit(static_cast<unsigned char>(text[j]))) j++;
+            while (j < n && std::isdigit(static_cast<unsigned char>(text[j])))
+                j++;
             i = j;
         }
     }
@@ -61,8 +65,7 @@ static std::string FieldText(double value, double low) {
 // Runs one size field on `row` until Enter or Esc. `current` is the value the field starts
 // with, `low` the smallest value the Left arrow lowers to. On Enter returns true with the
 // field's value in `value`.
-static bool AskField(int16_t row, const char* label, int16_t current, double low,
-                     double& value) {
+static bool AskField(int16_t row, const char* label, int16_t current, double low, double& value) {
     DrawText(std::string(label) + char(21) + "   " + char(17), 13, row);
     std::string text = FieldText(current, low);
     for (;;) {
@@ -95,7 +98,8 @@ int16_t AskLevelSize(int16_t& width, int16_t& height) {
     DrawText("  NEW LEVEL", 13, 10);
 
     double w = 0, h = 0;
-    bool accepted = AskField(12, "Width:  ", width, 20, w) && AskField(13, "Height: ", height, 13, h);
+    bool accepted =
+        AskField(12, "Width:  ", width, 20, w) && AskField(13, "Height: ", height, 13, h);
     if (accepted) {
         if (SizeFits(w) && SizeFits(h)) {
             height = static_cast<int16_t>(h + BorderCells);
@@ -118,7 +122,8 @@ int16_t NewLevel() {
     BuildEmptyLevel();
 
     CurrentTile = EmptyTile;
-    for (int16_t& slot : TileSlots) slot = EmptyTile;
+    for (int16_t& slot : TileSlots)
+        slot = EmptyTile;
     CursorCol = 2;
     CursorRow = 2;
     ViewLeft = 0;
