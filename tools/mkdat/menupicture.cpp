@@ -26,10 +26,13 @@ static bool DitherKeeps(int x, int y, int level16) {
     return bayer[y % 4][x % 4] < level16;
 }
 
-static void Curtain(Picture& p, int x1, int x2, int period, int fadeFrom) {
+// Folds between x1 and x2 that melt into the plain cloth below row fadeFrom and, for the
+// curtain that the picture's right edge cuts, right of column fadeRight.
+static void Curtain(Picture& p, int x1, int x2, int period, int fadeFrom, int fadeRight) {
     for (int y = 0; y < Height; y++)
         for (int x = x1; x <= x2; x++) {
             int level = y < fadeFrom ? 16 : 16 - (y - fadeFrom) * 16 / (Height - fadeFrom);
+            if (x > fadeRight) level = level * (x2 + 1 - x) / (x2 + 1 - fadeRight);
             if (DitherKeeps(x, y, level)) SetPixel(p, x, y, FoldColour(x - x1, period));
         }
 }
@@ -46,8 +49,8 @@ static void Tassel(Picture& p, int x, int y) {
 Picture MakeMenuPicture() {
     Picture p = NewPicture(Width, Height, Cloth);
     // Side curtains, gathered by golden ropes.
-    Curtain(p, 0, 62, 12, 80);
-    Curtain(p, 239, 254, 8, 80);
+    Curtain(p, 0, 62, 12, 80, 62);
+    Curtain(p, 239, 254, 8, 80, 246);
     for (int x = 0; x < 63; x++) {
         int y = 92 + (x * x) / 300;
         FillRect(p, x, y, 1, 3, Gold);
@@ -55,14 +58,10 @@ Picture MakeMenuPicture() {
         SetPixel(p, x, y + 2, GoldDark);
     }
     Tassel(p, 62, 94 + 62 * 62 / 300);
-    for (int x = 239; x < Width; x++) {
-        FillRect(p, x, 92, 1, 3, Gold);
-        SetPixel(p, x, 92, GoldLight);
-        SetPixel(p, x, 94, GoldDark);
-    }
-    // The valance: a row of swags across the top with a golden fringe.
+    // The valance: a row of swags across the top with a golden fringe. Eight swags of 32
+    // pixels fill the picture's width, so the last one ends whole at its right edge.
     FillRect(p, 0, 0, Width, 14, ClothDark);
-    for (int x = -16; x < Width + 32; x += 32) {
+    for (int x = -1; x < Width; x += 32) {
         FillEllipse(p, x, -14, 32, 44, ClothLight);
         FillEllipse(p, x + 3, -14, 26, 38, Cloth);
         FillEllipse(p, x + 6, -14, 20, 30, ClothLight);
@@ -71,7 +70,7 @@ Picture MakeMenuPicture() {
     }
     for (int x = 0; x < Width; x++) {
         // The fringe follows the lower edge of each swag.
-        int local = ((x + 16) % 32) - 16;
+        int local = ((x + 1) % 32) - 16;
         int y = 29 - (local * local) / 18;
         if (y < 14) y = 14;
         SetPixel(p, x, y, GoldLight);

@@ -645,7 +645,6 @@ Picture Pipe(uint8_t bg, int shape, uint8_t dark, uint8_t base, uint8_t light) {
         FillRect(p, 4, 4, 8, 8, base);
         FillRect(p, 4, 4, 8, 1, light);
     }
-    // Flanges where the pipe meets the next tile.
     return p;
 }
 
