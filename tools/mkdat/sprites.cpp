@@ -316,6 +316,35 @@ static Picture TreeSpirit() {
     return Finish(p);
 }
 
+static Picture Frog() {
+    Picture p = Canvas(16, 16);
+    FillEllipse(p, 1, 6, 14, 9, 2);
+    FillEllipse(p, 2, 2, 5, 5, 2);
+    FillEllipse(p, 9, 2, 5, 5, 2);
+    Eye(p, 3, 3, 1);
+    Eye(p, 10, 3, 1);
+    FillEllipse(p, 4, 9, 8, 5, 70);
+    Line(p, 5, 8, 10, 8, 120);
+    FillRect(p, 0, 13, 4, 2, 2);
+    FillRect(p, 12, 13, 4, 2, 2);
+    return Finish(p);
+}
+
+static Picture Mole() {
+    Picture p = Canvas(24, 24);
+    FillRect(p, 0, 18, 24, 6, 114);
+    FillEllipse(p, 1, 16, 6, 4, 6);
+    FillEllipse(p, 17, 17, 6, 4, 6);
+    FillEllipse(p, 5, 4, 14, 18, Grey(5));
+    FillEllipse(p, 8, 10, 8, 8, Grey(8));
+    FillEllipse(p, 10, 10, 4, 3, 13);
+    FillRect(p, 8, 7, 2, 1, Black);
+    FillRect(p, 14, 7, 2, 1, Black);
+    FillRect(p, 3, 14, 4, 3, 89);
+    FillRect(p, 17, 14, 4, 3, 89);
+    return Finish(p);
+}
+
 // ---- Ice -------------------------------------------------------------------------------------
 
 static Picture Penguin(int lookRight) {
@@ -521,7 +550,9 @@ std::vector<Picture> MakeSprites(int set) {
                 Hedgehog(),          // 6
                 Ladybug(),           // 7
                 Butterfly(),         // 8
-                TreeSpirit()};       // 9
+                TreeSpirit(),        // 9
+                Frog(),              // 10
+                Mole()};             // 11
     return {Penguin(1),              // 1 (and 11, the same penguin the other way round)
             Snowman(),               // 2
             Yeti(),                  // 3
