@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/dos_host.h"
 #include "platform/platform.h"
 #include "platform/replay.h"
 #include "platform/replay_script.h"
@@ -182,6 +183,19 @@ TEST_F(ReplayTest, BadLinesAreRefusedNamingTheLine) {
         // A refused script leaves nothing to run.
         EXPECT_THROW(PlatformPollKey(), ScriptEnded) << c.script;
     }
+}
+
+TEST_F(ReplayTest, DrivesAreMappedAsSoonAsTheScriptIsLoaded) {
+    DosHostReset();
+    fs::create_directories(dir / "sub");
+    ASSERT_EQ(ReplayLoadScriptText("drive e " + dir.string() + "\ndrive F: " + dir.string() +
+                                   "/sub\nkey a\n"),
+              0);
+    // In place before the first poll, so start-up already finds them.
+    EXPECT_TRUE(DosDriveValid('E'));
+    EXPECT_EQ(fs::path(DosPathToHost("F:\\")).lexically_normal(), (dir / "sub").lexically_normal());
+    EXPECT_FALSE(DosDriveValid('G'));
+    DosHostReset();
 }
 
 TEST_F(ReplayTest, ShotWritesTheFrameBufferWithTheCurrentPalette) {
