@@ -293,7 +293,7 @@ static std::vector<Picture> IceTiles() {
             Gem(bg, 13, 53, 100, 15),           // kind 1: 500 points, a diamond
             Pearl(bg),                          // kind 2: 200 points
             Chalice(bg, Grey(7), Grey(11), 15), // kind 3: 1000 points, a silver goblet
-            Crown(bg, 53, 100, 15, 32),         // kind 4: 5000 points, the ice crown
+            Crown(bg, 115, 44, 92, 32),         // kind 4: 5000 points, the ice king's crown
             Heart(bg),                          // kind 5
             Key(bg, 115, 44, 92),               // kind 6
             ExitDoor(bg, 152, 114, 6)};         // kind 7
