@@ -16,6 +16,7 @@
 #include "editor/startup.h"
 #include "platform/platform.h"
 #include "platform/png.h"
+#include "platform/sdl_frame.h"
 #include "platform/sdl_keys.h"
 #include "platform/textscreen.h"
 #include "screen/screen.h"
@@ -104,26 +105,7 @@ static uint8_t Scale6To8(uint8_t v) {
 // Finds the rows and columns of the frame that differ from what is shown. Returns false
 // when nothing changed.
 static bool FindChange(int& x0, int& y0, int& x1, int& y1) {
-    y0 = -1;
-    for (int y = 0; y < ScreenHeight; ++y) {
-        const uint8_t* now = ScreenPixels + y * ScreenWidth;
-        const uint8_t* shown = ShownPixels + y * ScreenWidth;
-        if (std::memcmp(now, shown, ScreenWidth) == 0) continue;
-        int first = 0, last = ScreenWidth - 1;
-        while (now[first] == shown[first])
-            ++first;
-        while (now[last] == shown[last])
-            --last;
-        if (y0 < 0) {
-            y0 = y;
-            x0 = first;
-            x1 = last;
-        }
-        y1 = y;
-        if (first < x0) x0 = first;
-        if (last > x1) x1 = last;
-    }
-    return y0 >= 0;
+    return FindChangedRect(ScreenPixels, ShownPixels, x0, y0, x1, y1);
 }
 
 // Paints the frame rectangle (x0, y0)-(x1, y1) into the window, scaled by the largest whole
@@ -131,43 +113,23 @@ static bool FindChange(int& x0, int& y0, int& x1, int& y1) {
 static void Paint(int x0, int y0, int x1, int y1, bool whole) {
     SDL_Surface* surface = SDL_GetWindowSurface(Window);
     if (!surface) return;
-    int scale = std::min(surface->w / ScreenWidth, surface->h / ScreenHeight);
-    if (scale < 1) scale = 1;
-    int left = std::max(0, (surface->w - ScreenWidth * scale) / 2);
-    int top = std::max(0, (surface->h - ScreenHeight * scale) / 2);
+    FrameLayout layout = FrameLayoutFor(surface->w, surface->h);
     uint32_t colours[256];
     for (int i = 0; i < 256; ++i) {
         colours[i] = SDL_MapRGB(surface->format, Scale6To8(ShownPalette[i][0]),
                                 Scale6To8(ShownPalette[i][1]), Scale6To8(ShownPalette[i][2]));
     }
-    int bpp = surface->format->BytesPerPixel;
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
     if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-    // Only what lies inside the window is painted (it can be smaller than one multiple).
-    int xEnd = std::min(x1 + 1, (surface->w - left) / scale);
-    int yEnd = std::min(y1 + 1, (surface->h - top) / scale);
-    auto* base = static_cast<uint8_t*>(surface->pixels);
-    for (int y = y0; y < yEnd; ++y) {
-        uint8_t* row = base + static_cast<size_t>(top + y * scale) * surface->pitch;
-        uint8_t* out = row + static_cast<size_t>(left + x0 * scale) * bpp;
-        for (int x = x0; x < xEnd; ++x) {
-            uint32_t c = colours[ShownPixels[y * ScreenWidth + x]];
-            for (int k = 0; k < scale; ++k, out += bpp)
-                std::memcpy(out, &c, bpp);
-        }
-        // The other rows of this pixel row's multiple are copies of the first.
-        size_t bytes = static_cast<size_t>(std::max(0, xEnd - x0)) * scale * bpp;
-        for (int k = 1; k < scale; ++k)
-            std::memcpy(row + static_cast<size_t>(k) * surface->pitch +
-                            static_cast<size_t>(left + x0 * scale) * bpp,
-                        row + static_cast<size_t>(left + x0 * scale) * bpp, bytes);
-    }
+    ScaleFrameRect(ShownPixels, colours, layout, x0, y0, x1, y1,
+                   static_cast<uint8_t*>(surface->pixels), surface->pitch,
+                   surface->format->BytesPerPixel, surface->w, surface->h);
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
     if (whole) {
         SDL_UpdateWindowSurface(Window);
     } else {
-        SDL_Rect r{left + x0 * scale, top + y0 * scale, (x1 - x0 + 1) * scale,
-                   (y1 - y0 + 1) * scale};
+        SDL_Rect r{layout.left + x0 * layout.scale, layout.top + y0 * layout.scale,
+                   (x1 - x0 + 1) * layout.scale, (y1 - y0 + 1) * layout.scale};
         SDL_UpdateWindowSurfaceRects(Window, &r, 1);
     }
 }

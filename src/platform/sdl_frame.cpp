@@ -1,0 +1,62 @@
+// Scaling and change detection of the 320x200 frame for the SDL window.
+#include "platform/sdl_frame.h"
+
+#include <algorithm>
+#include <cstring>
+
+static constexpr int kWidth = 320;
+static constexpr int kHeight = 200;
+
+FrameLayout FrameLayoutFor(int windowWidth, int windowHeight) {
+    int scale = std::max(1, std::min(windowWidth / kWidth, windowHeight / kHeight));
+    return FrameLayout{scale, std::max(0, (windowWidth - kWidth * scale) / 2),
+                       std::max(0, (windowHeight - kHeight * scale) / 2)};
+}
+
+bool FindChangedRect(const uint8_t* now, const uint8_t* shown, int& x0, int& y0, int& x1, int& y1) {
+    bool found = false;
+    for (int y = 0; y < kHeight; ++y) {
+        const uint8_t* a = now + y * kWidth;
+        const uint8_t* b = shown + y * kWidth;
+        if (std::memcmp(a, b, kWidth) == 0) continue;
+        int first = 0, last = kWidth - 1;
+        while (a[first] == b[first])
+            ++first;
+        while (a[last] == b[last])
+            --last;
+        if (!found) {
+            found = true;
+            y0 = y;
+            x0 = first;
+            x1 = last;
+        }
+        y1 = y;
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last);
+    }
+    return found;
+}
+
+void ScaleFrameRect(const uint8_t* frame, const uint32_t* colours, const FrameLayout& layout,
+                    int x0, int y0, int x1, int y1, uint8_t* pixels, int pitch, int bytesPerPixel,
+                    int width, int height) {
+    const int scale = layout.scale;
+    // Only whole frame pixels that lie inside the window are painted.
+    int xEnd = std::min(x1 + 1, (width - layout.left) / scale);
+    int yEnd = std::min(y1 + 1, (height - layout.top) / scale);
+    if (x0 >= xEnd) return;
+    size_t rowStart = static_cast<size_t>(layout.left + x0 * scale) * bytesPerPixel;
+    size_t rowBytes = static_cast<size_t>(xEnd - x0) * scale * bytesPerPixel;
+    for (int y = y0; y < yEnd; ++y) {
+        uint8_t* row = pixels + static_cast<size_t>(layout.top + y * scale) * pitch;
+        uint8_t* out = row + rowStart;
+        for (int x = x0; x < xEnd; ++x) {
+            uint32_t c = colours[frame[y * kWidth + x]];
+            for (int k = 0; k < scale; ++k, out += bytesPerPixel)
+                std::memcpy(out, &c, bytesPerPixel);
+        }
+        // The other window rows of this frame row are copies of the first.
+        for (int k = 1; k < scale; ++k)
+            std::memcpy(row + static_cast<size_t>(k) * pitch + rowStart, row + rowStart, rowBytes);
+    }
+}
