@@ -222,4 +222,29 @@ TEST_F(BrowserTest, LongNamesAreCutButUsable) {
     EXPECT_NE(DumpOf("saved.txt").row(12).find("Level saved: deep.zt1"), std::string::npos);
 }
 
+// A file name longer than the name field is still chosen whole: the field shows its end, and
+// Enter opens the file under its full name.
+TEST_F(BrowserTest, FileNamesLongerThanTheFieldOpen) {
+    Make({"a_level_with_a_long_name.zt1"});
+    ASSERT_EQ(Browse(Key("Home") + Text("list.txt") + Key("Enter") + Key("Esc") + MenuItem(2) +
+                     Text("saved.txt"))
+                  .status,
+              0);
+    Dump list = DumpOf("list.txt");
+    EXPECT_EQ(Cell(list, 0), "\x09 a_level~");
+    // The message is cut to stay inside its box; the file itself keeps its whole name.
+    EXPECT_NE(DumpOf("saved.txt").row(12).find("Level saved: a_level_with"), std::string::npos);
+    EXPECT_EQ(fs::file_size(drive / "a_level_with_a_long_name.zt1"), 1658u);
+}
+
+// Enter on an empty name field names no file: the browser stays and nothing is written.
+TEST_F(BrowserTest, EnterOnAnEmptyFieldStays) {
+    Make({"sub/"});
+    ASSERT_EQ(Browse(ClearField() + Key("Enter") + Text("still.txt"), true).status, 0);
+    Dump still = DumpOf("still.txt");
+    EXPECT_EQ(DirLine(still), Padded("D:\\", 29));
+    EXPECT_EQ(Field(still).substr(0, 1), "_");
+    EXPECT_FALSE(fs::exists(drive / ".zt1"));
+}
+
 } // namespace

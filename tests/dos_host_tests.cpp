@@ -167,7 +167,7 @@ TEST_F(DosHostTest, SearchesFollowDosWildcardsAndAttributeMasks) {
     tree.File("a/notes.txt");
     tree.File("a/README");
     tree.File("a/.hidden.zt1");
-    tree.File("a/averyverylongname.zt1"); // does not fit the search buffer
+    tree.File("a/" + std::string(94, 'x') + ".zt1"); // does not fit the search buffer
     tree.File("a/twelve12.zt1");          // exactly twelve characters: fits
     ASSERT_EQ(mkfifo(tree.Path("a/pipe.zt1").c_str(), 0644), 0);
     ASSERT_EQ(symlink(tree.Path("a/notes.txt").c_str(), tree.Path("a/link.txt").c_str()), 0);
@@ -206,6 +206,13 @@ TEST_F(DosHostTest, SearchesFollowDosWildcardsAndAttributeMasks) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(SearchAll(c.spec, c.attr), c.expected) << c.spec;
+
+    // A long host name is reported whole while it and its terminating zero fit the buffer.
+    tree.Dir("b");
+    tree.File("b/a_long_level_name.zt1");
+    tree.File("b/" + std::string(93, 'y') + ".zt1");
+    EXPECT_EQ(SearchAll("D:\\B\\*.zt1", 0),
+              (V{"A_LONG_LEVEL_NAME.ZT1 32", std::string(93, 'Y') + ".ZT1 32"}));
 
     // A search without a directory looks in the current directory of the drive it names.
     ASSERT_EQ(DosChangeDirectory("D:\\A"), 1);

@@ -21,7 +21,10 @@ constexpr int kTimeOffset = 22;
 constexpr int kDateOffset = 24;
 constexpr int kSizeOffset = 26;
 constexpr int kNameOffset = 30;
-constexpr int kNameBytes = 13; // 8.3 name with its dot and a terminating zero
+// The name runs from its offset to the end of the buffer: an 8.3 name needs 13 bytes, and a
+// longer host name is reported whole as long as it and its terminating zero fit.
+constexpr int kSearchBufferBytes = 128;
+constexpr int kNameBytes = kSearchBufferBytes - kNameOffset;
 constexpr size_t kMaxNameLength = kNameBytes - 1;
 
 constexpr uint8_t kAttrReadOnly = 1;
@@ -110,8 +113,10 @@ static void FillBuffer(uint8_t* buffer, const SearchEntry& e, uint32_t nextIndex
     PutWord(buffer + kTimeOffset, e.time);
     PutWord(buffer + kDateOffset, e.date);
     PutLong(buffer + kSizeOffset, e.size);
-    std::memset(buffer + kNameOffset, 0, kNameBytes);
+    // An 8.3 name area is always cleared as DOS clears it; a longer name goes on past it.
+    std::memset(buffer + kNameOffset, 0, 13);
     std::memcpy(buffer + kNameOffset, e.name.data(), e.name.size());
+    buffer[kNameOffset + e.name.size()] = 0;
 }
 
 int DosFindFirst(const char* spec, int attr, uint8_t* searchBuffer) {

@@ -220,6 +220,9 @@ std::string BrowseFile(const std::string& extension, const std::string& start) {
                     // does not exist) and list wherever we are, keeping the field text.
                     ChangeToDirectoryOf(field);
                     relist = true;
+                } else if (field.find_first_not_of(' ') == std::string::npos) {
+                    // No name at all would make a file called only by its extension: wait
+                    // for the user to type or choose one.
                 } else if (field.find(':') == std::string::npos) {
                     result = AddBackslash(CurrentDirectory()) + field + "." + extension;
                     done = true;
