@@ -1,25 +1,60 @@
-# Developer commands: `make run` starts the editor, `make test` runs every test.
-# Both first install the Debian packages the build needs.
+# Developer commands: `make run` starts the editor, `make test` runs every test (plain build,
+# sanitizer build, fuzz smoke over the seed corpora, short random-key soak), `make bench`
+# measures, `make fuzz` and `make soak` run the long versions of the fuzzers and the soak.
+# Each first installs the Debian packages it needs.
 
-BUILD    ?= build
-JOBS     ?= 2
+BUILD       ?= build
+ASAN_BUILD  ?= build-asan
+FUZZ_BUILD  ?= build-fuzz
+JOBS        ?= 2
+FUZZ_TIME   ?= 60
+SMOKE_TIME  ?= 4
+SOAK_KEYS   ?= 1000000
 PACKAGES := cmake g++ make pkg-config libsdl2-dev libpng-dev nlohmann-json3-dev \
             libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
+# The fuzz programs are built with clang and its libFuzzer runtime.
+FUZZ_PACKAGES := clang libclang-rt-14-dev
+# The frame-presentation and idle measurements need a display.
+BENCH_PACKAGES := xvfb
+FUZZERS := levelfile_fuzz datafile_fuzz replay_script_fuzz
 
+SHELL := /bin/bash
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+# Any sanitizer report ends the program with a failure, with a stack to go on.
+SAN_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
+           UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: deps build run test bench clean
+.PHONY: deps deps-fuzz deps-bench build build-asan build-fuzz run test test-plain test-asan \
+        fuzz-smoke soak-smoke fuzz soak bench clean
 
-deps:
-	@missing=""; for p in $(PACKAGES); do \
+define install-missing
+	@missing=""; for p in $(1); do \
 	    dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
 	if [ -n "$$missing" ]; then \
 	    echo "installing:$$missing"; \
 	    $(SUDO) apt-get update && $(SUDO) apt-get install -y $$missing; fi
+endef
+
+deps:
+	$(call install-missing,$(PACKAGES))
+
+deps-fuzz: deps
+	$(call install-missing,$(FUZZ_PACKAGES))
+
+deps-bench: deps
+	$(call install-missing,$(BENCH_PACKAGES))
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
+
+build-asan: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUOR_SANITIZE=ON
+	$(SAN_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+build-fuzz: deps-fuzz
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUOR_FUZZ=ON
+	ASAN_OPTIONS=detect_leaks=0 cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZERS)
 
 # The sample levels (one per tile set) are built from their JSON sources into $(SAMPLES), the
 # directory the editor starts in, next to a copy of the data file. A level saved there is
@@ -37,13 +72,46 @@ run: build $(SAMPLE_LEVELS)
 	@echo "Starting the editor in $(SAMPLES): Open Level lists its sample levels."
 	cd $(SAMPLES) && $(abspath $(BUILD))/quoredit
 
-test: build
+test: test-plain test-asan fuzz-smoke
+
+test-plain: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
 
-bench: deps
+# The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer; the short
+# soak is one of its tests.
+test-asan: build-asan
+	$(SAN_ENV) ctest --test-dir $(ASAN_BUILD) -j $(JOBS) --output-on-failure
+
+# Each fuzzer replays its checked-in corpus and then fuzzes for a few seconds. New inputs
+# go to a scratch directory, so the checked-in corpus only grows by hand.
+fuzz-smoke: build-fuzz
+	@for f in $(FUZZERS); do $(call run-fuzzer,$$f,$(SMOKE_TIME),smoke) || exit 1; done
+
+# The long run: FUZZ_TIME seconds each, keeping what it finds in the build's own corpus.
+fuzz: build-fuzz
+	@for f in $(FUZZERS); do $(call run-fuzzer,$$f,$(FUZZ_TIME),corpus) || exit 1; done
+
+# One fuzzer ($1) for $2 seconds, new inputs into $(FUZZ_BUILD)/$3/<name>; its output goes to
+# a log that is shown in full when it fails. A crashing input lands in $(FUZZ_BUILD)/artifacts.
+define run-fuzzer
+	t=$${f%_fuzz}; out=$(FUZZ_BUILD)/$3/$$t; log=$(FUZZ_BUILD)/$$t-$3.log; \
+	if [ $3 = smoke ]; then rm -rf $$out; fi; mkdir -p $$out $(FUZZ_BUILD)/artifacts; \
+	if $(SAN_ENV) $(FUZZ_BUILD)/fuzz/$1 $$out fuzz/corpus/$$t -max_total_time=$2 -timeout=10 \
+	        -rss_limit_mb=1024 -print_final_stats=1 \
+	        -artifact_prefix=$(FUZZ_BUILD)/artifacts/$$t- >$$log 2>&1; then \
+	    echo "$1: $$(grep -h 'stat::number_of_executed_units' $$log | tr -s ' ') in $2 s, no faults"; \
+	else tail -60 $$log; echo "$1 found a fault (log: $$log)"; false; fi
+endef
+
+# The random-key soak: SOAK_KEYS keys through the sanitizer build of the editor.
+soak: build-asan
+	$(SAN_ENV) QUOR_SOAK_KEYS=$(SOAK_KEYS) $(ASAN_BUILD)/tests/soak_tests --gtest_brief=1
+
+bench: deps-bench
 	cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release
 	cmake --build build-release -j $(JOBS)
-	@for b in build-release/bench/*_bench; do [ -x "$$b" ] && "$$b"; done; true
+	@for b in build-release/bench/*_bench; do [ -x "$$b" ] && "$$b" || exit 1; done
+	bench/idle_cpu.sh build-release/quoredit
 
 clean:
-	rm -rf $(BUILD) build-release
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) build-release
