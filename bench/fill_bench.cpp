@@ -13,6 +13,8 @@
 #include "level/level.h"
 #include "screen/images.h"
 
+#include "compare.h"
+
 namespace {
 
 constexpr int Width = 184;
@@ -72,5 +74,10 @@ template <void (*Fill)(int16_t, int16_t, int16_t)> void BM_Fill(benchmark::State
 
 BENCHMARK(BM_Fill<FloodFill>)->Arg(0)->Arg(1)->ArgName("winding");
 BENCHMARK(BM_Fill<BreadthFirstFill>)->Arg(0)->Arg(1)->ArgName("winding");
+
+GOAL_RATIO("BM_Fill<FloodFill>/winding:1", "BM_Fill<BreadthFirstFill>/winding:1", 3,
+           "winding FloodFill 184x178 / plain BFS");
+GOAL_RATIO("BM_Fill<FloodFill>/winding:0", "BM_Fill<BreadthFirstFill>/winding:0", 3,
+           "open FloodFill 184x178 / plain BFS");
 
 } // namespace

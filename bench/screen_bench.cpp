@@ -9,6 +9,8 @@
 #include "screen/screen.h"
 #include "screen/text.h"
 
+#include "compare.h"
+
 namespace {
 
 void FillStore() {
@@ -89,5 +91,30 @@ void BM_ScrollView(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ScrollView);
+
+// Baselines: the same bytes moved by memcpy, a tile's 16 rows of 16 and a whole frame.
+uint8_t Source[ScreenWidth * ScreenHeight];
+
+void BM_MemcpyTileRows(benchmark::State& state) {
+    FillStore();
+    for (auto _ : state) {
+        for (int y = 0; y < 16; y++)
+            std::memcpy(ScreenPixels + (60 + y) * ScreenWidth + 100, TileImages[5] + 2 + y * 16, 16);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_MemcpyTileRows);
+
+void BM_MemcpyFrame(benchmark::State& state) {
+    std::memset(Source, 7, sizeof Source);
+    for (auto _ : state) {
+        std::memcpy(ScreenPixels, Source, sizeof ScreenPixels);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_MemcpyFrame);
+
+GOAL_RATIO("BM_BlitBlock16", "BM_MemcpyTileRows", 2, "BlitBlock of a tile / memcpy of its rows");
+GOAL_RATIO("BM_RestoreScreen", "BM_MemcpyFrame", 5, "RestoreScreen / memcpy of the frame");
 
 } // namespace

@@ -153,6 +153,12 @@ static void PresentIfChanged() {
     Paint(x0, y0, x1, y1, whole);
 }
 
+void SdlPresentNow(bool whole) {
+    if (whole) MustRepaint = true;
+    LastCheck = SDL_GetPerformanceCounter() - FrameInterval;
+    PresentIfChanged();
+}
+
 static void SaveScreenshot() {
     // The first free quoredit-NNNN.png of the start-up directory.
     for (int n = 1; n <= 9999; ++n) {

@@ -1,0 +1,102 @@
+// The editor's view on the largest level: a full redraw (tiles, then the sprite layer) and a
+// one-cell scroll (the screen copy, the newly exposed column and the sprite layer), each
+// against memcpy of the bytes it puts on the screen.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+#include "compare.h"
+#include "editor/editor.h"
+#include "editor/view.h"
+#include "level/level.h"
+#include "screen/images.h"
+#include "screen/screen.h"
+
+namespace {
+
+// Tiles with a pattern, every sprite slot filled, and a level with a sprite on every 7th cell.
+void SetUpView() {
+    for (int t = 0; t < MaxTiles; t++) {
+        TileImages[t][0] = 16;
+        TileImages[t][1] = 16;
+        for (int i = 0; i < 256; i++)
+            TileImages[t][2 + i] = static_cast<uint8_t>(t * 3 + i);
+        TileSlotFilled[t] = true;
+    }
+    TileCount = 520;
+    SpriteCount = MaxSprites;
+    for (int s = 0; s < MaxSprites; s++) {
+        SpriteImages[s].assign(2 + 16 * 16, static_cast<uint8_t>(s % 2 ? 255 : 40 + s));
+        SpriteImages[s][0] = 16;
+        SpriteImages[s][1] = 16;
+    }
+    Sprite255Image = SpriteImages[3];
+    LevelWidth = 184;
+    LevelHeight = 178;
+    TilePlane.assign(184 * 178 + 1, 0);
+    SpritePlane.assign(184 * 178 + 1, 0);
+    for (size_t i = 0; i < 184 * 178; i++) {
+        TilePlane[i] = static_cast<int16_t>(143 + i % 50);
+        SpritePlane[i] = static_cast<int16_t>(i % 7 == 0 ? 1 + i % MaxSprites : 0);
+    }
+    RawSpriteMode = 0;
+    GridShown = 0;
+    ViewLeft = 40;
+    ViewTop = 40;
+}
+
+void BM_RedrawView(benchmark::State& state) {
+    SetUpView();
+    for (auto _ : state) {
+        RedrawView(ViewLeft, ViewTop, -1, -1, GridShown);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_RedrawView);
+
+// What Right does at the view's right edge, back and forth so the view stays in the level.
+void BM_ScrollOneCell(benchmark::State& state) {
+    SetUpView();
+    RedrawView(ViewLeft, ViewTop, -1, -1, GridShown);
+    bool right = true;
+    for (auto _ : state) {
+        if (right) {
+            ViewLeft++;
+            ScrollView(1);
+            RedrawView(ViewLeft, ViewTop, 19, -1, GridShown);
+        } else {
+            ViewLeft--;
+            ScrollView(3);
+            RedrawView(ViewLeft, ViewTop, 0, -1, GridShown);
+        }
+        DrawSprites(ViewLeft, ViewTop);
+        right = !right;
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ScrollOneCell);
+
+uint8_t Source[ScreenWidth * ScreenHeight];
+
+void BM_MemcpyViewArea(benchmark::State& state) {
+    std::memset(Source, 7, sizeof Source);
+    for (auto _ : state) {
+        std::memcpy(ScreenPixels, Source, ScreenWidth * 160);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_MemcpyViewArea);
+
+void BM_MemcpyFrame(benchmark::State& state) {
+    std::memset(Source, 7, sizeof Source);
+    for (auto _ : state) {
+        std::memcpy(ScreenPixels, Source, sizeof ScreenPixels);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_MemcpyFrame);
+
+GOAL_RATIO("BM_RedrawView", "BM_MemcpyViewArea", 10, "full RedrawView / memcpy of the view");
+GOAL_RATIO("BM_ScrollOneCell", "BM_MemcpyFrame", 5, "one-cell scroll / memcpy of the frame");
+
+} // namespace
