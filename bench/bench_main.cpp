@@ -22,18 +22,32 @@ std::vector<Goal>& Goals() {
     return goals;
 }
 
-// Keeps the time of one iteration of every benchmark while the console shows them as usual.
+// Keeps the time of one iteration of every benchmark, real and processor time, while the
+// console shows them as usual. With repetitions the median stands for the benchmark.
+struct Figure {
+    double real = 0, cpu = 0;
+};
+
 class CollectingReporter : public benchmark::ConsoleReporter {
   public:
-    std::map<std::string, double> micros;
+    std::map<std::string, Figure> figures;
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.error_occurred || run.iterations <= 0) continue;
-            micros[run.benchmark_name()] =
-                run.real_accumulated_time / static_cast<double>(run.iterations) * 1e6;
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Aggregate && !median) continue;
+            const std::string name = run.run_name.str();
+            if (!median && medians.count(name)) continue;
+            if (median) medians[name] = true;
+            const double iterations = static_cast<double>(run.iterations);
+            figures[name] = {run.real_accumulated_time / iterations * 1e6,
+                             run.cpu_accumulated_time / iterations * 1e6};
         }
     }
+
+  private:
+    std::map<std::string, bool> medians;
 };
 
 std::string Time(double us) {
@@ -63,33 +77,38 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
+    // Goals are judged on processor time: on a shared machine the real time also counts
+    // the time other programs had the processor. Real times are shown beside it.
     bool printedHeader = false;
     for (const Goal& goal : Goals()) {
-        auto subject = reporter.micros.find(goal.subject);
-        if (subject == reporter.micros.end()) continue; // filtered out
+        auto subject = reporter.figures.find(goal.subject);
+        if (subject == reporter.figures.end()) continue; // filtered out
         if (!printedHeader) {
-            std::printf("\n%-44s %12s %12s %8s %8s\n", "goal", "figure", "baseline", "ratio",
-                        "limit");
+            std::printf("\n%-42s %11s %11s %7s %7s %11s\n", "goal (processor time)", "figure",
+                        "baseline", "ratio", "limit", "real ratio");
             printedHeader = true;
         }
+        const Figure& s = subject->second;
         if (goal.baseline.empty()) {
-            bool met = subject->second <= goal.maxMicroseconds;
-            std::printf("%-44s %12s %12s %8s %8s %s\n", goal.what.c_str(),
-                        Time(subject->second).c_str(), "-", "-",
-                        Time(goal.maxMicroseconds).c_str(), met ? "met" : "MISSED");
+            bool met = s.cpu <= goal.maxMicroseconds;
+            std::printf("%-42s %11s %11s %7s %7s %11s  %s (real %s)\n", goal.what.c_str(),
+                        Time(s.cpu).c_str(), "-", "-", Time(goal.maxMicroseconds).c_str(), "-",
+                        met ? "met" : "MISSED", Time(s.real).c_str());
             continue;
         }
-        auto baseline = reporter.micros.find(goal.baseline);
-        if (baseline == reporter.micros.end() || baseline->second <= 0) {
-            std::printf("%-44s %12s  (baseline %s not run)\n", goal.what.c_str(),
-                        Time(subject->second).c_str(), goal.baseline.c_str());
+        auto baseline = reporter.figures.find(goal.baseline);
+        if (baseline == reporter.figures.end() || baseline->second.cpu <= 0) {
+            std::printf("%-42s %11s  (baseline %s not run)\n", goal.what.c_str(),
+                        Time(s.cpu).c_str(), goal.baseline.c_str());
             continue;
         }
-        double ratio = subject->second / baseline->second;
-        char limit[16];
+        const Figure& b = baseline->second;
+        const double ratio = s.cpu / b.cpu;
+        char limit[16], real[16];
         std::snprintf(limit, sizeof limit, "%.0fx", goal.maxRatio);
-        std::printf("%-44s %12s %12s %7.2fx %8s %s\n", goal.what.c_str(),
-                    Time(subject->second).c_str(), Time(baseline->second).c_str(), ratio, limit,
+        std::snprintf(real, sizeof real, "%.2fx", b.real > 0 ? s.real / b.real : 0.0);
+        std::printf("%-42s %11s %11s %6.2fx %7s %11s  %s\n", goal.what.c_str(),
+                    Time(s.cpu).c_str(), Time(b.cpu).c_str(), ratio, limit, real,
                     ratio <= goal.maxRatio ? "met" : "MISSED");
     }
     return 0;

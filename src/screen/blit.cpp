@@ -67,12 +67,22 @@ static bool ClipBlock(int32_t x, int32_t y, int32_t width, int32_t height, int16
     return clip.columns > 0 && clip.rows > 0;
 }
 
+// Rows of a width known at compile time become a few plain moves instead of a library call
+// per row; tiles (16 pixels wide) and glyphs (8) are nearly everything the screen shows.
+template <int32_t Columns>
+static void CopyRows(uint8_t* screen, const uint8_t* source, int32_t width, int32_t rows) {
+    for (int32_t row = 0; row < rows; row++)
+        std::memcpy(screen + row * ScreenWidth, source + row * width, Columns);
+}
+
 void BlitBlock(int16_t x, int16_t y, int16_t width, int16_t height, const uint8_t* base,
                int16_t block) {
     ClippedBlock clip;
     if (!ClipBlock(x, y, width, height, block, clip)) return;
     const uint8_t* source = base + clip.source;
     uint8_t* screen = ScreenPixels + clip.screen;
+    if (clip.columns == 16) return CopyRows<16>(screen, source, width, clip.rows);
+    if (clip.columns == 8) return CopyRows<8>(screen, source, width, clip.rows);
     for (int32_t row = 0; row < clip.rows; row++) {
         std::memcpy(screen, source, static_cast<size_t>(clip.columns));
         if (row + 1 < clip.rows) {
@@ -82,6 +92,33 @@ void BlitBlock(int16_t x, int16_t y, int16_t width, int16_t height, const uint8_
     }
 }
 
+// One row with colour 255 transparent, eight pixels at a time: a byte mask marks the
+// transparent pixels (source byte 0xFF), which keep the screen's value. Loads and stores go
+// through memcpy, so alignment does not matter.
+static inline void BlendRow(uint8_t* screen, const uint8_t* source, int32_t columns) {
+    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    int32_t col = 0;
+    for (; col + 8 <= columns; col += 8) {
+        uint64_t v, s;
+        std::memcpy(&v, source + col, 8);
+        std::memcpy(&s, screen + col, 8);
+        const uint64_t t = ~v; // a byte of t is 0 exactly where the source byte is 0xFF
+        const uint64_t zero = ~(((t & kLow7) + kLow7) | t | kLow7); // its high bit marks them
+        const uint64_t mask = (zero >> 7) * 0xFF;
+        const uint64_t out = (v & ~mask) | (s & mask);
+        std::memcpy(screen + col, &out, 8);
+    }
+    for (; col < columns; col++) {
+        if (source[col] != 255) screen[col] = source[col];
+    }
+}
+
+template <int32_t Columns>
+static void BlendRows(uint8_t* screen, const uint8_t* source, int32_t width, int32_t rows) {
+    for (int32_t row = 0; row < rows; row++)
+        BlendRow(screen + row * ScreenWidth, source + row * width, Columns);
+}
+
 // As BlitBlock, but colour 255 in the source leaves the screen pixel as it was.
 void BlitBlockTransparent(int16_t x, int16_t y, int16_t width, int16_t height, const uint8_t* base,
                           int16_t block) {
@@ -89,13 +126,8 @@ void BlitBlockTransparent(int16_t x, int16_t y, int16_t width, int16_t height, c
     if (!ClipBlock(x, y, width, height, block, clip)) return;
     const uint8_t* source = base + clip.source;
     uint8_t* screen = ScreenPixels + clip.screen;
-    for (int32_t row = 0; row < clip.rows; row++) {
-        for (int32_t col = 0; col < clip.columns; col++) {
-            if (source[col] != 255) screen[col] = source[col];
-        }
-        if (row + 1 < clip.rows) {
-            source += width;
-            screen += ScreenWidth;
-        }
-    }
+    if (clip.columns == 16) return BlendRows<16>(screen, source, width, clip.rows);
+    if (clip.columns == 8) return BlendRows<8>(screen, source, width, clip.rows);
+    for (int32_t row = 0; row < clip.rows; row++)
+        BlendRow(screen + row * ScreenWidth, source + row * width, clip.columns);
 }
