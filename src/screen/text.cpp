@@ -2,6 +2,8 @@
 // last drawn in each cell that dialogs copy on opening and repaint from on closing.
 #include "screen/text.h"
 
+#include <cstring>
+
 #include "screen/images.h"
 #include "screen/screen.h"
 
@@ -19,8 +21,17 @@ void DrawText(const std::string& text, int16_t col, int16_t row) {
     for (char ch : text) {
         uint8_t code = static_cast<uint8_t>(ch);
         if (code > 127) code = 32;
-        DrawImageBounded(static_cast<int16_t>(x), static_cast<int16_t>(y), GlyphImages[code], 66,
-                         -1);
+        const uint8_t* glyph = GlyphImages[code];
+        if (glyph[0] == 8 && glyph[1] == 8 && x >= 0 && y >= 0 && x + 8 <= ScreenWidth &&
+            y + 8 <= ScreenHeight) {
+            // A whole glyph in a whole cell, the case of nearly every character: its eight
+            // rows go straight to the screen, which makes a repaint of all 1000 cells cheap.
+            uint8_t* screen = ScreenPixels + y * ScreenWidth + x;
+            for (int32_t r = 0; r < 8; r++)
+                std::memcpy(screen + r * ScreenWidth, glyph + 2 + r * 8, 8);
+        } else {
+            DrawImageBounded(static_cast<int16_t>(x), static_cast<int16_t>(y), glyph, 66, -1);
+        }
         int32_t cellCol = x / 8;
         int32_t cellRow = y / 8;
         if (x >= 0 && y >= 0 && cellCol < TextColumns && cellRow < TextRows) {
