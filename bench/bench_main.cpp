@@ -52,9 +52,12 @@ class CollectingReporter : public benchmark::ConsoleReporter {
 
 std::string Time(double us) {
     char text[32];
-    if (us >= 1000) std::snprintf(text, sizeof text, "%.2f ms", us / 1000);
-    else if (us >= 1) std::snprintf(text, sizeof text, "%.2f us", us);
-    else std::snprintf(text, sizeof text, "%.1f ns", us * 1000);
+    if (us >= 1000)
+        std::snprintf(text, sizeof text, "%.2f ms", us / 1000);
+    else if (us >= 1)
+        std::snprintf(text, sizeof text, "%.2f us", us);
+    else
+        std::snprintf(text, sizeof text, "%.1f ns", us * 1000);
     return text;
 }
 
@@ -107,8 +110,8 @@ int main(int argc, char** argv) {
         char limit[16], real[16];
         std::snprintf(limit, sizeof limit, "%.0fx", goal.maxRatio);
         std::snprintf(real, sizeof real, "%.2fx", b.real > 0 ? s.real / b.real : 0.0);
-        std::printf("%-42s %11s %11s %6.2fx %7s %11s  %s\n", goal.what.c_str(),
-                    Time(s.cpu).c_str(), Time(b.cpu).c_str(), ratio, limit, real,
+        std::printf("%-42s %11s %11s %6.2fx %7s %11s  %s\n", goal.what.c_str(), Time(s.cpu).c_str(),
+                    Time(b.cpu).c_str(), ratio, limit, real,
                     ratio <= goal.maxRatio ? "met" : "MISSED");
     }
     return 0;

@@ -10,7 +10,7 @@ int LimitTo(const char* subject, double maxMicroseconds, const char* what);
 #define QUOR_CAT2(a, b) a##b
 #define QUOR_CAT(a, b) QUOR_CAT2(a, b)
 // Registers a goal at start-up, next to the benchmarks it is about.
-#define GOAL_RATIO(subject, baseline, maxRatio, what)                                         \
+#define GOAL_RATIO(subject, baseline, maxRatio, what)                                              \
     static const int QUOR_CAT(goal_, __LINE__) = CompareWith(subject, baseline, maxRatio, what)
-#define GOAL_TIME(subject, maxMicroseconds, what)                                             \
+#define GOAL_TIME(subject, maxMicroseconds, what)                                                  \
     static const int QUOR_CAT(goal_, __LINE__) = LimitTo(subject, maxMicroseconds, what)

@@ -70,7 +70,8 @@ std::vector<char> ReadWhole(const std::string& path) {
     if (fd < 0) return bytes;
     char chunk[65536];
     ssize_t n;
-    while ((n = read(fd, chunk, sizeof chunk)) > 0) bytes.insert(bytes.end(), chunk, chunk + n);
+    while ((n = read(fd, chunk, sizeof chunk)) > 0)
+        bytes.insert(bytes.end(), chunk, chunk + n);
     close(fd);
     return bytes;
 }

@@ -99,7 +99,8 @@ void BM_MemcpyTileRows(benchmark::State& state) {
     FillStore();
     for (auto _ : state) {
         for (int y = 0; y < 16; y++)
-            std::memcpy(ScreenPixels + (60 + y) * ScreenWidth + 100, TileImages[5] + 2 + y * 16, 16);
+            std::memcpy(ScreenPixels + (60 + y) * ScreenWidth + 100, TileImages[5] + 2 + y * 16,
+                        16);
         benchmark::ClobberMemory();
     }
 }

@@ -50,8 +50,8 @@ std::vector<uint8_t> EncodeLevel(const Level& level) {
     std::vector<uint8_t> out;
     PutWord(out, (32 + 4 * padded) & 0xFFFF);
     PutWord(out, (32 + 4 * padded) >> 16);
-    for (uint32_t w : {static_cast<uint32_t>(level.width), static_cast<uint32_t>(level.height),
-                       2u, 0u, 0u, 0u, 0u, 2 * padded, 0xFEFEu, 8u, 0u})
+    for (uint32_t w : {static_cast<uint32_t>(level.width), static_cast<uint32_t>(level.height), 2u,
+                       0u, 0u, 0u, 0u, 2 * padded, 0xFEFEu, 8u, 0u})
         PutWord(out, w);
     for (const auto* plane : {&level.tiles, &level.sprites}) {
         for (uint16_t v : *plane) {
@@ -61,7 +61,8 @@ std::vector<uint8_t> EncodeLevel(const Level& level) {
             }
             PutWord(out, v);
         }
-        for (uint32_t i = cells; i < padded; i++) PutWord(out, 0);
+        for (uint32_t i = cells; i < padded; i++)
+            PutWord(out, 0);
     }
     return out;
 }
@@ -86,7 +87,8 @@ bool DecodeLevel(const std::vector<uint8_t>& bytes, Level& level) {
         n++;
         if (n <= 8) return true;
         int64_t k = n - 9; // position in the decoded planes
-        if (k < cells) level.tiles[static_cast<size_t>(k)] = v;
+        if (k < cells)
+            level.tiles[static_cast<size_t>(k)] = v;
         else if (k >= padded && k < padded + cells)
             level.sprites[static_cast<size_t>(k - padded)] = v;
         return k + 1 < padded + cells;
@@ -101,7 +103,8 @@ bool DecodeLevel(const std::vector<uint8_t>& bytes, Level& level) {
         uint32_t count = word(at), value = word(at + 2);
         at += 4;
         bool more = true;
-        for (uint32_t i = 0; i < count && more; i++) more = place(static_cast<uint16_t>(value));
+        for (uint32_t i = 0; i < count && more; i++)
+            more = place(static_cast<uint16_t>(value));
         if (!more) break;
     }
     return true;
@@ -138,21 +141,21 @@ std::vector<uint8_t> ReadBytes(const std::string& hostPath) {
 
 // Key names as the replay script spells them.
 const char* const kMoveKeys[] = {"Up", "Down", "Left", "Right"};
-const char* const kOtherKeys[] = {"Home", "End",  "PgUp", "PgDn", "Ins",   "Del",
-                                  "F1",   "F10",  "Tab",  "Esc",  "Enter", "Backspace",
+const char* const kOtherKeys[] = {"Home",  "End",    "PgUp",   "PgDn",   "Ins",    "Del",
+                                  "F1",    "F10",    "Tab",    "Esc",    "Enter",  "Backspace",
                                   "Space", "Ctrl+A", "Ctrl+C", "Ctrl+S", "Ctrl+X", "Ctrl+Z"};
 const char kEditorKeys[] = "+-rlf zxc.tasAKSkmgRy";
 const char kPrintable[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
                           " !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
 // Sizes typed into the new-level dialog: the limits, the smallest, the largest that fits,
 // one just too big, negative, fractional and not numbers at all.
-const char* const kSizes[] = {"20", "13", "1",  "0",   "2",  "3",   "16",  "17", "21",
-                              "180", "174", "175", "181", "999", "-3", "2.5", "1e2", "x",
-                              "100", "7",  "9",  "10"};
+const char* const kSizes[] = {"20",  "13",  "1",   "0",   "2",   "3",   "16", "17",
+                              "21",  "180", "174", "175", "181", "999", "-3", "2.5",
+                              "1e2", "x",   "100", "7",   "9",   "10"};
 // File and directory names typed into the browser.
-const char* const kNames[] = {"a", "level01", "level80", "new", "x y", "LEVELS\\", "..\\",
-                              "DEEP\\", "D:", "d:\\", "c:\\LEVELS\\", "nodir\\", "e:", "A.B",
-                              "MANY\\", "level81", "big"};
+const char* const kNames[] = {"a",    "level01", "level80", "new",     "x y",          "LEVELS\\",
+                              "..\\", "DEEP\\",  "D:",      "d:\\",    "c:\\LEVELS\\", "nodir\\",
+                              "e:",   "A.B",     "MANY\\",  "level81", "big"};
 
 class KeySource {
   public:
@@ -161,7 +164,8 @@ class KeySource {
 
     // The next key, as a script line's argument of `key`.
     std::string Next() {
-        while (queue_.empty()) Refill();
+        while (queue_.empty())
+            Refill();
         std::string key = queue_.front();
         queue_.erase(queue_.begin());
         return key;
@@ -172,28 +176,36 @@ class KeySource {
     void Key(const std::string& k) { queue_.push_back(k); }
     void Char(char c) { Key(c == ' ' ? std::string("Space") : std::string(1, c)); }
     void Type(const std::string& text) {
-        for (char c : text) Char(c);
+        for (char c : text)
+            Char(c);
     }
     void Repeat(const char* k, int n) {
-        for (int i = 0; i < n; i++) Key(k);
+        for (int i = 0; i < n; i++)
+            Key(k);
     }
     // Esc opens the menu from the editor; the digit moves the highlight to an item.
     void MenuItem(int index) {
         Key("Esc");
-        if (index > 0 && index < 9) Char(static_cast<char>('1' + index));
-        else Repeat("Down", index);
+        if (index > 0 && index < 9)
+            Char(static_cast<char>('1' + index));
+        else
+            Repeat("Down", index);
         Key("Enter");
     }
     // An answer for a question that may or may not be on the screen.
     void MaybeAnswer() {
         int p = Pick(10);
-        if (p < 6) Char('n');
-        else if (p < 8) Char('y');
-        else if (p < 9) Key("Esc");
+        if (p < 6)
+            Char('n');
+        else if (p < 8)
+            Char('y');
+        else if (p < 9)
+            Key("Esc");
     }
     void BrowseAndChoose() {
         for (int i = Pick(4); i > 0; i--) {
-            if (Pick(2)) Repeat(kMoveKeys[Pick(4)], 1 + Pick(6));
+            if (Pick(2))
+                Repeat(kMoveKeys[Pick(4)], 1 + Pick(6));
             else {
                 Repeat("Backspace", 12);
                 Type(kNames[Pick(std::size(kNames))]);
@@ -219,7 +231,8 @@ class KeySource {
             Char(kPrintable[Pick(sizeof kPrintable - 1)]);
         } else if (p < 700) { // a rectangle or a line with the cursor moved in between
             Char(Pick(2) ? 'r' : 'l');
-            for (int i = Pick(8); i > 0; i--) Key(kMoveKeys[Pick(4)]);
+            for (int i = Pick(8); i > 0; i--)
+                Key(kMoveKeys[Pick(4)]);
             Key(Pick(6) ? "Enter" : "Esc");
         } else if (p < 740) { // new level of an odd size
             MenuItem(0);
@@ -230,7 +243,7 @@ class KeySource {
                 if (Pick(4) == 0) Repeat(Pick(2) ? "Left" : "Right", 1 + Pick(3));
                 Key(Pick(20) ? "Enter" : "Esc");
             }
-            Key("Enter"); // the too-big message, when it shows
+            Key("Enter");     // the too-big message, when it shows
         } else if (p < 790) { // save as
             MenuItem(3);
             BrowseAndChoose();
@@ -253,12 +266,14 @@ class KeySource {
             Key(Pick(5) ? "Enter" : "Esc");
         } else if (p < 935) { // the pickers, with a custom sprite value now and then
             Char(Pick(2) ? 't' : 's');
-            for (int i = Pick(10); i > 0; i--) Key(kOtherKeys[Pick(8)]);
-            for (int i = Pick(6); i > 0; i--) Key(kMoveKeys[Pick(4)]);
+            for (int i = Pick(10); i > 0; i--)
+                Key(kOtherKeys[Pick(8)]);
+            for (int i = Pick(6); i > 0; i--)
+                Key(kMoveKeys[Pick(4)]);
             if (Pick(3) == 0) {
                 Key("Tab");
                 Repeat("Backspace", 7);
-                static const char* const kValues[] = {"65278", "-1", "32768", "255", "0",
+                static const char* const kValues[] = {"65278", "-1", "32768",  "255", "0",
                                                       "99999", "17", "-32768", "abc"};
                 Type(kValues[Pick(std::size(kValues))]);
             }
@@ -308,7 +323,8 @@ void FillTree(const TempTree& tree) {
     WriteBytes(tree.Path("C/LEVELS/level01.zt3"), EncodeLevel(EmptyLevel(30, 14, 245)));
     WriteBytes(tree.Path("D/SUB/other.zt2"), EncodeLevel(EmptyLevel(40, 40, 144)));
     // Enough entries to scroll the browser's list; empty files are not levels.
-    for (int i = 0; i < 70; i++) tree.File("C/LEVELS/MANY/f" + std::to_string(i) + ".zt1");
+    for (int i = 0; i < 70; i++)
+        tree.File("C/LEVELS/MANY/f" + std::to_string(i) + ".zt1");
 }
 
 // ---- The in-process run ------------------------------------------------------------------
@@ -335,8 +351,7 @@ struct SoakState {
 SoakState Soak;
 
 void ReportFailure(const std::string& what) {
-    if (Soak.failures++ < 10)
-        ADD_FAILURE() << "after key " << Soak.keysGiven << ": " << what;
+    if (Soak.failures++ < 10) ADD_FAILURE() << "after key " << Soak.keysGiven << ": " << what;
     if (Soak.failures > 10) throw SoakFinished{};
 }
 
@@ -351,7 +366,8 @@ void CheckEditingState() {
     if (LevelWidth < 1 || LevelHeight < 1 || cells > MaxLevelCells)
         ReportFailure("level size " + std::to_string(LevelWidth) + "x" +
                       std::to_string(LevelHeight));
-    if (TilePlane.size() != static_cast<size_t>(cells) + 1 || SpritePlane.size() != TilePlane.size())
+    if (TilePlane.size() != static_cast<size_t>(cells) + 1 ||
+        SpritePlane.size() != TilePlane.size())
         ReportFailure("planes of " + std::to_string(TilePlane.size()) + " and " +
                       std::to_string(SpritePlane.size()) + " elements for " +
                       std::to_string(cells) + " cells");
@@ -480,12 +496,13 @@ TEST_F(SoakTest, RandomKeysKeepEverySavedAndOpenedFileEqualToTheLevelInMemory) {
 TEST_F(SoakTest, ReplayProgramRunsARandomScriptToTheEnd) {
     KeySource keys(7, false);
     std::string script = "drive C " + tree.Path("C") + "\ndrive D " + tree.Path("D") + "\n";
-    for (int i = 0; i < 4000; i++) script += "key " + keys.Next() + "\n";
+    for (int i = 0; i < 4000; i++)
+        script += "key " + keys.Next() + "\n";
     script += "text " + tree.Path("end.txt") + "\n"; // shows that every key was taken
     tree.Text("script.txt", script);
     const std::string command = std::string("cd ") + tree.Path("C") + " && timeout 300 " +
-                                QUOREDIT_REPLAY + " " + tree.Path("script.txt") +
-                                " >/dev/null 2>" + tree.Path("stderr.txt");
+                                QUOREDIT_REPLAY + " " + tree.Path("script.txt") + " >/dev/null 2>" +
+                                tree.Path("stderr.txt");
     int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "stderr: " << tree.Read("stderr.txt").size() << " bytes\n"

@@ -3,6 +3,9 @@
 // header's run of eight zeros and the value 0xFEFE itself.
 #include "level/levelfile.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstring>
 #include <vector>
 
 #include "filesys/filefunc.h"
@@ -11,7 +14,7 @@
 
 constexpr uint16_t kRunMarker = 0xFEFE;
 constexpr int32_t kHeaderBytes = 20; // length, then the eight plain header words
-constexpr int32_t kReadChunk = 4096;
+constexpr int32_t kReadChunk = 65536;
 
 // Plane length padded to a multiple of 8 words.
 static int32_t PaddedPlaneLength(int32_t cells) {
@@ -41,10 +44,41 @@ static int32_t ReadByte(WordReader& r, bool& ok) {
 
 // Reads one word; `ok` turns false when the file ended before both of its bytes, and the
 // missing bytes read as 0.
-static uint16_t ReadWord(WordReader& r, bool& ok) {
+static inline uint16_t ReadWord(WordReader& r, bool& ok) {
+    // Nearly every word lies wholly in the buffer; only a word split across two reads, or
+    // one at the end of the file, goes byte by byte.
+    if (r.pos + 2 <= r.avail) {
+        const uint8_t* at = r.buffer.data() + r.pos;
+        r.pos += 2;
+        return static_cast<uint16_t>(at[0] | at[1] << 8);
+    }
     int32_t lo = ReadByte(r, ok);
     int32_t hi = ok ? ReadByte(r, ok) : 0;
     return static_cast<uint16_t>(lo | hi << 8);
+}
+
+// How many of the `count` words at `bytes` come before the first run marker (all of them
+// when there is none). Four words are tested at a time: a marker is a word whose two bytes
+// are both 0xFE, which holds in either byte order.
+static int32_t PlainWords(const uint8_t* bytes, int32_t count) {
+    constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    constexpr uint64_t kAllFE = 0xFEFEFEFEFEFEFEFEULL;
+    constexpr uint64_t kWordFlags = 0x0080008000800080ULL;
+    auto markers = [&](int32_t at) {
+        uint64_t x;
+        std::memcpy(&x, bytes + 2 * at, 8);
+        const uint64_t y = x ^ kAllFE; // bytes of 0xFE become 0
+        const uint64_t zero = ~(((y & kLow7) + kLow7) | y | kLow7);
+        return zero & (zero >> 8) & kWordFlags;
+    };
+    int32_t i = 0;
+    for (; i + 8 <= count; i += 8)
+        if (markers(i) | markers(i + 4)) break;
+    for (; i + 4 <= count; i += 4)
+        if (markers(i)) break;
+    for (; i < count; i++)
+        if (bytes[2 * i] == 0xFE && bytes[2 * i + 1] == 0xFE) break;
+    return i;
 }
 
 int16_t ReadLevelFile(const std::string& path) {
@@ -67,28 +101,60 @@ int16_t ReadLevelFile(const std::string& path) {
     std::vector<int16_t> sprites(static_cast<size_t>(cells) + 1, 0);
 
     WordReader reader{handle, std::vector<uint8_t>(kReadChunk), 0, 0};
-    int32_t n = 0; // words decoded so far
-    int32_t row = 0, col = 0;
-    bool complete = false;
-    // Places one decoded word: the first eight are header words, then the tile plane, its
-    // padding and the sprite plane. Returns false once the last sprite cell is filled.
+    // Decoded words are numbered from -8: the eight header words 8 to 15 come first and are
+    // discarded, then position k < cells is tile cell k, cells to padded - 1 the tile plane's
+    // padding (discarded), and padded + i sprite cell i. Reading ends once the last sprite
+    // cell is filled, even in the middle of a run.
+    const int32_t end = padded + cells;
+    int32_t k = -8;
     auto place = [&](uint16_t v) {
-        n++;
-        if (n <= 8) return true;
-        if (row < h) {
-            tiles[static_cast<size_t>(row * w + col)] = static_cast<int16_t>(v);
-        } else if (n > 8 + padded) {
-            sprites[static_cast<size_t>((row - h) * w + col)] = static_cast<int16_t>(v);
-        } else {
-            return true; // tile plane padding
+        if (k >= 0) {
+            if (k < cells)
+                tiles[static_cast<size_t>(k)] = static_cast<int16_t>(v);
+            else if (k >= padded)
+                sprites[static_cast<size_t>(k - padded)] = static_cast<int16_t>(v);
         }
-        if (++col == w) {
-            col = 0;
-            if (++row == 2 * h) return false;
-        }
-        return true;
+        return ++k < end;
     };
+    bool complete = false;
     while (!complete) {
+        // Plain words that lie wholly in the buffer go to their places a stretch at a time,
+        // each stretch within one part of the decoded content; a run marker, a word split
+        // across two reads and the end of the buffer take the word-by-word path below.
+        while (k < end && reader.pos + 2 <= reader.avail) {
+            std::vector<int16_t>* plane = nullptr;
+            int32_t base = 0, limit = 0;
+            if (k < 0) {
+                limit = 0;
+            } else if (k < cells) {
+                plane = &tiles;
+                limit = cells;
+            } else if (k < padded) {
+                limit = padded;
+            } else {
+                plane = &sprites;
+                base = padded;
+                limit = end;
+            }
+            const int32_t stop = std::min(limit - k, (reader.avail - reader.pos) / 2);
+            const uint8_t* bytes = reader.buffer.data() + reader.pos;
+            const int32_t i = PlainWords(bytes, stop);
+            if (plane) {
+                int16_t* cell = plane->data() + (k - base);
+                // The file's words are little-endian; on a little-endian host they are the
+                // plane's words already.
+                if constexpr (std::endian::native == std::endian::little) {
+                    std::memcpy(cell, bytes, static_cast<size_t>(i) * 2);
+                } else {
+                    for (int32_t j = 0; j < i; j++)
+                        cell[j] = static_cast<int16_t>(bytes[2 * j] | bytes[2 * j + 1] << 8);
+                }
+            }
+            k += i;
+            reader.pos += 2 * i;
+            if (i < stop) break; // a run marker
+        }
+        if (k >= end) break;
         bool ok = true;
         uint16_t v = ReadWord(reader, ok);
         if (!ok) break;
