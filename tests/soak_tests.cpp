@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -408,10 +409,34 @@ void CheckLevelFile() {
         ReportFailure(LevelFileName + " is not coded the way a save codes it");
 }
 
+// Texts that show that a dialog or screen was reached; the run must reach every one.
+const char* const kLandmarks[] = {"THE QUOR EDITOR",
+                                  "NEW LEVEL",
+                                  "OPEN FILE:",
+                                  "Level saved: ",
+                                  "Too big!",
+                                  "Level not saved!",
+                                  "Error loading level!",
+                                  "Quit (Y/N?)",
+                                  "Not yet implemented.",
+                                  "You must create or open a level!",
+                                  "Total Score: ",
+                                  "SELECT TILE SET:",
+                                  "Custom: ",
+                                  "QUOR EDITOR - Help"};
+bool LandmarkSeen[std::size(kLandmarks)];
+
+void NoteLandmarks() {
+    for (size_t i = 0; i < std::size(kLandmarks); i++)
+        if (!LandmarkSeen[i] && ScreenText.find(kLandmarks[i]) != std::string::npos)
+            LandmarkSeen[i] = true;
+}
+
 // Called whenever the replay script is used up: check, then hand over exactly one more key.
 void NextKey() {
     CheckEditingState();
     CheckLevelFile();
+    NoteLandmarks();
     if (Soak.keysLeft-- <= 0) throw SoakFinished{};
     Soak.keysGiven++;
     // The clock runs on between keys (and past midnight now and then), as it would for a user.
@@ -465,6 +490,7 @@ class SoakTest : public ::testing::Test {
 TEST_F(SoakTest, RandomKeysKeepEverySavedAndOpenedFileEqualToTheLevelInMemory) {
     KeySource keys(20261212, true);
     Soak = SoakState();
+    std::fill(std::begin(LandmarkSeen), std::end(LandmarkSeen), false);
     Soak.keys = &keys;
     Soak.keysLeft = SoakKeys(12000);
     Soak.clock = 43200 * 1000;
@@ -484,8 +510,10 @@ TEST_F(SoakTest, RandomKeysKeepEverySavedAndOpenedFileEqualToTheLevelInMemory) {
     }
     EXPECT_EQ(Soak.failures, 0);
     EXPECT_EQ(Soak.keysGiven, wanted);
-    // The weights must really bring the run through the file dialogs.
+    // The weights must really bring the run through every dialog and the file checks.
     EXPECT_GT(Soak.filesChecked, 0);
+    for (size_t i = 0; i < std::size(kLandmarks); i++)
+        EXPECT_TRUE(LandmarkSeen[i]) << "never reached: " << kLandmarks[i];
     std::printf("soak: %lld keys, %d level files checked, %d quits\n",
                 static_cast<long long>(Soak.keysGiven), Soak.filesChecked, Soak.quits);
 }
