@@ -492,7 +492,7 @@ TEST_F(SoakTest, RandomKeysKeepEverySavedAndOpenedFileEqualToTheLevelInMemory) {
     Soak = SoakState();
     std::fill(std::begin(LandmarkSeen), std::end(LandmarkSeen), false);
     Soak.keys = &keys;
-    Soak.keysLeft = SoakKeys(12000);
+    Soak.keysLeft = SoakKeys(20000);
     Soak.clock = 43200 * 1000;
     const int64_t wanted = Soak.keysLeft;
     for (;;) {
