@@ -259,6 +259,13 @@ TEST_F(QuortoolData, BadInputGetsOneClearLine) {
         EXPECT_EQ(errors.rfind("quortool: ", 0), 0u) << c.what << ": " << errors;
         EXPECT_NE(errors.find(c.expected), std::string::npos) << c.what << ": " << errors;
     }
+    // A damaged picture: the PNG signature, then a cut-off header.
+    std::string png = ReadText(dir / "un" / "font.png");
+    WriteText(dir / "un" / "font.png", png.substr(0, 30));
+    EXPECT_EQ(Run(pack), 2);
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_NE(errors.find("font.png"), std::string::npos) << errors;
+    WriteText(dir / "un" / "font.png", png);
     // Broken exit screen sources.
     WriteText(dir / "un" / "index.txt", index);
     std::string text = ReadText(dir / "un" / "exit.txt");

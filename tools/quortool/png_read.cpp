@@ -32,6 +32,16 @@ static uint8_t Nearest(const uint8_t (*palette)[3], int r, int g, int b,
     return uint8_t(best);
 }
 
+// libpng reports problems through these instead of printing them, so that quortool says what
+// is wrong in its own single line.
+static void KeepError(png_structp png, png_const_charp message) {
+    char* kept = static_cast<char*>(png_get_error_ptr(png));
+    std::snprintf(kept, 128, "%s", message);
+    png_longjmp(png, 1);
+}
+
+static void IgnoreWarning(png_structp, png_const_charp) {}
+
 std::string ReadPngAsIndices(const std::string& path, const uint8_t (*palette)[3], int& width,
                              int& height, std::vector<uint8_t>& pixels) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
@@ -41,7 +51,9 @@ std::string ReadPngAsIndices(const std::string& path, const uint8_t (*palette)[3
         std::fclose(f);
         return path + ": not a PNG picture";
     }
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    char problem[128] = "";
+    png_structp png =
+        png_create_read_struct(PNG_LIBPNG_VER_STRING, problem, KeepError, IgnoreWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!png || !info) {
         png_destroy_read_struct(&png, &info, nullptr);
@@ -56,7 +68,7 @@ std::string ReadPngAsIndices(const std::string& path, const uint8_t (*palette)[3
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);
         std::fclose(f);
-        return path + ": damaged PNG picture";
+        return path + ": damaged PNG picture (" + problem + ")";
     }
     png_init_io(png, f);
     png_set_sig_bytes(png, 8);
