@@ -334,6 +334,16 @@ static std::string WaitForKey() {
     return key;
 }
 
+void ResetEditing() {
+    CurrentTile = EmptyTile;
+    for (int16_t& slot : TileSlots)
+        slot = EmptyTile;
+    CursorCol = 2;
+    CursorRow = 2;
+    ViewLeft = 0;
+    ViewTop = 0;
+}
+
 void EditorLoop() {
     LevelLoaded = 1;
     RedrawWholeView();

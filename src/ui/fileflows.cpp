@@ -27,18 +27,6 @@ static bool IsRawSpriteLevel(const std::string& path) {
     return path.size() >= 6 && path.compare(path.size() - 6, 2, "80") == 0;
 }
 
-// Puts the editing state where a freshly opened level starts: top-left view, cursor on the
-// first interior cell, empty tile everywhere.
-static void ResetEditing() {
-    CurrentTile = EmptyTile;
-    for (int16_t& slot : TileSlots)
-        slot = EmptyTile;
-    CursorCol = 2;
-    CursorRow = 2;
-    ViewLeft = 0;
-    ViewTop = 0;
-}
-
 int16_t AskSaveChanges() {
     if (LevelSaved != 0) return 1;
     std::string key = ShowMessage("Level not saved! Save (Y/N)?");

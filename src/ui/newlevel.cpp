@@ -121,13 +121,7 @@ int16_t NewLevel() {
     if (AskLevelSize(LevelWidth, LevelHeight) == 0) return 0;
     BuildEmptyLevel();
 
-    CurrentTile = EmptyTile;
-    for (int16_t& slot : TileSlots)
-        slot = EmptyTile;
-    CursorCol = 2;
-    CursorRow = 2;
-    ViewLeft = 0;
-    ViewTop = 0;
+    ResetEditing();
     // The new level has no file yet, so the first Save Level asks for a name.
     LevelFileName = "";
     return 1;
