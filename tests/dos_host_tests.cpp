@@ -148,10 +148,10 @@ TEST_F(DosHostTest, HostPathsBecomePathsOnC) {
 }
 
 // Every entry a search reports, as "NAME attr".
-static std::vector<std::string> SearchAll(const std::string& spec, int attr) {
+static std::vector<std::string> SearchAll(const std::string& pattern, int attr) {
     std::vector<std::string> found;
     uint8_t buffer[128];
-    for (int ok = DosFindFirst(spec.c_str(), attr, buffer); ok; ok = DosFindNext(buffer)) {
+    for (int ok = DosFindFirst(pattern.c_str(), attr, buffer); ok; ok = DosFindNext(buffer)) {
         found.push_back(std::string(reinterpret_cast<char*>(buffer + 30)) + " " +
                         std::to_string(buffer[21]));
     }
@@ -175,7 +175,7 @@ TEST_F(DosHostTest, SearchesFollowDosWildcardsAndAttributeMasks) {
 
     using V = std::vector<std::string>;
     struct Case {
-        const char* spec;
+        const char* pattern;
         int attr;
         V expected;
     } cases[] = {
@@ -205,7 +205,7 @@ TEST_F(DosHostTest, SearchesFollowDosWildcardsAndAttributeMasks) {
         {"D:\\A\\", 16, {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SearchAll(c.spec, c.attr), c.expected) << c.spec;
+        EXPECT_EQ(SearchAll(c.pattern, c.attr), c.expected) << c.pattern;
 
     // A long host name is reported whole while it and its terminating zero fit the buffer.
     tree.Dir("b");

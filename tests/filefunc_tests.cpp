@@ -95,9 +95,9 @@ class FileFuncTest : public ::testing::Test {
     }
     void TearDown() override { DosHostReset(); }
 
-    std::vector<std::string> All(const std::string& spec, int16_t attr) {
+    std::vector<std::string> All(const std::string& pattern, int16_t attr) {
         std::vector<std::string> names;
-        for (std::string n = FindFile(spec, attr); !n.empty(); n = FindFile("", attr))
+        for (std::string n = FindFile(pattern, attr); !n.empty(); n = FindFile("", attr))
             names.push_back(n);
         return names;
     }

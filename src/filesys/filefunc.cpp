@@ -27,9 +27,9 @@ void ChangeDrive(std::string& path) {
     if (d >= 0 && d <= 25) DosSelectDrive(d);
 }
 
-std::string FindFile(const std::string& spec, int16_t attr) {
-    bool found = spec.empty() ? DosFindNext(SearchBuffer) != 0
-                              : DosFindFirst(spec.c_str(), attr, SearchBuffer) != 0;
+std::string FindFile(const std::string& pattern, int16_t attr) {
+    bool found = pattern.empty() ? DosFindNext(SearchBuffer) != 0
+                              : DosFindFirst(pattern.c_str(), attr, SearchBuffer) != 0;
     while (found) {
         // Only entries whose attribute is exactly the one asked for count (so a search for
         // directories skips files), and "." names (".", "..") are never reported.

@@ -8,7 +8,7 @@
 extern uint8_t SearchBuffer[128];
 
 void ChangeDrive(std::string& path);
-std::string FindFile(const std::string& spec, int16_t attr);
+std::string FindFile(const std::string& pattern, int16_t attr);
 std::string PathFileName(const std::string& path);
 std::string PathDirectory(const std::string& path);
 std::string AddBackslash(const std::string& s);

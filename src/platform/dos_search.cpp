@@ -119,11 +119,11 @@ static void FillBuffer(uint8_t* buffer, const SearchEntry& e, uint32_t nextIndex
     buffer[kNameOffset + e.name.size()] = 0;
 }
 
-int DosFindFirst(const char* spec, int attr, uint8_t* searchBuffer) {
+int DosFindFirst(const char* searchPath, int attr, uint8_t* searchBuffer) {
     DosEnsureInit();
     Matches.clear();
     SearchSerial++;
-    std::string s = spec ? spec : "";
+    std::string s = searchPath ? searchPath : "";
     size_t cut = s.find_last_of("\\/");
     if (cut == std::string::npos && s.size() >= 2 && s[1] == ':') cut = 1;
     std::string dirPart = cut == std::string::npos ? "" : s.substr(0, cut + 1);

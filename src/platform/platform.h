@@ -69,10 +69,10 @@ int DosCurrentDrive();
 // bytes. Returns 1 on success, 0 when the drive is invalid or the directory does not fit
 // (host directories can be far deeper than the 64 bytes DOS allowed).
 int DosGetCurrentDirectory(int drive, char* buffer, int size = 64);
-// Starts a directory search for `spec` (wildcards, optional drive and directory) with the
+// Starts a directory search for `pattern` (wildcards, optional drive and directory) with the
 // attribute mask `attr`; fills the 128-byte search buffer (attribute at offset 21, name from
 // offset 30). Returns 1 when an entry was found, 0 when nothing (more) matches.
-int DosFindFirst(const char* spec, int attr, uint8_t* searchBuffer);
+int DosFindFirst(const char* pattern, int attr, uint8_t* searchBuffer);
 // Continues the search whose state lies in `searchBuffer`. Returns 1 or 0 as above.
 int DosFindNext(uint8_t* searchBuffer);
 // Whether `letter` names a drive that exists (the parse-file-name test; the drive is not read).
