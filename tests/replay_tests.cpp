@@ -315,6 +315,11 @@ TEST_F(ReplayTest, ProgramWithoutAReadableScriptEndsWithStatusTwo) {
     raw =
         std::system((std::string("'") + QUOREDIT_REPLAY + "' /no/such/script 2>/dev/null").c_str());
     EXPECT_EQ(WEXITSTATUS(raw), 2);
+    // A directory opens but cannot be read: it is no empty script that runs and succeeds.
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(ReplayLoadScript(dir.string()), 2);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("cannot read script"),
+              std::string::npos);
 }
 
 } // namespace

@@ -65,7 +65,15 @@ int ReplayLoadScript(const std::string& path) {
     size_t n;
     while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
         text.append(buffer, n);
+    // A directory opens like a file but cannot be read; taken as an empty script it would
+    // run the program and end with success having done nothing that was asked.
+    bool failed = std::ferror(f) != 0;
     std::fclose(f);
+    if (failed) {
+        std::fprintf(stderr, "quoredit-replay: cannot read script %s\n", path.c_str());
+        ResetReplay();
+        return 2;
+    }
     return LoadText(text, path);
 }
 
