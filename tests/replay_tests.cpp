@@ -8,6 +8,8 @@
 #include <fstream>
 #include <png.h>
 #include <sstream>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -233,6 +235,27 @@ TEST_F(ReplayTest, ShotWritesTheFrameBufferWithTheCurrentPalette) {
     } checks[] = {{0, 0, 0}, {63, 0, 255}, {32, 0, 130}, {1, 0, 4}, {5, 2, 235}, {200, 1, 202}};
     for (const auto& c : checks)
         EXPECT_EQ(colours[c.entry * 3 + c.channel], c.value) << c.entry << "/" << c.channel;
+}
+
+// A picture that cannot be written is discarded, but a device named as the target is only
+// written to, never deleted. A private copy of /dev/full stands for such a device.
+TEST_F(ReplayTest, FailedShotNeverDeletesADevice) {
+    fs::path device = dir / "full";
+    if (mknod(device.c_str(), S_IFCHR | 0600, makedev(1, 7)) != 0)
+        GTEST_SKIP() << "cannot make a device node here";
+    for (int i = 0; i < ScreenWidth * ScreenHeight; ++i) // noise, so the picture is large
+        ScreenPixels[i] = static_cast<uint8_t>((i * 2654435761u) >> 13);
+    ASSERT_EQ(ReplayLoadScriptText("shot " + device.string() + "\n"), 0);
+    ::testing::internal::CaptureStderr();
+    int status = -1;
+    try {
+        PlatformPollKey();
+    } catch (const ProgramExited& e) {
+        status = e.status;
+    }
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 2);
+    EXPECT_TRUE(fs::is_character_file(device));
 }
 
 TEST_F(ReplayTest, TextWritesTwentyFiveLinesOfFortyBytes) {

@@ -5,10 +5,20 @@
 #include <csetjmp>
 #include <cstdio>
 #include <png.h>
+#include <sys/stat.h>
 
 static png_byte Scale6To8(uint8_t v) {
     if (v > 63) v = 63; // only 6 bits reach the display
     return static_cast<png_byte>((v * 255 + 31) / 63);
+}
+
+// Closes the file of a failed write and removes what was written, but only when it is a
+// plain file: a device or pipe named as the target (/dev/stdout, say) is never deleted.
+static void CloseAndDiscard(std::FILE* f, const std::string& hostPath) {
+    struct stat info;
+    bool plainFile = fstat(fileno(f), &info) == 0 && S_ISREG(info.st_mode);
+    std::fclose(f);
+    if (plainFile) std::remove(hostPath.c_str());
 }
 
 int WriteIndexedPng(const std::string& hostPath, int width, int height, const uint8_t* pixels,
@@ -21,15 +31,13 @@ int WriteIndexedPng(const std::string& hostPath, int width, int height, const ui
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!png || !info) {
         png_destroy_write_struct(&png, nullptr);
-        std::fclose(f);
-        std::remove(hostPath.c_str());
+        CloseAndDiscard(f, hostPath);
         return 0;
     }
     // libpng reports a failed write (a full disk, say) by jumping back here.
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        std::fclose(f);
-        std::remove(hostPath.c_str());
+        CloseAndDiscard(f, hostPath);
         return 0;
     }
     png_init_io(png, f);
@@ -49,5 +57,11 @@ int WriteIndexedPng(const std::string& hostPath, int width, int height, const ui
         png_write_row(png, const_cast<png_bytep>(pixels + static_cast<size_t>(y) * width));
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
+    // The last bytes reach the file only when it is closed; a failure there (a full disk)
+    // leaves a cut picture, which goes the same way as any other failed write.
+    if (std::fflush(f) != 0) {
+        CloseAndDiscard(f, hostPath);
+        return 0;
+    }
     return std::fclose(f) == 0 ? 1 : 0;
 }
