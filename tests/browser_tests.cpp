@@ -145,6 +145,42 @@ TEST_F(BrowserTest, SixtyEntriesPageDownAgainstEnd) {
     EXPECT_EQ(end.cell(34, 1), ' ');
 }
 
+// Directories fill the list up to 50 entries, ".." included; files go on up to 512 entries;
+// the drives always follow.
+TEST_F(BrowserTest, ListStopsAtItsLimits) {
+    for (int i = 0; i < 55; i++) {
+        char name[16];
+        std::snprintf(name, sizeof name, "top/d%02d/", i);
+        Make({name});
+    }
+    Make({"top/f0.zt1", "top/f1.zt1"});
+    for (int i = 0; i < 520; i++) {
+        char name[16];
+        std::snprintf(name, sizeof name, "f%03d.zt1", i);
+        WriteAll(drive / name, "");
+    }
+    ASSERT_EQ(Browse(Key("End") + Text("root.txt") + ClearField() + Type("top\\") + Key("Enter") +
+                     Text("top.txt"))
+                  .status,
+              0);
+
+    // At the root: TOP and 511 files make 512 entries, then the two drives; End shows the
+    // last of them in the bottom row.
+    Dump root = DumpOf("root.txt");
+    EXPECT_EQ(Cell(root, 55).substr(0, 3), "  f"); // entry 511
+    EXPECT_EQ(Cell(root, 56), "  [C:]    ");
+    EXPECT_EQ(Cell(root, 57), "\x09 [D:]    ");
+    EXPECT_EQ(Cell(root, 58), std::string(10, ' '));
+
+    // In TOP: "..", 49 of the 55 directories, then the files.
+    Dump top = DumpOf("top.txt");
+    EXPECT_EQ(Cell(top, 0), "\x09 ..      ");
+    EXPECT_EQ(Cell(top, 49).substr(0, 3), "  D");
+    EXPECT_EQ(Cell(top, 50), "  f0      ");
+    EXPECT_EQ(Cell(top, 51), "  f1      ");
+    EXPECT_EQ(Cell(top, 52), "  [C:]    ");
+}
+
 TEST_F(BrowserTest, EnteringAndLeavingDirectories) {
     Make({"sub/", "sub/inner.zt1", "top.zt1"});
     ASSERT_EQ(Browse(Key("Home") + Key("Enter") + Text("sub.txt") +
