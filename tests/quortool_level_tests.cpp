@@ -159,3 +159,34 @@ TEST_F(QuortoolLevelTest, BadInputIsOneLineOnStderrAndNoFile) {
     EXPECT_FALSE(tree.Exists("nowhere"));
     EXPECT_EQ(tree.List("dir.zt1"), std::vector<std::string>{});
 }
+
+TEST_F(QuortoolLevelTest, FilesAreTakenByTheirExactHostNames) {
+    const char* level = R"({"width": 1, "height": 1, "tiles": [[5]], "sprites": [[0]]})";
+    tree.Text("one.json", level);
+
+    // The editor lists and opens long host names, so quortool reads them too.
+    const std::string longName = "a_long_name_for_the_forest_level.zt1";
+    ASSERT_EQ(Run("build one.json " + longName).status, 0);
+    RunResult dump = Run("dump " + longName);
+    ASSERT_EQ(dump.status, 0) << dump.err;
+    EXPECT_EQ(nlohmann::json::parse(dump.out)["tiles"][0][0], 5);
+
+    // A name that exists only in other case is another file on the host: building it must
+    // neither overwrite that file nor pretend to have written the one asked for.
+    tree.Text("CASE.ZT1", "precious");
+    tree.Dir("Sub");
+    struct Case {
+        const char* target;
+    } cases[] = {{"case.zt1"}, {"sub/x.zt1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        RunResult r = Run(std::string("build one.json ") + c.target);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+    }
+    std::vector<uint8_t> kept = tree.Read("CASE.ZT1");
+    EXPECT_EQ(std::string(kept.begin(), kept.end()), "precious");
+    EXPECT_FALSE(tree.Exists("case.zt1"));
+    EXPECT_FALSE(tree.Exists("sub"));
+    EXPECT_EQ(tree.List("Sub"), std::vector<std::string>{});
+}

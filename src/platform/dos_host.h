@@ -2,7 +2,12 @@
 // Drive C: is the host root "/"; other letters exist only when a backend maps them.
 #pragma once
 
+#include <cstddef>
 #include <string>
+
+// The longest host name a directory search can report: the name and its terminating zero
+// fill the search buffer from the name's offset (30) to its end (128 bytes).
+constexpr size_t DosMaxNameLength = 97;
 
 // Backends call this once before the system starts: drive C: becomes current, with the
 // host's working directory as its current directory (shown the DOS way).

@@ -24,8 +24,8 @@ constexpr int kNameOffset = 30;
 // The name runs from its offset to the end of the buffer: an 8.3 name needs 13 bytes, and a
 // longer host name is reported whole as long as it and its terminating zero fit.
 constexpr int kSearchBufferBytes = 128;
-constexpr int kNameBytes = kSearchBufferBytes - kNameOffset;
-constexpr size_t kMaxNameLength = kNameBytes - 1;
+constexpr size_t kMaxNameLength = DosMaxNameLength;
+static_assert(kNameOffset + kMaxNameLength + 1 == kSearchBufferBytes);
 
 constexpr uint8_t kAttrReadOnly = 1;
 constexpr uint8_t kAttrDirectory = 16;

@@ -56,6 +56,23 @@ static bool UsableHostPath(const std::string& path) {
     return false;
 }
 
+// The host path that the editor's DOS path for host path `path` names. The editor matches
+// names without regard to case, so where `path` itself does not exist this may be another
+// file whose name differs only in case.
+static std::string EditorHostPath(const std::string& path) {
+    return DosPathToHost(HostToDosPath(path));
+}
+
+// `path` made absolute and cleaned of "." and ".." without asking the file system: the host
+// path `path` means when every name is taken exactly as given.
+static std::string ExactHostPath(const std::string& path) {
+    std::string dos = HostToDosPath(path); // "C:\" and the names, separated by backslashes
+    std::string host = "/" + dos.substr(3);
+    for (char& ch : host)
+        if (ch == '\\') ch = '/';
+    return host;
+}
+
 // Reads the level at host path `path` into the level in memory, or explains why it cannot.
 static bool LoadLevel(const std::string& path) {
     if (!UsableHostPath(path)) return false;
@@ -69,9 +86,9 @@ static bool LoadLevel(const std::string& path) {
         return false;
     }
     std::string name = BaseName(path);
-    if (name.empty() || name[0] == '.' || name.size() > 12) {
-        Fail(path + ": the editor only reads files whose names have at most 12 characters and "
-                    "do not begin with \".\"");
+    if (name.empty() || name[0] == '.' || name.size() > DosMaxNameLength) {
+        Fail(path + ": the editor only reads files whose names have at most " +
+             std::to_string(DosMaxNameLength) + " characters and do not begin with \".\"");
         return false;
     }
     uint8_t header[20];
@@ -198,6 +215,14 @@ static void Build() {
     TilePlane.swap(tiles);
     SpritePlane.swap(sprites);
     DosHostInit();
+    // Where a name exists only in other case, the editor's path would reach that other file
+    // and replace it; the file asked for is a different one on the host.
+    const std::string reached = EditorHostPath(BuildLevelPath);
+    if (reached != ExactHostPath(BuildLevelPath)) {
+        Fail(BuildLevelPath + ": the editor would write " + reached +
+             " instead, whose name differs only in case");
+        return;
+    }
     if (!WriteLevelFile(HostToDosPath(BuildLevelPath)))
         Fail(BuildLevelPath + ": cannot be written");
 }
