@@ -448,6 +448,35 @@ TEST_F(ProgramTest, TileSetChoiceDecidesExtensionAndBorder) {
     EXPECT_EQ(Word(file, 26), 245);
 }
 
+// Choosing a tile set, even the current one, resets the current tile and sprite; Esc keeps
+// them. The quick slots keep their tiles either way.
+TEST_F(ProgramTest, TileSetChoiceResetsTheCurrentTileAndSprite) {
+    struct Case {
+        const char* name;
+        const char* key;
+        std::string tile, sprite; // the status area's fields afterwards
+    } cases[] = {{"same set chosen", "Enter", "143", "0     "},
+                 {"cancelled", "Esc", "145", "255   "}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(dir / "ts.zt1");
+        // Current tile 145, placed and put into slot Z; sprite 255 placed and taken as the
+        // current sprite.
+        ASSERT_EQ(Run(kNewDefaultLevel + Key("+", 2) + Key("Space") + Key("Ctrl+Z") + Key("k") +
+                      Key("Ctrl+A") + kToMenu + MenuItem(6) + Key(c.key) + Key("Esc") +
+                      Text("editor.txt") + Key("Right") + Key("z") + kToMenu + MenuItem(3) +
+                      TypeName("ts"))
+                      .status,
+                  0);
+        Dump d = DumpOf("editor.txt");
+        EXPECT_EQ(d.at(16, 23, 4), "\x0f" + c.tile);
+        EXPECT_EQ(d.at(32, 24, 7), "\x11" + c.sprite);
+        std::string file = FileOf("ts.zt1");
+        ASSERT_EQ(file.size(), 1658u);
+        EXPECT_EQ(Word(file, 26 + 2 * (2 * 24 + 3)), 145); // slot Z's tile placed with "z"
+    }
+}
+
 // ---- The sample levels of `make run` ---------------------------------------------------------
 
 // Each sample builds with quortool and opens in the editor under its own tile set.
