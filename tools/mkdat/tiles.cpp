@@ -201,7 +201,8 @@ static std::vector<Picture> ForestTiles() {
                TreeTop(bg, 2, 112, 42, 43), Trunk(bg)}); // 169..181
     AddMaterialRow(s, clay, 180);                        // 182..194
     AddRow(s, {Flower(bg, 40, 14), Flower(bg, 56, 15), Mushroom(bg, 40, 64), Lantern(bg), Vine(bg),
-               Bush(bg, 120, 2, 46)}); // 195..207
+               Bush(bg, 120, 2, 46), Plain(bg), Plain(bg), Plain(bg), Plain(bg), Plain(bg),
+               TallGrass(bg, 120, 46), Fence(bg, 186, 114)}); // 195..207
     AddMaterialRow(s, paleBark, 200);  // 208..220
     AddMaterialRow(s, mossStone, 220); // 221..233
     AddMaterialRow(s, autumn, 240);    // 234..246
@@ -220,7 +221,7 @@ static std::vector<Picture> ForestTiles() {
             TreeTop(bg, 0, 192, 120, 2), TreeTop(bg, 1, 192, 120, 2), TreeTop(bg, 2, 192, 120, 2),
             Trunk(bg), Mushroom(bg, 32, 56), Mushroom(bg, 5, 13)}); // 273..285
     AddRow(s, PartOfMaterialRow(Dimmed(stone, 70), bg, 260, 13));   // 286..298
-    AddRow(s, {Plain(bg), Flower(bg, 13, 14), Flower(bg, 44, 42), Mushroom(bg, 6, 66),
+    AddRow(s, {Flower(bg, 36, 15), Flower(bg, 13, 14), Flower(bg, 44, 42), Mushroom(bg, 6, 66),
                TallGrass(bg, 120, 46), Stars(bg, 9), Stars(bg, 10), Plain(bg), Bush(bg, 112, 4, 40),
                Vine(bg), Fence(bg, 114, 66), Lantern(bg), Trunk(bg)}); // 299..311
 
@@ -285,7 +286,8 @@ static std::vector<Picture> IceTiles() {
     Picture snowy = Plain(bg);
     FillRect(snowy, 0, 13, 16, 3, Grey(14));
     FillRect(snowy, 0, 13, 16, 1, 15);
-    const Picture scenery[4] = {SnowPile(bg), Icicles(bg), PineTree(bg, 0), PineTree(bg, 1)};
+    const Picture scenery[6] = {SnowPile(bg), Icicles(bg),  PineTree(bg, 0),
+                                PineTree(bg, 1), SnowPile(bg), Icicles(bg)};
     for (int j = 0; j < 6; j++) {
         Picture back = j == 1 ? snowy : backs[j];
         const Picture kinds[8] = {
@@ -300,7 +302,12 @@ static std::vector<Picture> IceTiles() {
         std::vector<Picture> row{j == 0 ? Plain(bg) : BackWall(deepIce, bg, uint32_t(30 + j))};
         for (const Picture& k : kinds)
             row.push_back(OnBackground(k, bg, back));
-        if (j < 4) row.push_back(scenery[j]);
+        row.push_back(scenery[j]);
+        // Crystals and a fence on the same six backgrounds, so that no place of the sheet
+        // is left as bare background.
+        row.push_back(OnBackground(CrystalCluster(bg, 53, 52, 100), bg, back));
+        row.push_back(OnBackground(CrystalCluster(bg, 106, 58, 82), bg, back));
+        row.push_back(OnBackground(Fence(bg, Grey(9), Grey(14)), bg, back));
         AddRow(s, row);
     }
     AddMaterialRow(s, purpleIce, 140);                     // 221..233
