@@ -97,6 +97,99 @@ TEST_F(StatsTest, CountsAndScorePerTileSet) {
     }
 }
 
+// Every count and sprite row of the three screens: row i gets i + 1 cells, so a number in the
+// wrong place, a value counted by the wrong row or a picture from the wrong slot shows.
+TEST_F(StatsTest, EveryRowOfEveryScreenInItsPlace) {
+    struct Row {
+        int16_t value; // a tile or sprite value the row counts
+        int x, y;      // its picture
+        int col, row;  // its number
+        int picture;   // tile number or sprite slot drawn
+    };
+    struct Screen {
+        int16_t tileset;
+        std::vector<Row> tiles, sprites;
+        const char* score;
+    };
+    const Screen screens[] = {
+        {0,
+         {{202, 8, 4, 4, 1, 202},
+          {203, 8, 28, 4, 4, 203},
+          {201, 8, 52, 4, 7, 201},
+          {204, 8, 76, 4, 10, 204},
+          {205, 8, 100, 4, 13, 205},
+          {175, 72, 4, 12, 1, 175}},
+         {{1, 140, 4, 21, 3, 0},
+          {2, 136, 44, 21, 7, 1},
+          {3, 136, 84, 21, 12, 2},
+          {4, 200, 12, 28, 2, 3},
+          {5, 200, 28, 28, 5, 4},
+          {7, 200, 68, 28, 9, 5},
+          {10, 200, 92, 28, 12, 9}},
+         "31000"},
+        {1,
+         {{202, 8, 4, 4, 1, 202},
+          {203, 8, 28, 4, 4, 203},
+          {306, 8, 52, 4, 7, 201},
+          {204, 8, 76, 4, 10, 204},
+          {205, 8, 100, 4, 13, 205},
+          {175, 72, 4, 12, 1, 175}},
+         {{1, 136, 4, 21, 3, 0},
+          {2, 144, 36, 21, 7, 1},
+          {3, 136, 84, 21, 12, 2},
+          {4, 200, 12, 28, 2, 3},
+          {5, 200, 28, 28, 5, 4},
+          {6, 188, 68, 28, 9, 5},
+          {7, 200, 92, 28, 12, 6}},
+         "31000"},
+        {2,
+         {{209, 8, 4, 4, 1, 209},
+          {172, 8, 28, 4, 4, 211},
+          {145, 8, 52, 4, 7, 210},
+          {199, 8, 76, 4, 10, 212},
+          {161, 8, 100, 4, 13, 213},
+          {149, 72, 4, 12, 1, 214},
+          {216, 72, 28, 12, 4, 216},
+          {189, 72, 52, 12, 7, 215}},
+         {{11, 136, 4, 21, 2, 0},
+          {2, 144, 28, 21, 6, 1},
+          {3, 136, 60, 21, 9, 2},
+          {4, 144, 92, 21, 13, 3},
+          {5, 200, 4, 28, 2, 4},
+          {6, 200, 44, 28, 6, 5},
+          {12, 200, 68, 28, 9, 11},
+          {13, 200, 92, 28, 12, 12}},
+         "31000"},
+    };
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE("tile set " + std::to_string(screen.tileset));
+        TilesetIndex = screen.tileset;
+        MakeLevel(24, 17);
+        for (int16_t& tile : TilePlane)
+            tile = 143; // counted by no row of any set
+        int cell = 0;
+        for (size_t i = 0; i < screen.tiles.size(); i++)
+            for (size_t n = 0; n <= i; n++)
+                TilePlane[static_cast<size_t>(cell++)] = screen.tiles[i].value;
+        cell = 0;
+        for (size_t i = 0; i < screen.sprites.size(); i++)
+            for (size_t n = 0; n <= i; n++)
+                SpritePlane[static_cast<size_t>(cell++)] = screen.sprites[i].value;
+        Show();
+        for (size_t i = 0; i < screen.tiles.size(); i++) {
+            const Row& r = screen.tiles[i];
+            EXPECT_EQ(Number(r.col, r.row), std::to_string(i + 1)) << "tile " << r.value;
+            EXPECT_EQ(Pixel(r.x + 8, r.y + 8), TileColour(r.picture)) << "tile " << r.value;
+        }
+        for (size_t i = 0; i < screen.sprites.size(); i++) {
+            const Row& r = screen.sprites[i];
+            EXPECT_EQ(Number(r.col, r.row), std::to_string(i + 1)) << "sprite " << r.value;
+            EXPECT_EQ(Pixel(r.x + 8, r.y + 2), SpriteColour(r.picture)) << "sprite " << r.value;
+        }
+        EXPECT_EQ(Number(15, 18), screen.score);
+    }
+}
+
 TEST_F(StatsTest, MarkPicturesShowWhenTheirTilesOccur) {
     SetTile(3, 3, 223);
     SetTile(4, 3, 176);
