@@ -25,7 +25,7 @@ SAN_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
            UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 .PHONY: deps deps-fuzz deps-bench build build-asan build-fuzz run test test-plain test-asan \
-        fuzz-smoke soak-smoke fuzz soak bench clean
+        fuzz-smoke fuzz soak bench clean
 
 define install-missing
 	@missing=""; for p in $(1); do \
@@ -107,10 +107,17 @@ endef
 soak: build-asan
 	$(SAN_ENV) QUOR_SOAK_KEYS=$(SOAK_KEYS) $(ASAN_BUILD)/tests/soak_tests --gtest_brief=1
 
+# The benchmarks in a Release build: each program prints its goals after its runs, every
+# figure beside the baseline measured in the same run. The presentation benchmark and the
+# idle measurement get a virtual display when there is none.
+BENCHES := $(patsubst bench/%.cpp,%,$(wildcard bench/*_bench.cpp))
+BENCH_FLAGS ?= --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 bench: deps-bench
 	cmake -S . -B build-release -DCMAKE_BUILD_TYPE=Release
-	cmake --build build-release -j $(JOBS)
-	@for b in build-release/bench/*_bench; do [ -x "$$b" ] && "$$b" || exit 1; done
+	cmake --build build-release -j $(JOBS) --target $(BENCHES) quoredit
+	@for b in $(BENCHES); do \
+	    if [ $$b = present_bench ] && [ -z "$$DISPLAY" ]; then run="xvfb-run -a"; else run=""; fi; \
+	    $$run build-release/bench/$$b $(BENCH_FLAGS) || exit 1; done
 	bench/idle_cpu.sh build-release/quoredit
 
 clean:
