@@ -8,6 +8,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "filesys/filefunc.h"
 #include "level/level.h"
 #include "platform/platform.h"
@@ -72,6 +76,16 @@ static int32_t PlainWords(const uint8_t* bytes, int32_t count) {
         return zero & (zero >> 8) & kWordFlags;
     };
     int32_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen words at a time where the processor compares eight words in one step.
+    const __m128i marker = _mm_set1_epi16(static_cast<int16_t>(kRunMarker));
+    for (; i + 16 <= count; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 2 * i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 2 * i + 16));
+        const __m128i hit = _mm_or_si128(_mm_cmpeq_epi16(a, marker), _mm_cmpeq_epi16(b, marker));
+        if (_mm_movemask_epi8(hit) != 0) break;
+    }
+#endif
     for (; i + 8 <= count; i += 8)
         if (markers(i) | markers(i + 4)) break;
     for (; i + 4 <= count; i += 4)
