@@ -222,6 +222,34 @@ TEST_F(DataFileLayout, GlyphsWithARoleOrAPrintableCharacterAreDrawn) {
     EXPECT_TRUE(Ink(g[95], 3, 7));
 }
 
+// Text glyphs keep their top row and left column clear: the blank row parts a descender from
+// the capitals of the text row below, the blank column parts neighbouring letters. White (15)
+// counts as clear, for the rim that R and L carry over tiles.
+TEST_F(DataFileLayout, TextGlyphsKeepLinesAndLettersApart) {
+    const std::vector<std::vector<uint8_t>>& g = File->glyphs;
+    auto clear = [&](int c, int x, int y) {
+        uint8_t colour = g[size_t(c)][size_t(2 + 8 * y + x)];
+        return colour == 255 || colour == 15;
+    };
+    for (int c = 33; c <= 126; c++)
+        for (int k = 0; k < 8; k++) {
+            EXPECT_TRUE(clear(c, k, 0)) << "glyph " << c << " reaches the row above, column " << k;
+            EXPECT_TRUE(clear(c, 0, k)) << "glyph " << c << " touches the letter before, row " << k;
+        }
+}
+
+// Every place of a tile sheet shows something: only the empty background 143 is a bare cell
+// of the set's background colour.
+TEST_F(DataFileLayout, NoTileButTheEmptyOneIsBareBackground) {
+    for (int set = 0; set < 3; set++) {
+        const std::vector<std::vector<uint8_t>>& tiles = File->tiles[set];
+        for (size_t t = 0; t < tiles.size(); t++) {
+            if (t == 143) continue;
+            EXPECT_NE(tiles[t], tiles[143]) << "set " << set << ", tile " << t;
+        }
+    }
+}
+
 TEST_F(DataFileLayout, SpecialTilesAreDistinctPictures) {
     struct SetTiles {
         int set;

@@ -208,7 +208,7 @@ static std::vector<Picture> ForestTiles() {
     AddMaterialRow(s, autumn, 240);    // 234..246
     AddRow(s, {BackWall(darkSoil, bg, 7), BackWall(path, bg, 8), BackWall(clay, bg, 9),
                BackWall(paleBark, bg, 10), BackWall(mossStone, bg, 11), BackWall(autumn, bg, 12),
-               Stars(192, 7), Stars(192, 8), Plain(Hue(7, 16)), Plain(Hue(4, 16)),
+               Stars(192, 7), Stars(192, 8), Plain(Hue(8, 16)), Plain(Hue(4, 16)),
                Plain(Hue(3, 16)), Plain(Hue(6, 10)), Plain(Hue(3, 10))}); // 247..259
     AddRow(s, {Pipe(bg, 0, 186, 114, 6), Pipe(bg, 1, 186, 114, 6), Pipe(bg, 2, 186, 114, 6),
                Pipe(bg, 3, 186, 114, 6), Pipe(bg, 4, 186, 114, 6), Skull(bg), Bones(bg), Chain(bg),
