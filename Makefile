@@ -24,8 +24,8 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 SAN_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
            UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: deps deps-fuzz deps-bench build build-asan build-fuzz run test test-plain test-asan \
-        fuzz-smoke fuzz soak bench clean
+.PHONY: deps deps-fuzz deps-bench build build-editor build-asan build-fuzz run test test-plain \
+        test-asan fuzz-smoke fuzz soak bench clean
 
 define install-missing
 	@missing=""; for p in $(1); do \
@@ -56,19 +56,25 @@ build-fuzz: deps-fuzz
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUOR_FUZZ=ON
 	ASAN_OPTIONS=detect_leaks=0 cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZERS)
 
+# Only what `make run` needs: the editor, quortool for the samples and the data file, so the
+# first start does not wait for every test program and benchmark to compile.
+build-editor: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS) --target quoredit quortool datafile
+
 # The sample levels (one per tile set) are built from their JSON sources into $(SAMPLES), the
 # directory the editor starts in, next to a copy of the data file. A level saved there is
 # newer than its source and is not overwritten by the next `make run`.
 SAMPLES := $(BUILD)/samples
 SAMPLE_LEVELS := $(patsubst samples/%.json,$(SAMPLES)/%,$(wildcard samples/*.json))
 
-$(SAMPLES)/%: samples/%.json | build
+$(SAMPLES)/%: samples/%.json | build-editor
 	@mkdir -p $(SAMPLES)
 	$(BUILD)/quortool build $< $@
 
-run: build $(SAMPLE_LEVELS)
+run: build-editor $(SAMPLE_LEVELS)
 	@cp $(BUILD)/quoredit.dat $(SAMPLES)/quoredit.dat
-	@echo "Built: $(BUILD)/quoredit (editor), $(BUILD)/quoredit-replay SCRIPT (headless), $(BUILD)/quortool (levels and data files)."
+	@echo "Built: $(BUILD)/quoredit (editor) and $(BUILD)/quortool (levels and data files)."
 	@echo "Starting the editor in $(SAMPLES): Open Level lists its sample levels."
 	cd $(SAMPLES) && $(abspath $(BUILD))/quoredit
 
