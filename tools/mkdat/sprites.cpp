@@ -350,11 +350,12 @@ static Picture Mole() {
 static Picture Penguin(int lookRight) {
     Picture p = Canvas(24, 24);
     FillEllipse(p, 4, 2, 16, 21, Grey(3));
-    FillEllipse(p, 7, 7, 10, 15, White);
-    FillEllipse(p, 8, 2, 10, 8, Grey(3));
-    Eye(p, 10, 5, 1);
-    Eye(p, 14, 5, 1);
-    FillTriangle(p, 11, 9, 15, 9, 13, 12, 43);
+    FillEllipse(p, 8, 7, 10, 15, White);
+    // The head is turned, with the beak pointing ahead, so the two ways round differ.
+    FillEllipse(p, 9, 2, 11, 8, Grey(3));
+    Eye(p, 12, 4, 1);
+    Eye(p, 16, 4, 1);
+    FillTriangle(p, 18, 7, 18, 10, 22, 9, 43);
     FillTriangle(p, 4, 10, 1, 18, 5, 16, Grey(3));
     FillTriangle(p, 19, 10, 22, 18, 18, 16, Grey(3));
     FillRect(p, 7, 22, 4, 2, 43);
