@@ -54,6 +54,35 @@ TEST_F(PickerTest, TilePickerOpensOnTheCurrentTile) {
     EXPECT_EQ(Pixel(17 * 11 + 49 + 8, 17 * 3 + 9 + 8), 255);
 }
 
+// While a picker waits in its grid the cursor blinks every quarter second, and is hidden
+// again when the key arrives: the cell underneath comes back unchanged.
+TEST_F(PickerTest, PickerCursorsBlink) {
+    struct Case {
+        const char* wait;
+        bool shown;
+    };
+    const Case cases[] = {{"wait 0.1\n", true}, {"wait 0.3\n", false}, {"wait 0.55\n", true},
+                          {"wait 0.8\n", false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.wait);
+        CurrentTile = 143;
+        RunScript(k.wait, [] { PickTile(); });
+        EXPECT_EQ(TileCursorAt(4, 0), k.shown);
+        EXPECT_EQ(Pixel(49 + 8, 17 * 4 + 9 + 8), TileColour(143)) << "the tile under the cursor";
+
+        CurrentSprite = 2;
+        RunScript(k.wait, [] { PickSprite(); });
+        EXPECT_EQ(SpriteCursorAt(0, 1), k.shown);
+    }
+    // A key hides the cursor: the sprite grid is drawn transparent over what is there, so a
+    // cursor left behind would stay visible on the cell it came from.
+    CurrentSprite = 2;
+    RunScript("wait 0.1\nkey Right\n", [] { PickSprite(); });
+    EXPECT_FALSE(SpriteCursorAt(0, 1));
+    EXPECT_EQ(Pixel(33 * 1 + 57, 49), 255) << "the white under the sprite's transparent column";
+    EXPECT_TRUE(SpriteCursorAt(0, 2));
+}
+
 TEST_F(PickerTest, TilePickerMovesAndScrolls) {
     struct Case {
         int tileCount, current;
