@@ -295,6 +295,29 @@ TEST_F(EditorTest, CursorBlinks) {
     }
 }
 
+// The cursor is hidden before each command, so moving it leaves no trace on the cells it
+// left, and a scroll does not carry its picture along with the view's pixels.
+TEST_F(EditorTest, CursorLeavesNoTrace) {
+    MakePatternedLevel(30, 20);
+    const auto clean = [](int vc, int vr) {
+        const uint8_t tile = TileColour(Tile(ViewLeft + vc, ViewTop + vr));
+        const int x = vc * 16, y = vr * 16;
+        return Pixel(x, y) == tile && Pixel(x + 15, y + 15) == tile && Pixel(x + 7, y + 7) == tile;
+    };
+    RunEditor(Keys("Right", 3) + "key Down\n");
+    for (int vc = 0; vc <= 3; vc++)
+        EXPECT_TRUE(clean(vc, 0)) << "view cell " << vc << ",0";
+    EXPECT_FALSE(clean(3, 1)) << "the cursor stands here now";
+
+    ViewLeft = 0;
+    CursorCol = 19;
+    CursorRow = 1;
+    RunEditor("key Right\n");
+    EXPECT_EQ(ViewLeft, 1);
+    EXPECT_TRUE(clean(18, 1)) << "the scrolled cell the cursor stood on";
+    EXPECT_FALSE(clean(19, 1));
+}
+
 // On a level smaller than the view the cursor can stand beyond the level; nothing there may
 // touch the planes, and the cell fields stay blank.
 TEST_F(EditorTest, CellsBeyondASmallLevel) {
