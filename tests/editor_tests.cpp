@@ -280,6 +280,36 @@ TEST_F(EditorTest, GridAndRawModeToggle) {
     EXPECT_EQ(Pixel(3 * 16 + 8, 3 * 16 + 8), TileColour(143));
 }
 
+// With the grid shown, the row or column a scroll brings into view gets its grid lines too.
+TEST_F(EditorTest, ScrollingKeepsTheGrid) {
+    struct Case {
+        const char* key;
+        int col, row;         // cursor start, at the view's edge
+        int lineX, lineY;     // a pixel of the exposed strip's own grid line
+        int acrossX, acrossY; // a pixel of a grid line running across the strip
+    };
+    const Case cases[] = {
+        {"Right", 19, 1, 304, 100, 312, 80},
+        {"Left", 0, 1, 0, 100, 8, 80},
+        {"Up", 1, 0, 200, 0, 160, 8},
+        {"Down", 1, 9, 200, 144, 160, 152},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.key);
+        MakePatternedLevel(40, 30);
+        GridShown = 1;
+        ViewLeft = 5;
+        ViewTop = 5;
+        CursorCol = static_cast<int16_t>(k.col);
+        CursorRow = static_cast<int16_t>(k.row);
+        RunEditor(std::string("key ") + k.key + "\n");
+        ASSERT_EQ(GridShown, 1);
+        EXPECT_TRUE(ViewLeft != 5 || ViewTop != 5) << "the view scrolled";
+        EXPECT_EQ(Pixel(k.lineX, k.lineY), 8);
+        EXPECT_EQ(Pixel(k.acrossX, k.acrossY), 8);
+    }
+}
+
 // The cursor blinks every quarter second while the editor waits.
 TEST_F(EditorTest, CursorBlinks) {
     struct Case {
