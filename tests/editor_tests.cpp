@@ -254,6 +254,23 @@ TEST_F(EditorTest, EscDropsAPendingAreaBeforeOpeningTheMenu) {
     EXPECT_EQ(TextAt(10, 6, 17), "  THE QUOR EDITOR");
 }
 
+// The menu and the pickers draw over the view; when they return, the editor draws the view
+// again, so the level is what the user sees.
+TEST_F(EditorTest, ViewIsDrawnAgainAfterTheMenuAndThePickers) {
+    const char* scripts[] = {
+        "key Esc\nkey 8\nkey Enter\n", // Resume Editing
+        "key t\nkey Esc\n",
+        "key s\nkey Esc\n",
+    };
+    for (const char* script : scripts) {
+        SCOPED_TRACE(script);
+        MakePatternedLevel(30, 20);
+        CursorCol = CursorRow = 0;
+        RunEditor(script);
+        ExpectViewShowsLevel();
+    }
+}
+
 TEST_F(EditorTest, FillRedrawsTheSpriteLayer) {
     SetSprite(4, 4, 2);
     CurrentTile = 9;
