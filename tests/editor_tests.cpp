@@ -333,7 +333,11 @@ TEST_F(EditorTest, CursorBlinks) {
         const char* wait;
         bool shown;
     };
-    const Case cases[] = {{"wait 0.1\n", true}, {"wait 0.3\n", false}, {"wait 0.55\n", true}};
+    // Just before midnight the clock starts again from 0; the blinking must go on after it.
+    const Case cases[] = {{"wait 0.1\n", true},
+                          {"wait 0.3\n", false},
+                          {"wait 0.55\n", true},
+                          {"clock 86399.9\nwait 0.5\n", true}};
     for (const Case& k : cases) {
         CursorCol = 0;
         RunEditor(std::string("key Right\n") + k.wait);

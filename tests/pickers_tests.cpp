@@ -61,8 +61,11 @@ TEST_F(PickerTest, PickerCursorsBlink) {
         const char* wait;
         bool shown;
     };
-    const Case cases[] = {{"wait 0.1\n", true}, {"wait 0.3\n", false}, {"wait 0.55\n", true},
-                          {"wait 0.8\n", false}};
+    const Case cases[] = {{"wait 0.1\n", true},
+                          {"wait 0.3\n", false},
+                          {"wait 0.55\n", true},
+                          {"wait 0.8\n", false},
+                          {"clock 86399.9\nwait 0.5\n", true}}; // across midnight
     for (const Case& k : cases) {
         SCOPED_TRACE(k.wait);
         CurrentTile = 143;
