@@ -276,6 +276,27 @@ TEST_F(DataFileTest, DamagedFilesLoadWithinTheTables) {
     }
 }
 
+// The exit screen is found from the file's length alone: the last 3680 bytes, whatever the
+// header says; a file too short to hold one gives none.
+TEST_F(DataFileTest, ExitScreenIsTheLast3680BytesOfAFileLongEnough) {
+    for (size_t length : {size_t{3679}, size_t{3680}, size_t{3681}, size_t{9000}}) {
+        SCOPED_TRACE(length);
+        Bytes bytes(length);
+        for (size_t i = 0; i < length; i++)
+            bytes[i] = static_cast<uint8_t>(i * 31 + i / 256);
+        Install(bytes);
+        uint8_t exitScreen[3680];
+        int whole = ReadExitScreen(exitScreen);
+        if (length < 3680) {
+            EXPECT_EQ(whole, 0);
+        } else {
+            EXPECT_EQ(whole, 1);
+            EXPECT_TRUE(
+                std::equal(std::begin(exitScreen), std::end(exitScreen), bytes.end() - 3680));
+        }
+    }
+}
+
 TEST_F(DataFileTest, CutTileSectionReadsZerosForTheMissingBytes) {
     DataFile f = GoodDataFile();
     f.bytes.resize(f.tileSection[0] + 4 + 258 + 100); // tile 0 whole, tile 1 partly
