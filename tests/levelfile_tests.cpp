@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <random>
 
@@ -346,6 +347,19 @@ TEST_F(LevelFileTest, AFailedSaveLeavesTheOldFileAndNoLeftovers) {
     EXPECT_EQ(tree.Read("old.zt1"), old);
     EXPECT_EQ(tree.List(), (std::vector<std::string>{"dir.zt1", "old.zt1"}));
     EXPECT_EQ(tree.List("dir.zt1"), std::vector<std::string>{});
+}
+
+// A symbolic link under the name a save writes first must not lead the save into another
+// file: the save fails and the file the link points at keeps its bytes.
+TEST_F(LevelFileTest, ASaveNeverWritesThroughALinkAtItsTemporaryName) {
+    const Bytes victim = {1, 2, 3, 4};
+    tree.File("victim.bin", victim);
+    ASSERT_EQ(symlink(tree.Path("victim.bin").c_str(), tree.Path(".new.zt1.tmp").c_str()), 0);
+    MakeLevel(24, 17, {143});
+    LevelSaved = 0;
+    EXPECT_EQ(WriteLevelFile("D:\\new.zt1"), 0);
+    EXPECT_EQ(LevelSaved, 0);
+    EXPECT_EQ(tree.Read("victim.bin"), victim);
 }
 
 TEST_F(LevelFileTest, LevelsTheFormatCannotHoldAreNotWritten) {

@@ -37,8 +37,10 @@ int PlatformOpenFile(const std::string& dosPath, int mode) {
     if (host.empty() || IsSpecial(host)) return -1;
     bool writing = mode == kFileWrite;
     // O_NONBLOCK keeps a fifo slipped in after the check from blocking the open; the fstat
-    // below then refuses it.
-    int flags = O_CLOEXEC | O_NONBLOCK | (writing ? O_WRONLY | O_CREAT | O_TRUNC : O_RDONLY);
+    // below then refuses it. A file opened for writing is never reached through a symbolic
+    // link, so a link planted under a save's temporary name cannot empty the file it points at.
+    int flags = O_CLOEXEC | O_NONBLOCK |
+                (writing ? O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW : O_RDONLY);
     int fd = open(host.c_str(), flags, 0666);
     if (fd < 0) return -1;
     struct stat st;
