@@ -230,6 +230,16 @@ TEST_F(PickerTest, SpritePickerKeysAndTheCustomField) {
     }
 }
 
+// Leaving the custom field for the grid takes its mark away and shows the chosen sprite's
+// number in the field, blanks erasing the longer text typed before.
+TEST_F(PickerTest, LeavingTheCustomFieldForTheGrid) {
+    CurrentSprite = 0;
+    RunScript("type 4444\nkey Up\n", [] { PickSprite(); });
+    EXPECT_TRUE(SpriteCursorAt(1, 0));
+    EXPECT_EQ(TextAt(7, 20, 1), " ");
+    EXPECT_EQ(TextAt(17, 20, 7), "7      ");
+}
+
 // A raw value with bit 15 shows as its low bits and "*" when the picker is opened again.
 TEST_F(PickerTest, RawValueShowsAgainOnReopening) {
     RawSpriteMode = 1;
