@@ -75,18 +75,30 @@ TEST(SdlFrame, ScalingFillsEachMultipleAndLeavesTheRestAlone) {
     for (int i = 0; i < 256; ++i)
         colours[i] = 0x00A00000u + static_cast<uint32_t>(i);
 
-    Window win(1000, 700, 4);
-    FrameLayout layout = FrameLayoutFor(win.w, win.h); // 3x at (20, 50)
-    ScaleFrameRect(frame.data(), colours, layout, 10, 20, 12, 21, win.pixels.data(), win.w * 4, 4,
-                   win.w, win.h);
-    for (int y = 0; y < win.h; ++y) {
-        for (int x = 0; x < win.w; ++x) {
-            int fx = (x - 20) / 3, fy = (y - 50) / 3;
-            bool inside = x >= 20 + 30 && x < 20 + 39 && y >= 50 + 60 && y < 50 + 66;
-            uint32_t expected = inside ? colours[frame[fy * 320 + fx]] : 0xEEEEEEEEu;
-            if (win.At(x, y) != expected) {
-                ADD_FAILURE() << "window pixel " << x << "," << y;
-                return;
+    // Each whole multiple has its own fast path for 32-bit windows; 16-bit goes the general way.
+    struct Case {
+        int w, h, bytes, scale, left, top;
+    } cases[] = {{1000, 700, 4, 3, 20, 50}, {1280, 1024, 4, 4, 0, 112}, {700, 450, 4, 2, 30, 25},
+                 {1000, 700, 2, 3, 20, 50}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h << " " << c.bytes);
+        Window win(c.w, c.h, c.bytes);
+        FrameLayout layout = FrameLayoutFor(win.w, win.h);
+        ASSERT_EQ(layout.scale, c.scale);
+        ScaleFrameRect(frame.data(), colours, layout, 10, 20, 12, 21, win.pixels.data(),
+                       win.w * c.bytes, c.bytes, win.w, win.h);
+        const uint32_t mask = c.bytes == 4 ? 0xFFFFFFFFu : (1u << (8 * c.bytes)) - 1;
+        for (int y = 0; y < win.h; ++y) {
+            for (int x = 0; x < win.w; ++x) {
+                int fx = (x - c.left) / c.scale, fy = (y - c.top) / c.scale;
+                bool inside = x >= c.left + 10 * c.scale && x < c.left + 13 * c.scale &&
+                              y >= c.top + 20 * c.scale && y < c.top + 22 * c.scale;
+                uint32_t expected = inside ? colours[frame[fy * 320 + fx]] & mask
+                                           : 0xEEEEEEEEu & mask;
+                if (win.At(x, y) != expected) {
+                    ADD_FAILURE() << "window pixel " << x << "," << y;
+                    return;
+                }
             }
         }
     }

@@ -120,7 +120,17 @@ static void Paint(int x0, int y0, int x1, int y1, bool whole) {
                                 Scale6To8(ShownPalette[i][1]), Scale6To8(ShownPalette[i][2]));
     }
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
-    if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    if (whole) {
+        // Only the border around the frame is painted black; the frame covers the rest.
+        const int frameW = ScreenWidth * layout.scale, frameH = ScreenHeight * layout.scale;
+        const int right = layout.left + frameW, bottom = layout.top + frameH;
+        SDL_Rect border[4] = {{0, 0, surface->w, layout.top},
+                              {0, bottom, surface->w, surface->h - bottom},
+                              {0, layout.top, layout.left, frameH},
+                              {right, layout.top, surface->w - right, frameH}};
+        for (SDL_Rect& r : border)
+            if (r.w > 0 && r.h > 0) SDL_FillRect(surface, &r, SDL_MapRGB(surface->format, 0, 0, 0));
+    }
     ScaleFrameRect(ShownPixels, colours, layout, x0, y0, x1, y1,
                    static_cast<uint8_t*>(surface->pixels), surface->pitch,
                    surface->format->BytesPerPixel, surface->w, surface->h);

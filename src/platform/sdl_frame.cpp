@@ -50,10 +50,30 @@ void ScaleFrameRect(const uint8_t* frame, const uint32_t* colours, const FrameLa
     for (int y = y0; y < yEnd; ++y) {
         uint8_t* row = pixels + static_cast<size_t>(layout.top + y * scale) * pitch;
         uint8_t* out = row + rowStart;
-        for (int x = x0; x < xEnd; ++x) {
-            uint32_t c = colours[frame[y * kWidth + x]];
-            for (int k = 0; k < scale; ++k, out += bytesPerPixel)
-                std::memcpy(out, &c, bytesPerPixel);
+        const uint8_t* in = frame + y * kWidth;
+        if (bytesPerPixel == 4) {
+            // The usual window format: whole 32-bit pixels, written without a copy call each.
+            uint32_t* out32 = reinterpret_cast<uint32_t*>(out);
+            if (scale == 3) {
+                for (int x = x0; x < xEnd; ++x, out32 += 3) {
+                    uint32_t c = colours[in[x]];
+                    out32[0] = c;
+                    out32[1] = c;
+                    out32[2] = c;
+                }
+            } else {
+                for (int x = x0; x < xEnd; ++x) {
+                    uint32_t c = colours[in[x]];
+                    for (int k = 0; k < scale; ++k)
+                        *out32++ = c;
+                }
+            }
+        } else {
+            for (int x = x0; x < xEnd; ++x) {
+                uint32_t c = colours[in[x]];
+                for (int k = 0; k < scale; ++k, out += bytesPerPixel)
+                    std::memcpy(out, &c, bytesPerPixel);
+            }
         }
         // The other window rows of this frame row are copies of the first.
         for (int k = 1; k < scale; ++k)
