@@ -3,6 +3,14 @@
 // after the runs, each beside its baseline, with the ratio and whether the goal was met.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "screen/screen.h"
+
 // `subject` and `baseline` are benchmark names as Google Benchmark prints them.
 int CompareWith(const char* subject, const char* baseline, double maxRatio, const char* what);
 int LimitTo(const char* subject, double maxMicroseconds, const char* what);
@@ -14,3 +22,13 @@ int LimitTo(const char* subject, double maxMicroseconds, const char* what);
     static const int QUOR_CAT(goal_, __LINE__) = CompareWith(subject, baseline, maxRatio, what)
 #define GOAL_TIME(subject, maxMicroseconds, what)                                                  \
     static const int QUOR_CAT(goal_, __LINE__) = LimitTo(subject, maxMicroseconds, what)
+
+// The common baseline: the first `bytes` of the frame buffer overwritten by one memcpy.
+inline void MemcpyIntoFrame(benchmark::State& state, size_t bytes) {
+    static uint8_t source[ScreenWidth * ScreenHeight];
+    std::memset(source, 7, sizeof source);
+    for (auto _ : state) {
+        std::memcpy(ScreenPixels, source, bytes);
+        benchmark::ClobberMemory();
+    }
+}

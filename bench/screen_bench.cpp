@@ -93,7 +93,6 @@ void BM_ScrollView(benchmark::State& state) {
 BENCHMARK(BM_ScrollView);
 
 // Baselines: the same bytes moved by memcpy, a tile's 16 rows of 16 and a whole frame.
-uint8_t Source[ScreenWidth * ScreenHeight];
 
 void BM_MemcpyTileRows(benchmark::State& state) {
     FillStore();
@@ -106,13 +105,7 @@ void BM_MemcpyTileRows(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpyTileRows);
 
-void BM_MemcpyFrame(benchmark::State& state) {
-    std::memset(Source, 7, sizeof Source);
-    for (auto _ : state) {
-        std::memcpy(ScreenPixels, Source, sizeof ScreenPixels);
-        benchmark::ClobberMemory();
-    }
-}
+void BM_MemcpyFrame(benchmark::State& state) { MemcpyIntoFrame(state, sizeof ScreenPixels); }
 BENCHMARK(BM_MemcpyFrame);
 
 GOAL_RATIO("BM_BlitBlock16", "BM_MemcpyTileRows", 2, "BlitBlock of a tile / memcpy of its rows");

@@ -76,24 +76,10 @@ void BM_ScrollOneCell(benchmark::State& state) {
 }
 BENCHMARK(BM_ScrollOneCell);
 
-uint8_t Source[ScreenWidth * ScreenHeight];
-
-void BM_MemcpyViewArea(benchmark::State& state) {
-    std::memset(Source, 7, sizeof Source);
-    for (auto _ : state) {
-        std::memcpy(ScreenPixels, Source, ScreenWidth * 160);
-        benchmark::ClobberMemory();
-    }
-}
+void BM_MemcpyViewArea(benchmark::State& state) { MemcpyIntoFrame(state, ScreenWidth * 160); }
 BENCHMARK(BM_MemcpyViewArea);
 
-void BM_MemcpyFrame(benchmark::State& state) {
-    std::memset(Source, 7, sizeof Source);
-    for (auto _ : state) {
-        std::memcpy(ScreenPixels, Source, sizeof ScreenPixels);
-        benchmark::ClobberMemory();
-    }
-}
+void BM_MemcpyFrame(benchmark::State& state) { MemcpyIntoFrame(state, sizeof ScreenPixels); }
 BENCHMARK(BM_MemcpyFrame);
 
 GOAL_RATIO("BM_RedrawView", "BM_MemcpyViewArea", 10, "full RedrawView / memcpy of the view");
