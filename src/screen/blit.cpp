@@ -77,6 +77,11 @@ static void CopyRows(uint8_t* screen, const uint8_t* source, int32_t width, int3
 
 void BlitBlock(int16_t x, int16_t y, int16_t width, int16_t height, const uint8_t* base,
                int16_t block) {
+    // A whole tile inside the screen, nearly every tile the view draws, needs no clipping.
+    if (width == 16 && height == 16 && x >= 0 && y >= 0 && x <= ScreenWidth - 16 &&
+        y <= ScreenHeight - 16)
+        return CopyRows<16>(ScreenPixels + y * ScreenWidth + x, base + (block & 0xFF) * 256, 16,
+                            16);
     ClippedBlock clip;
     if (!ClipBlock(x, y, width, height, block, clip)) return;
     const uint8_t* source = base + clip.source;
