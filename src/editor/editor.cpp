@@ -23,7 +23,6 @@ int16_t GridShown = 0;
 int16_t AreaMode = 0;
 int16_t AreaAnchorCol = 0, AreaAnchorRow = 0;
 
-static constexpr double BlinkSeconds = 0.25;
 
 // ---- The cursor cell --------------------------------------------------------------------
 
@@ -315,25 +314,6 @@ static void RunKey(const std::string& key) {
     }
 }
 
-// Polls until a key arrives, blinking the cursor every quarter second.
-static std::string WaitForKey() {
-    const int16_t x = static_cast<int16_t>(CursorCol * 16);
-    const int16_t y = static_cast<int16_t>(CursorRow * 16);
-    std::string key;
-    double t0 = PlatformClock();
-    while (key.empty()) {
-        key = PlatformPollKey();
-        const double now = PlatformClock();
-        // The clock starts again from 0 at midnight; the blink timing starts again with it.
-        if (now < t0) t0 = now;
-        if (now - t0 >= BlinkSeconds) {
-            t0 = now;
-            DrawCursor(x, y, -1);
-        }
-    }
-    return key;
-}
-
 void ResetEditing() {
     CurrentTile = EmptyTile;
     for (int16_t& slot : TileSlots)
@@ -351,9 +331,8 @@ void EditorLoop() {
 
     for (;;) {
         DrawStatusArea();
-        DrawCursor(static_cast<int16_t>(CursorCol * 16), static_cast<int16_t>(CursorRow * 16), 1);
-        const std::string key = WaitForKey();
-        DrawCursor(static_cast<int16_t>(CursorCol * 16), static_cast<int16_t>(CursorRow * 16), 0);
+        const std::string key =
+            WaitWithCursor(static_cast<int16_t>(CursorCol * 16), static_cast<int16_t>(CursorRow * 16));
         RunKey(key);
         // Keys typed while the command ran are dropped, so a held key cannot queue up moves
         // faster than the screen is drawn.

@@ -13,7 +13,6 @@
 #include "screen/text.h"
 #include "ui/widgets.h"
 
-static constexpr double BlinkSeconds = 0.25;
 static const char KeyUp[] = {0, 72, 0};
 static const char KeyDown[] = {0, 80, 0};
 static const char KeyLeft[] = {0, 75, 0};
@@ -21,24 +20,6 @@ static const char KeyRight[] = {0, 77, 0};
 
 static bool IsExtended(const std::string& key, const char* code) {
     return key.size() == 2 && key[0] == 0 && key[1] == code[1];
-}
-
-// Shows the cursor on the cell at (x, y), waits for a key while blinking it, hides it again.
-static std::string WaitWithCursor(int16_t x, int16_t y) {
-    DrawCursor(x, y, 1);
-    std::string key;
-    double t0 = PlatformClock();
-    while (key.empty()) {
-        key = PlatformPollKey();
-        const double now = PlatformClock();
-        if (now < t0) t0 = now; // the clock starts again at midnight
-        if (now - t0 >= BlinkSeconds) {
-            DrawCursor(x, y, -1);
-            t0 = now;
-        }
-    }
-    DrawCursor(x, y, 0);
-    return key;
 }
 
 // ---- Tile picker ------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 
 #include "editor/editor.h"
 #include "level/level.h"
+#include "platform/platform.h"
 #include "screen/images.h"
 #include "screen/screen.h"
 #include "screen/text.h"
@@ -149,4 +150,23 @@ void PutTile(int16_t col, int16_t row, int16_t tile) {
             DrawLine(x, y, x, static_cast<int16_t>(y + 15), GridColour);
         }
     }
+}
+
+std::string WaitWithCursor(int16_t x, int16_t y) {
+    constexpr double BlinkSeconds = 0.25;
+    DrawCursor(x, y, 1);
+    std::string key;
+    double t0 = PlatformClock();
+    while (key.empty()) {
+        key = PlatformPollKey();
+        const double now = PlatformClock();
+        // The clock starts again from 0 at midnight; the blink timing starts again with it.
+        if (now < t0) t0 = now;
+        if (now - t0 >= BlinkSeconds) {
+            t0 = now;
+            DrawCursor(x, y, -1);
+        }
+    }
+    DrawCursor(x, y, 0);
+    return key;
 }

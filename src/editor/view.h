@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 extern int16_t CursorShown;
 extern uint8_t CursorSave[256];
@@ -11,3 +12,6 @@ void DrawSprites(int16_t viewLeft, int16_t viewTop);
 void ScrollView(int16_t direction); // 0 content up, 1 left, 2 down, 3 right
 void DrawCursor(int16_t x, int16_t y, int16_t mode); // 1 show, 0 hide, -1 toggle
 void PutTile(int16_t col, int16_t row, int16_t tile);
+// Shows the cursor on the cell at (x, y), waits for a key while blinking it every quarter
+// second, hides it again and returns the key. The editor and both pickers wait this way.
+std::string WaitWithCursor(int16_t x, int16_t y);
