@@ -184,13 +184,6 @@ int ReadExitScreen(uint8_t* out3680) {
     return whole ? 1 : 0;
 }
 
-// (n / 2) rounded to the nearest integer, an exact half going to the even neighbour.
-static int32_t HalfRoundedToEven(int32_t n) {
-    int32_t low = n >= 0 ? n / 2 : -((-n + 1) / 2); // floor(n / 2)
-    if (n % 2 == 0) return low;
-    return low % 2 == 0 ? low : low + 1;
-}
-
 // A framed one-line box centred on row 12. It returns at once and leaves the box on the
 // screen; the caller puts the screen text back when its work is done.
 void ShowWaitBox(const std::string& text) {

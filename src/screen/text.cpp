@@ -69,3 +69,9 @@ void ClearScreen() {
     FillBox(0, 0, ScreenWidth - 1, ScreenHeight - 1, 15);
     ScreenText.assign(1000, ' ');
 }
+
+int32_t HalfRoundedToEven(int32_t n) {
+    int32_t low = n >= 0 ? n / 2 : -((-n + 1) / 2); // floor(n / 2)
+    if (n % 2 == 0) return low;
+    return low % 2 == 0 ? low : low + 1;
+}

@@ -10,3 +10,7 @@ void DrawText(const std::string& text, int16_t col, int16_t row);
 void DrawFrame(int16_t col, int16_t row, int16_t width, int16_t height);
 void RestoreScreen(const std::string& saved);
 void ClearScreen();
+
+// (n / 2) rounded to the nearest integer, an exact half going to the even neighbour: the
+// left column of a box centred on the text grid.
+int32_t HalfRoundedToEven(int32_t n);

@@ -36,13 +36,6 @@ static std::string WaitWithPointer(int16_t col, int16_t row, int& frame) {
     }
 }
 
-// (n / 2) rounded to the nearest integer, an exact half going to the even neighbour.
-static int32_t HalfRoundedToEven(int32_t n) {
-    int32_t low = n >= 0 ? n / 2 : -((-n + 1) / 2); // floor(n / 2)
-    if (n % 2 == 0) return low;
-    return low % 2 == 0 ? low : low + 1;
-}
-
 int16_t SelectItem(int16_t col, int16_t row, int16_t count, int16_t start) {
     int16_t sel = start;
     int frame = 0;
