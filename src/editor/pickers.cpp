@@ -11,16 +11,8 @@
 #include "platform/platform.h"
 #include "screen/images.h"
 #include "screen/text.h"
+#include "ui/keys.h"
 #include "ui/widgets.h"
-
-static const char KeyUp[] = {0, 72, 0};
-static const char KeyDown[] = {0, 80, 0};
-static const char KeyLeft[] = {0, 75, 0};
-static const char KeyRight[] = {0, 77, 0};
-
-static bool IsExtended(const std::string& key, const char* code) {
-    return key.size() == 2 && key[0] == 0 && key[1] == code[1];
-}
 
 // ---- Tile picker ------------------------------------------------------------------------
 
@@ -80,13 +72,13 @@ void PickTile() {
         const std::string key =
             WaitWithCursor(static_cast<int16_t>(17 * col + 49), static_cast<int16_t>(17 * row + 9));
         const int16_t under = static_cast<int16_t>(tileAt(row, col));
-        if (IsExtended(key, KeyUp)) {
+        if (key == KeyUp) {
             if (row > 0) {
                 row--;
             } else if (top > 0) {
                 top--;
             }
-        } else if (IsExtended(key, KeyDown)) {
+        } else if (key == KeyDown) {
             if (smallSet) {
                 if (row < GridRows - 1 && exists(tileAt(row + 1, col))) row++;
             } else if (row < GridRows - 1) {
@@ -94,9 +86,9 @@ void PickTile() {
             } else if (top < maxTop) {
                 top++;
             }
-        } else if (IsExtended(key, KeyLeft)) {
+        } else if (key == KeyLeft) {
             if (col > 0) col--;
-        } else if (IsExtended(key, KeyRight)) {
+        } else if (key == KeyRight) {
             if (col < SheetColumns - 1 && (!smallSet || exists(tileAt(row, col + 1)))) col++;
         } else if (key == "z" || key == "Z") {
             if (TileCount > 0) TileSlots[0] = under;
@@ -104,10 +96,10 @@ void PickTile() {
             if (TileCount > 0) TileSlots[1] = under;
         } else if (key == "c" || key == "C") {
             if (TileCount > 0) TileSlots[2] = under;
-        } else if (key == "\r") {
+        } else if (key == KeyEnter) {
             if (TileCount > 0) CurrentTile = under;
             break;
-        } else if (key == "\x1b") {
+        } else if (key == KeyEsc) {
             break;
         }
     }
@@ -196,7 +188,7 @@ void PickSprite() {
             DrawText(" ", 7, 20);
         }
 
-        if (IsExtended(key, KeyUp)) {
+        if (key == KeyUp) {
             if (row == 1 || row == 2) {
                 row--;
                 sel = static_cast<int16_t>(6 * row + col);
@@ -207,17 +199,17 @@ void PickSprite() {
                 col = (shown - 1) % 6;
                 sel = static_cast<int16_t>(6 * row + col);
             }
-        } else if (IsExtended(key, KeyLeft)) {
+        } else if (key == KeyLeft) {
             if (col > 0 && row < 3) {
                 col--;
                 sel = static_cast<int16_t>(6 * row + col);
             }
-        } else if (IsExtended(key, KeyRight)) {
+        } else if (key == KeyRight) {
             if (col < 5 && 6 * row + col + 1 < shown) {
                 col++;
                 sel = static_cast<int16_t>(6 * row + col);
             }
-        } else if (IsExtended(key, KeyDown)) {
+        } else if (key == KeyDown) {
             if (6 * row + col + 6 < shown) {
                 if (row < 2) {
                     row++;
@@ -227,10 +219,10 @@ void PickSprite() {
                 row = 3;
                 col = 0;
             }
-        } else if (key == "\r") {
+        } else if (key == KeyEnter) {
             CurrentSprite = Wrap16(sel + 1);
             break;
-        } else if (key == "\x1b") {
+        } else if (key == KeyEsc) {
             break;
         }
     }

@@ -10,6 +10,7 @@
 #include "filesys/filefunc.h"
 #include "platform/platform.h"
 #include "screen/text.h"
+#include "ui/keys.h"
 #include "ui/widgets.h"
 
 // Limits of the entry list: directories stop at 50 entries, files at 512, drives at 540.
@@ -33,19 +34,6 @@ constexpr size_t DirLineWidth = 29;
 // Highlight values besides an entry index.
 constexpr int SelCancelled = -1;
 constexpr int SelTyped = -2;
-
-static std::string ExtendedKey(int scan) {
-    return std::string(1, '\0') + char(scan);
-}
-
-static const std::string KeyUp = ExtendedKey(72);
-static const std::string KeyDown = ExtendedKey(80);
-static const std::string KeyLeft = ExtendedKey(75);
-static const std::string KeyRight = ExtendedKey(77);
-static const std::string KeyHome = ExtendedKey(71);
-static const std::string KeyEnd = ExtendedKey(79);
-static const std::string KeyPgUp = ExtendedKey(73);
-static const std::string KeyPgDn = ExtendedKey(81);
 
 // One listing of the current directory.
 struct Listing {
@@ -185,7 +173,7 @@ std::string BrowseFile(const std::string& extension, const std::string& start) {
 
             std::string key = EditLongField(field);
             bool moved = true;
-            if (key == "\x1b") {
+            if (key == KeyEsc) {
                 sel = SelCancelled;
                 done = true;
                 moved = false;
@@ -213,7 +201,7 @@ std::string BrowseFile(const std::string& extension, const std::string& start) {
             } else if (key == KeyPgDn) {
                 top = std::max(std::min(top + ScrollRows, total / RowCells - ScrollRows), 0);
                 pos = std::max(std::min(top * RowCells, total - 1), 0);
-            } else if (key == "\r") {
+            } else if (key == KeyEnter) {
                 moved = false;
                 if (field.find('\\') != std::string::npos) {
                     // A directory, typed or chosen: change to it (nothing happens when it

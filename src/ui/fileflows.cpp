@@ -8,6 +8,7 @@
 #include "level/levelfile.h"
 #include "screen/datafile.h"
 #include "ui/browser.h"
+#include "ui/keys.h"
 #include "ui/widgets.h"
 
 // A message box holds at most this many characters and stays on the screen.
@@ -37,7 +38,7 @@ int16_t AskSaveChanges() {
         SaveLevel(LevelFileName);
         return SaveFailed ? 0 : 1;
     }
-    if (key == "\x1b") return 0;
+    if (key == KeyEsc) return 0;
     return 1;
 }
 

@@ -10,6 +10,7 @@
 #include "level/level.h"
 #include "screen/text.h"
 #include "ui/fileflows.h"
+#include "ui/keys.h"
 #include "ui/widgets.h"
 
 constexpr int16_t FieldLength = 3;
@@ -17,10 +18,6 @@ constexpr int16_t FieldCol = 22;
 constexpr double ArrowMaximum = 180;
 constexpr int16_t BorderCells = 4; // two border cells on each side
 
-static const std::string KeyLeft = std::string(1, '\0') + char(75);
-static const std::string KeyRight = std::string(1, '\0') + char(77);
-static const std::string KeyEnter = "\r";
-static const std::string KeyEsc = "\x1b";
 
 double FieldValue(const std::string& text) {
     // Find the longest prefix that has the form of a decimal number and let strtod convert

@@ -7,14 +7,10 @@
 
 #include "platform/platform.h"
 #include "screen/text.h"
+#include "ui/keys.h"
 
 constexpr double PointerPeriod = 0.1;
 constexpr double CursorPeriod = 0.4;
-
-static const std::string KeyEnter = "\r";
-static const std::string KeyEscape = "\x1b";
-static const std::string KeyUp = std::string("\0H", 2);   // character 0, scan code 72
-static const std::string KeyDown = std::string("\0P", 2); // character 0, scan code 80
 
 static void DrawCell(char code, int16_t col, int16_t row) {
     DrawText(std::string(1, code), col, row);
@@ -53,7 +49,7 @@ int16_t SelectItem(int16_t col, int16_t row, int16_t count, int16_t start) {
             if (n < count - 1) sel = n;
         } else if (key == KeyEnter) {
             return sel;
-        } else if (key == KeyEscape) {
+        } else if (key == KeyEsc) {
             return -1;
         }
     }
