@@ -121,6 +121,25 @@ TEST_F(DosHostTest, DeepDirectoriesNeedABufferTheyFitIn) {
               "AAAAAAAAAAAAAAAAAAAA\\BBBBBBBBBBBBBBBBBBBB\\CCCCCCCCCCCCCCCCCCCC\\DDDDDDDDDD");
 }
 
+// The DOS text of a directory the layer has shown stands for that real directory, even where
+// another one reads alike (case) and after the current directory has moved on; the directory
+// shown last under a text wins.
+TEST_F(DosHostTest, ADirectoryShownKeepsItsRealNames) {
+    tree.Dir("case/levels");
+    tree.Dir("case/LEVELS");
+    ASSERT_EQ(DosChangeDirectory("D:\\case\\levels"), 1);
+    EXPECT_EQ(Cwd(4), "CASE\\LEVELS");
+    EXPECT_EQ(DosPathToHost("D:\\CASE\\LEVELS\\MINE.ZT1"), tree.Path("case/levels/MINE.ZT1"));
+    ASSERT_EQ(DosChangeDirectory("D:\\"), 1);
+    EXPECT_EQ(DosPathToHost("D:\\CASE\\LEVELS\\MINE.ZT1"), tree.Path("case/levels/MINE.ZT1"));
+    EXPECT_EQ(DosPathToHost("d:/case/levels/../levels/x"), tree.Path("case/levels/x"));
+    ASSERT_EQ(DosChangeDirectory("D:\\case\\LEVELS"), 1);
+    EXPECT_EQ(DosPathToHost("D:\\CASE\\LEVELS\\MINE.ZT1"), tree.Path("case/LEVELS/MINE.ZT1"));
+    // A longer text than any shown is resolved name by name below the shown part.
+    tree.Dir("case/LEVELS/Sub");
+    EXPECT_EQ(DosPathToHost("D:\\CASE\\LEVELS\\SUB\\A"), tree.Path("case/LEVELS/Sub/A"));
+}
+
 TEST_F(DosHostTest, InitMakesTheWorkingDirectoryCurrentOnC) {
     char host[4096];
     ASSERT_NE(getcwd(host, sizeof(host)), nullptr);

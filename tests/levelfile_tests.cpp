@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <random>
@@ -349,17 +350,98 @@ TEST_F(LevelFileTest, AFailedSaveLeavesTheOldFileAndNoLeftovers) {
     EXPECT_EQ(tree.List("dir.zt1"), std::vector<std::string>{});
 }
 
-// A symbolic link under the name a save writes first must not lead the save into another
-// file: the save fails and the file the link points at keeps its bytes.
-TEST_F(LevelFileTest, ASaveNeverWritesThroughALinkAtItsTemporaryName) {
+// A symbolic link planted under a name a save might write first must not lead the save
+// into another file: the save goes to the level and the file the link points at keeps its
+// bytes.
+TEST_F(LevelFileTest, ASaveNeverWritesThroughALinkAtATemporaryName) {
     const Bytes victim = {1, 2, 3, 4};
     tree.File("victim.bin", victim);
     ASSERT_EQ(symlink(tree.Path("victim.bin").c_str(), tree.Path(".new.zt1.tmp").c_str()), 0);
     MakeLevel(24, 17, {143});
     LevelSaved = 0;
-    EXPECT_EQ(WriteLevelFile("D:\\new.zt1"), 0);
-    EXPECT_EQ(LevelSaved, 0);
+    EXPECT_EQ(WriteLevelFile("D:\\new.zt1"), 1);
     EXPECT_EQ(tree.Read("victim.bin"), victim);
+    EXPECT_EQ(tree.List(), (std::vector<std::string>{".new.zt1.tmp", "new.zt1", "victim.bin"}));
+}
+
+// A level reached through a symbolic link is saved into the file the link leads to, and the
+// link stays a link; a link to something that is not a plain file is not saved through.
+TEST_F(LevelFileTest, SavesThroughALinkGoToTheFileItPointsTo) {
+    tree.Dir("real");
+    tree.File("real/level.zt1", {9, 9});
+    struct Case {
+        const char* link;
+        const char* target; // what the link holds
+        const char* written; // the file that must get the level, "" = none
+    } cases[] = {
+        {"rel.zt1", "real/level.zt1", "real/level.zt1"},
+        {"chain.zt1", "rel.zt1", "real/level.zt1"},
+        {"dangling.zt1", "real/new.zt1", "real/new.zt1"},
+        {"full.zt1", "/dev/full", ""},
+        {"dir.zt1", "real", ""},
+        {"loop.zt1", "loop.zt1", ""},
+    };
+    MakeLevel(24, 17, {143, 7});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        ASSERT_EQ(symlink(c.target, tree.Path(c.link).c_str()), 0);
+        tree.File("real/level.zt1", {9, 9});
+        LevelSaved = 0;
+        const bool expected = c.written[0] != 0;
+        EXPECT_EQ(WriteLevelFile(std::string("D:\\") + c.link), expected ? 1 : 0);
+        struct stat st;
+        ASSERT_EQ(lstat(tree.Path(c.link).c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode));
+        if (expected) {
+            EXPECT_EQ(tree.Read(c.written).size(), 26u + 4 * 408);
+        } else {
+            EXPECT_EQ(tree.Read("real/level.zt1"), (Bytes{9, 9}));
+        }
+    }
+    // No temporary file is left anywhere.
+    for (const std::string& name : tree.List("real"))
+        EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+}
+
+// A saved level keeps the permissions of the file it replaces; the temporary file it was
+// written into never had wider ones, since it is created with them.
+TEST_F(LevelFileTest, ASaveKeepsTheLevelsPermissions) {
+    MakeLevel(24, 17, {143});
+    const mode_t oldMask = umask(022);
+    for (mode_t mode : {mode_t(0600), mode_t(0644), mode_t(0640)}) {
+        tree.File("p.zt1", {1});
+        ASSERT_EQ(chmod(tree.Path("p.zt1").c_str(), mode), 0);
+        EXPECT_EQ(WriteLevelFile("D:\\P.ZT1"), 1);
+        struct stat st;
+        ASSERT_EQ(stat(tree.Path("p.zt1").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode);
+    }
+    // A new level gets the usual permissions of a new file.
+    EXPECT_EQ(WriteLevelFile("D:\\FRESH.ZT1"), 1);
+    struct stat st;
+    ASSERT_EQ(stat(tree.Path("FRESH.ZT1").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0644u);
+    umask(oldMask);
+}
+
+// Names the browser could never list again are not saved under: hidden names (a name that is
+// only an extension among them) and names longer than a directory search reports.
+TEST_F(LevelFileTest, NamesTheBrowserCannotListAreNotSaved) {
+    MakeLevel(24, 17, {143});
+    const std::string longest(DosMaxNameLength - 4, 'a');
+    struct Case {
+        std::string name;
+        int16_t result;
+    } cases[] = {
+        {"...zt1", 0},        {".zt1", 0}, {".hidden.zt1", 0}, {longest + "b.zt1", 0},
+        {longest + ".zt1", 1}, {"ok.zt1", 1},
+    };
+    for (const Case& c : cases) {
+        LevelSaved = 0;
+        EXPECT_EQ(WriteLevelFile("D:\\" + c.name), c.result) << c.name;
+        EXPECT_EQ(LevelSaved, c.result) << c.name;
+    }
+    EXPECT_EQ(tree.List(), (std::vector<std::string>{longest + ".zt1", "ok.zt1"}));
 }
 
 TEST_F(LevelFileTest, LevelsTheFormatCannotHoldAreNotWritten) {

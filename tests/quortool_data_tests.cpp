@@ -104,6 +104,26 @@ TEST_F(QuortoolData, UnpackThenPackGivesTheSameFile) {
     EXPECT_EQ(exitText.substr(0, 3), "\xE2\x95\x94");
 }
 
+// A pack that cannot finish (the disk fills up half way: a small file size limit, with the
+// signal it raises ignored) reports it and leaves the old data file whole.
+TEST_F(QuortoolData, AFailedPackKeepsTheOldDataFile) {
+    Unpack();
+    const std::vector<uint8_t> old = {1, 2, 3};
+    {
+        std::ofstream out(dir / "old.dat", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(old.data()), 3);
+    }
+    const std::string cmd = "trap '' XFSZ; ulimit -f 8; " + std::string(QUORTOOL) + " pack " +
+                            Path("un") + " " + Path("old.dat") + " 2>" + Path("err");
+    const int status = std::system(cmd.c_str());
+    errors = ReadText(dir / "err");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
+    EXPECT_NE(errors.find("cannot be written"), std::string::npos) << errors;
+    EXPECT_EQ(ReadBytes(dir / "old.dat"), old);
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
+}
+
 TEST_F(QuortoolData, UnpackedPicturesShowTheFilesPixels) {
     Unpack();
     std::vector<uint8_t> dat = ReadBytes(DATA_FILE);

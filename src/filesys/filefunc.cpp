@@ -2,6 +2,7 @@
 // the platform's DOS services.
 #include "filesys/filefunc.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/platform.h"
@@ -64,16 +65,21 @@ std::string AddBackslash(const std::string& s) {
 }
 
 std::string CurrentDirectory() {
-    char buffer[256];
-    std::memset(buffer, 0, sizeof(buffer));
-    // A directory that cannot be read leaves the buffer zero, giving the root form "X:\".
-    if (!DosGetCurrentDirectory(0, buffer + 3, static_cast<int>(sizeof(buffer)) - 3))
-        std::memset(buffer + 3, 0, sizeof(buffer) - 3);
+    // Host directories can be far deeper than DOS allowed; the buffer grows until the whole
+    // directory fits, so the text always names the directory the files really go to.
+    std::vector<char> buffer(256, 0);
+    bool found = false;
+    while (!found && buffer.size() <= (1u << 20)) {
+        std::fill(buffer.begin(), buffer.end(), 0);
+        found = DosGetCurrentDirectory(0, buffer.data() + 3, static_cast<int>(buffer.size()) - 3);
+        if (!found) buffer.resize(buffer.size() * 4);
+    }
+    // A drive that cannot be read gives the root form "X:\".
+    if (!found) buffer.assign(4, 0);
     buffer[0] = static_cast<char>(65 + DosCurrentDrive());
     buffer[1] = ':';
     buffer[2] = '\\';
-    buffer[sizeof(buffer) - 1] = 0;
-    return ToUpper(std::string(buffer));
+    return ToUpper(std::string(buffer.data()));
 }
 
 void SortStrings(std::vector<std::string>& arr, int first, int last) {

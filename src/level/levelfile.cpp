@@ -214,16 +214,6 @@ static void PutPlane(std::vector<uint8_t>& out, const std::vector<int16_t>& plan
         PutWord(out, 0);
 }
 
-// The temporary file a save writes first: a hidden name next to the level file, so that the
-// rename that replaces the old file stays within one directory.
-static std::string TemporaryPath(const std::string& path) {
-    size_t cut = path.find_last_of("\\/:");
-    std::string dir = cut == std::string::npos ? "" : path.substr(0, cut + 1);
-    std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
-    if (name.empty()) return "";
-    return dir + "." + name + ".tmp";
-}
-
 int16_t WriteLevelFile(const std::string& path) {
     const int16_t w = LevelWidth;
     const int16_t h = LevelHeight;
@@ -250,18 +240,14 @@ int16_t WriteLevelFile(const std::string& path) {
     PutPlane(out, TilePlane, cells, padded);
     PutPlane(out, SpritePlane, cells, padded);
 
-    // The new content goes to a temporary file first and replaces the old file in one step,
+    // A level is only saved under a name the browser lists again: not hidden (a name that is
+    // only an extension among them) and not longer than a directory search reports.
+    const std::string name = PathFileName(path.substr(path.find_last_of(":/") + 1));
+    if (name.empty() || name[0] == '.' || name.size() > DosMaxNameLength) return 0;
+
+    // The platform writes the new content beside the old file and replaces it in one step,
     // so a failed save never destroys the level already on disk.
-    const std::string temp = TemporaryPath(path);
-    if (temp.empty()) return 0;
-    int handle = PlatformOpenFile(temp, kFileWrite);
-    if (handle < 0) return 0;
-    int written = PlatformWriteFile(handle, out.data(), static_cast<int32_t>(out.size()));
-    int closed = PlatformCloseFile(handle);
-    if (!written || !closed || !PlatformRenameFile(temp, path)) {
-        PlatformDeleteFile(temp);
-        return 0;
-    }
+    if (PlatformSaveFile(path, out.data(), static_cast<int32_t>(out.size())) != 1) return 0;
     LevelSaved = 1;
     return 1;
 }

@@ -5,7 +5,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <string>
 #include <vector>
 
 #include "platform/dos_host.h"
@@ -136,4 +140,107 @@ int PlatformDeleteFile(const std::string& dosPath) {
     if (host.empty() || lstat(host.c_str(), &st) != 0) return 0;
     if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return 0;
     return unlink(host.c_str()) == 0 ? 1 : 0;
+}
+
+// The file a save really replaces: `host` itself, or, when it is a symbolic link, the file
+// the chain of links ends at (which may not exist yet). "" when the chain does not end.
+static std::string FollowLinks(std::string host) {
+    for (int hops = 0; hops < 40; hops++) {
+        struct stat st;
+        if (lstat(host.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return host;
+        std::vector<char> target(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 2);
+        ssize_t n = readlink(host.c_str(), target.data(), target.size() - 1);
+        if (n <= 0 || static_cast<size_t>(n) >= target.size() - 1) return "";
+        std::string link(target.data(), static_cast<size_t>(n));
+        if (link[0] == '/') {
+            host = link;
+        } else {
+            size_t cut = host.rfind('/');
+            host = (cut == std::string::npos ? std::string() : host.substr(0, cut + 1)) + link;
+        }
+    }
+    return "";
+}
+
+// A name for a temporary file that no other save (of this process or another) is using:
+// the process, a counter and the clock make it unlikely to exist; the exclusive create
+// makes sure.
+static std::string TemporaryName(const std::string& name) {
+    static uint32_t counter = 0;
+    struct timespec ts;
+    clock_gettime(CLOCK_REALTIME, &ts);
+    char unique[64];
+    std::snprintf(unique, sizeof(unique), "%ld-%u-%lx", static_cast<long>(getpid()), ++counter,
+                  static_cast<unsigned long>(ts.tv_nsec ^ ts.tv_sec));
+    return "." + name + "." + unique + ".tmp";
+}
+
+static bool WriteAll(int fd, const uint8_t* bytes, size_t count) {
+    size_t done = 0;
+    while (done < count) {
+        ssize_t n = write(fd, bytes + done, count - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+int PlatformSaveFile(const std::string& dosPath, const void* data, int32_t size) {
+    return HostSaveFile(DosPathToHost(dosPath), data, size);
+}
+
+int HostSaveFile(const std::string& host, const void* data, int32_t size) {
+    if (size < 0 || host.empty()) return 0;
+    std::string target = FollowLinks(host);
+    if (target.empty() || target.back() == '/') return 0;
+    // The directory and name of the file really replaced; a relative path is relative to the
+    // working directory.
+    const size_t cut = target.rfind('/');
+    const std::string dir =
+        cut == std::string::npos ? "." : cut == 0 ? "/" : target.substr(0, cut);
+    const std::string name = cut == std::string::npos ? target : target.substr(cut + 1);
+    struct stat st;
+    const bool exists = stat(target.c_str(), &st) == 0;
+    if (exists && !S_ISREG(st.st_mode)) return 0; // directories and special files stay
+    // A file the user may not write is not replaced behind its back.
+    if (exists && access(target.c_str(), W_OK) != 0) return 0;
+    // The new file has the old one's permissions from its first moment, so a private level
+    // is never readable by others, not even while it is being written.
+    const mode_t mode = exists ? (st.st_mode & 07777) : 0666;
+
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; attempt++) {
+        temp = (dir == "/" ? "/" : dir + "/") + TemporaryName(name);
+        fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                  mode & 0777);
+        if (fd < 0 && errno != EEXIST) return 0;
+    }
+    if (fd < 0) return 0;
+    bool ok = true;
+    if (exists) {
+        // Owner and group follow the old file where the user may set them; the mode is set
+        // again because the creation mask may have taken bits away.
+        // (Where that is not permitted, the new file simply becomes the saver's own.)
+        int chowned = fchown(fd, st.st_uid, st.st_gid);
+        (void)chowned;
+        if (fchmod(fd, mode) != 0) ok = false;
+    }
+    ok = ok && WriteAll(fd, static_cast<const uint8_t*>(data), static_cast<size_t>(size));
+    // A file system that cannot sync (EINVAL) has nothing more to flush.
+    if (ok && fsync(fd) != 0 && errno != EINVAL) ok = false;
+    if (close(fd) != 0) ok = false;
+    if (ok && rename(temp.c_str(), target.c_str()) != 0) ok = false;
+    if (!ok) {
+        unlink(temp.c_str());
+        return 0;
+    }
+    // The rename itself is made lasting too, where the directory can be synced.
+    int dirFd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        fsync(dirFd);
+        close(dirFd);
+    }
+    return 1;
 }

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -24,6 +25,22 @@ struct DosDrive {
 static DosDrive Drives[26];
 static int CurrentDrive = 2;
 static bool Initialized = false;
+
+// The DOS text of a directory (upper case, backslashes) does not name one host directory:
+// "levels" and "LEVELS" read alike, a host name may hold a backslash, and a deep path may be
+// longer than anything DOS could show. So the layer remembers every directory it has shown
+// as a current directory (or handed out as a DOS path), with its real host names, and an
+// absolute DOS path that begins with exactly such a text (the DOS form, or the real names
+// as they are) goes to that real directory. A path typed in other case is matched name by
+// name, so any directory can still be reached by typing its name as it is.
+struct KnownDirectory {
+    int drive;
+    std::string text;  // the DOS form below the drive's root, as compared (see KnownText)
+    std::string exact; // the real names, joined the same way
+    std::vector<std::string> comps;
+};
+static std::vector<KnownDirectory> Known; // oldest first; entry 0 is the start-up directory
+constexpr size_t kMaxKnown = 256;
 
 std::string DosUpper(const std::string& s) {
     std::string out = s;
@@ -60,6 +77,20 @@ static std::vector<std::string> SplitComponents(const std::string& path) {
         }
     }
     if (!part.empty()) parts.push_back(part);
+    return parts;
+}
+
+// Splits a host path into its non-empty names at "/" only: on the host a backslash is an
+// ordinary character of a name.
+static std::vector<std::string> SplitHostPath(const std::string& path) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        if (end > start) parts.push_back(path.substr(start, end - start));
+        start = end + 1;
+    }
     return parts;
 }
 
@@ -102,14 +133,54 @@ static std::string MatchHostName(const std::string& dir, const std::string& name
     return found ? best : name;
 }
 
+// The form in which path texts are compared: either slash as a backslash, runs of them as
+// one, none at either end. Case counts.
+static std::string KnownText(const std::string& text) {
+    std::string out;
+    for (char ch : text) {
+        if (IsSeparator(ch)) {
+            if (!out.empty() && out.back() != '\\') out += '\\';
+        } else {
+            out += ch;
+        }
+    }
+    if (!out.empty() && out.back() == '\\') out.pop_back();
+    return out;
+}
+
+static std::string JoinComponents(const std::vector<std::string>& comps) {
+    std::string text;
+    for (size_t i = 0; i < comps.size(); i++) {
+        if (i > 0) text += '\\';
+        text += comps[i];
+    }
+    return text;
+}
+
+// Remembers that the DOS text of `comps` on `drive` means exactly that host directory. The
+// latest directory shown under a text wins; the start-up directory is never forgotten.
+static void RememberDirectory(int drive, const std::vector<std::string>& comps) {
+    for (size_t i = 1; i < Known.size(); i++) {
+        if (Known[i].drive == drive && Known[i].comps == comps) {
+            Known.erase(Known.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
+    }
+    if (Known.size() >= kMaxKnown) Known.erase(Known.begin() + 1);
+    const std::string joined = JoinComponents(comps);
+    Known.push_back({drive, KnownText(DosUpper(joined)), KnownText(joined), comps});
+}
+
 void DosEnsureInit() {
     if (Initialized) return;
     Initialized = true;
     for (DosDrive& d : Drives)
         d = DosDrive();
+    Known.clear();
     Drives[2].root = "/";
-    Drives[2].cwd = SplitComponents(HostWorkingDirectory());
+    Drives[2].cwd = SplitHostPath(HostWorkingDirectory());
     CurrentDrive = 2;
+    RememberDirectory(2, Drives[2].cwd);
 }
 
 void DosHostInit() {
@@ -131,6 +202,47 @@ void DosMapDrive(char letter, const std::string& hostDir) {
     Drives[d].cwd.clear();
 }
 
+// For an absolute path `rest` on `drive`: when it begins with the text of a directory the
+// layer has shown, sets `comps` to that directory's real names and returns what follows;
+// otherwise returns `rest` unchanged. The longest text wins; among equal texts the drive's
+// current directory, then the directory shown last.
+static std::string StartFromKnownDirectory(int drive, const std::string& rest,
+                                           std::vector<std::string>& comps) {
+    const std::string text = KnownText(rest);
+    const KnownDirectory* best = nullptr;
+    size_t bestLength = 0;
+    auto starts = [&](const std::string& known) {
+        return !known.empty() && text.compare(0, known.size(), known) == 0 &&
+               (text.size() == known.size() || text[known.size()] == '\\');
+    };
+    auto consider = [&](const KnownDirectory& k) {
+        if (k.drive != drive) return;
+        size_t length = starts(k.text) ? k.text.size() : starts(k.exact) ? k.exact.size() : 0;
+        if (length > bestLength) {
+            best = &k;
+            bestLength = length;
+        }
+    };
+    const std::string joined = JoinComponents(Drives[drive].cwd);
+    const KnownDirectory current{drive, KnownText(DosUpper(joined)), KnownText(joined),
+                                 Drives[drive].cwd};
+    consider(current);
+    for (size_t i = Known.size(); i-- > 0;)
+        consider(Known[i]);
+    if (!best) return rest;
+    comps = best->comps;
+    // The rest of the path after the matched text: as many names as the text held are
+    // skipped (each of the text's names may itself be several parts of the typed path only
+    // when a host name holds a backslash, so the count is taken from the text).
+    size_t names = static_cast<size_t>(std::count(text.begin(), text.begin() +
+                                                  static_cast<std::ptrdiff_t>(bestLength), '\\')) + 1;
+    std::vector<std::string> parts = SplitComponents(rest);
+    std::string after;
+    for (size_t i = names; i < parts.size(); i++)
+        after += "\\" + parts[i];
+    return after.empty() ? "" : after;
+}
+
 // Resolves a DOS path to the drive it lies on and the host names below that drive's root.
 // Returns false when the path names a drive that does not exist.
 static bool ResolveDosPath(const std::string& dosPath, int& drive,
@@ -145,10 +257,12 @@ static bool ResolveDosPath(const std::string& dosPath, int& drive,
         rest = rest.substr(2);
     }
     if (Drives[drive].root.empty()) return false;
-    if (!rest.empty() && IsSeparator(rest[0]))
+    if (!rest.empty() && IsSeparator(rest[0])) {
         comps.clear();
-    else
+        rest = StartFromKnownDirectory(drive, rest, comps);
+    } else {
         comps = Drives[drive].cwd;
+    }
     for (const std::string& part : SplitComponents(rest)) {
         if (part == ".") continue;
         if (part == "..") {
@@ -169,23 +283,36 @@ std::string DosPathToHost(const std::string& dosPath) {
 }
 
 std::string HostToDosPath(const std::string& hostPath) {
+    DosEnsureInit();
     std::string absolute = hostPath;
     if (absolute.empty() || absolute[0] != '/') absolute = HostWorkingDirectory() + "/" + absolute;
+    // The directory is found the way the shell finds it, through the file system, so that
+    // "link/../a.zt1" is the file beside the link's target. Only a directory that does not
+    // exist is cleaned of "." and ".." by text.
+    std::vector<std::string> parts = SplitHostPath(absolute);
+    std::string last;
+    if (!parts.empty() && parts.back() != "." && parts.back() != "..") {
+        last = parts.back();
+        parts.pop_back();
+    }
     std::vector<std::string> comps;
-    for (const std::string& part : SplitComponents(absolute)) {
-        if (part == ".") continue;
-        if (part == "..") {
-            if (!comps.empty()) comps.pop_back();
-            continue;
+    if (char* real = realpath(HostPathOf("/", parts).c_str(), nullptr)) {
+        comps = SplitHostPath(real);
+        free(real);
+    } else {
+        for (const std::string& part : parts) {
+            if (part == ".") continue;
+            if (part == "..") {
+                if (!comps.empty()) comps.pop_back();
+                continue;
+            }
+            comps.push_back(part);
         }
-        comps.push_back(part);
     }
-    std::string dos = "C:\\";
-    for (size_t i = 0; i < comps.size(); i++) {
-        if (i > 0) dos += '\\';
-        dos += comps[i];
-    }
-    return dos;
+    // The DOS text handed out names exactly this directory when it is resolved again.
+    RememberDirectory(2, comps);
+    if (!last.empty()) comps.push_back(last);
+    return "C:\\" + JoinComponents(comps);
 }
 
 void DosSelectDrive(int drive) {
@@ -232,5 +359,6 @@ int DosChangeDirectory(const std::string& path) {
     if (stat(host.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return 0;
     if (access(host.c_str(), X_OK) != 0) return 0;
     Drives[drive].cwd = comps;
+    RememberDirectory(drive, comps);
     return 1;
 }

@@ -5,9 +5,7 @@
 #include <cstddef>
 #include <string>
 
-// The longest host name a directory search can report: the name and its terminating zero
-// fill the search buffer from the name's offset (30) to its end (128 bytes).
-constexpr size_t DosMaxNameLength = 97;
+#include "platform/platform.h"
 
 // Backends call this once before the system starts: drive C: becomes current, with the
 // host's working directory as its current directory (shown the DOS way).
@@ -23,3 +21,7 @@ void DosHostReset();
 std::string DosPathToHost(const std::string& dosPath);
 // Turns a host path (absolute or relative to the working directory) into a DOS path on C:.
 std::string HostToDosPath(const std::string& hostPath);
+// The host side of PlatformSaveFile, for tools that name files by host paths: makes `data`
+// the whole content of host file `hostPath` through a unique temporary file and a rename.
+// Returns 1 only when this save's own complete file is in place.
+int HostSaveFile(const std::string& hostPath, const void* data, int32_t size);

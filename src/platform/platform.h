@@ -52,6 +52,12 @@ int32_t PlatformFileLength(int handle);
 // Closes the file; for a file opened for writing, flushes it to the disk first.
 // Returns 1 when everything written has reached the file, else 0.
 int PlatformCloseFile(int handle);
+// Makes `data` (`size` bytes) the whole content of the file `dosPath`, safely: the bytes go to
+// a new temporary file of a unique name beside the file (beside the file a symbolic link
+// points to), created with the file's permissions, which then replaces the file in one step.
+// Returns 1 only when this save's own complete file is in place; on 0 the old file is
+// untouched. Level saves call this.
+int PlatformSaveFile(const std::string& dosPath, const void* data, int32_t size);
 // Replaces `toDosPath` with `fromDosPath` in one step (both in the same directory).
 // Returns 1 on success.
 int PlatformRenameFile(const std::string& fromDosPath, const std::string& toDosPath);
@@ -69,6 +75,10 @@ int DosCurrentDrive();
 // bytes. Returns 1 on success, 0 when the drive is invalid or the directory does not fit
 // (host directories can be far deeper than the 64 bytes DOS allowed).
 int DosGetCurrentDirectory(int drive, char* buffer, int size = 64);
+// The longest name a directory search reports: the name and its terminating zero fill the
+// search buffer from the name's offset (30) to its end (128 bytes). Longer host names, and
+// hidden ones (beginning with "."), are never reported.
+constexpr size_t DosMaxNameLength = 97;
 // Starts a directory search for `pattern` (wildcards, optional drive and directory) with the
 // attribute mask `attr`; fills the 128-byte search buffer (attribute at offset 21, name from
 // offset 30). Returns 1 when an entry was found, 0 when nothing (more) matches.

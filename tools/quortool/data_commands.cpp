@@ -19,6 +19,7 @@
 
 #include "../mkdat/cp437.h"
 #include "../mkdat/datlayout.h"
+#include "platform/dos_host.h"
 #include "platform/png.h"
 #include "png_read.h"
 #include "quortool.h"
@@ -398,10 +399,11 @@ static void Pack() {
     std::string error = CheckDataContent(c);
     if (!error.empty()) return Fail(PackDir + ": " + error);
     std::vector<uint8_t> bytes = BuildDataFile(c);
-    std::ofstream out(PackDat, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    out.close();
-    if (out.fail()) Fail(PackDat + ": cannot be written");
+    // Written beside the old file and renamed over it, so a write that fails half way (a
+    // full disk) leaves the old data file whole.
+    if (bytes.size() > INT32_MAX ||
+        HostSaveFile(PackDat, bytes.data(), static_cast<int32_t>(bytes.size())) != 1)
+        Fail(PackDat + ": cannot be written");
 }
 
 // ---- sheet -----------------------------------------------------------------------------------

@@ -48,12 +48,30 @@ static uint16_t Word(const uint8_t* p) {
     return static_cast<uint16_t>(p[0] | p[1] << 8);
 }
 
-// The editor names files by DOS paths, where a backslash separates directories; a host name
-// containing one would name a different file.
+// The editor names files by DOS paths, where a backslash separates directories; a file name
+// containing one would name a different file. (Directories may hold one: the host DOS layer
+// keeps the real directory a DOS path was made from.)
 static bool UsableHostPath(const std::string& path) {
-    if (path.find('\\') == std::string::npos) return true;
+    if (BaseName(path).find('\\') == std::string::npos) return true;
     Fail(path + ": names with a backslash cannot be used");
     return false;
+}
+
+// A level is only written under a name the editor's browser lists again: not a directory's
+// name, not hidden (a name that is only an extension among them), not longer than a listing
+// holds.
+static bool ListableLevelName(const std::string& path) {
+    const std::string name = BaseName(path);
+    if (name.empty() || name == "." || name == "..") {
+        Fail(path + ": names a directory, not a level file");
+        return false;
+    }
+    if (name[0] == '.' || name.size() > DosMaxNameLength) {
+        Fail(path + ": the editor only lists files whose names have at most " +
+             std::to_string(DosMaxNameLength) + " characters and do not begin with \".\"");
+        return false;
+    }
+    return true;
 }
 
 // The host path that the editor's DOS path for host path `path` names. The editor matches
@@ -188,7 +206,7 @@ static bool TakeSize(const nlohmann::json& doc, const char* key, int32_t& value)
 }
 
 static void Build() {
-    if (!UsableHostPath(BuildLevelPath)) return;
+    if (!UsableHostPath(BuildLevelPath) || !ListableLevelName(BuildLevelPath)) return;
     std::ifstream in(BuildJsonPath, std::ios::binary);
     if (!in) {
         Fail(BuildJsonPath + ": cannot be read");
