@@ -3,7 +3,7 @@
 
 #include "editor/startup.h"
 #include "platform/dos_host.h"
-#include "platform/replay.h"
+#include "backend/replay.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

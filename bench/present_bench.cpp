@@ -7,7 +7,7 @@
 
 #include "compare.h"
 #include "platform/platform.h"
-#include "platform/sdl_backend.h"
+#include "backend/sdl_backend.h"
 #include "screen/screen.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // screen reader must stay inside their tables, and whatever they loaded must draw safely.
 #include <cstdint>
 
-#include "editor/startup.h"
+#include "ui/tileset.h"
 #include "fuzz_dir.h"
 #include "screen/datafile.h"
 #include "screen/images.h"
@@ -11,7 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     WriteFuzzFile("quoredit.dat", data, size);
-    ProgramDir = "D:\\";
+    DataFileDirectory = "D:\\";
     LoadGlyphs();
     for (int16_t set = 0; set < 3; set++) {
         TilesetIndex = set;

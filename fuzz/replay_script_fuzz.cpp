@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/replay.h"
-#include "platform/replay_script.h"
+#include "backend/replay.h"
+#include "backend/replay_script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

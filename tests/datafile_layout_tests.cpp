@@ -13,7 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "editor/startup.h"
+#include "ui/tileset.h"
 #include "platform/dos_host.h"
 #include "screen/datafile.h"
 #include "screen/images.h"
@@ -361,7 +361,7 @@ class LoadedDataFile : public DataFileLayout, public ::testing::WithParamInterfa
         fs::create_directories(empty);
         DosHostReset();
         DosMapDrive('D', GetParam() ? fs::path(DATA_FILE).parent_path().string() : empty.string());
-        ProgramDir = "D:\\";
+        DataFileDirectory = "D:\\";
         ScreenText.assign(1000, ' ');
     }
     void TearDown() override {

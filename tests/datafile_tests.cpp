@@ -15,7 +15,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "editor/startup.h"
+#include "ui/tileset.h"
+#include "ui/widgets.h"
 #include "platform/dos_host.h"
 #include "screen/datafile.h"
 #include "screen/images.h"
@@ -120,7 +121,7 @@ class DataFileTest : public ::testing::Test {
         fs::create_directories(dir);
         DosHostReset();
         DosMapDrive('D', dir.string());
-        ProgramDir = "D:\\";
+        DataFileDirectory = "D:\\";
         std::memset(TileImages, 0, sizeof TileImages);
         std::fill(std::begin(TileSlotFilled), std::end(TileSlotFilled), false);
         std::memset(GlyphImages, 0, sizeof GlyphImages);

@@ -11,7 +11,7 @@
 #include "editor/editor.h"
 #include "editor/view.h"
 #include "level/level.h"
-#include "platform/replay.h"
+#include "backend/replay.h"
 #include "screen/datafile.h"
 #include "screen/images.h"
 #include "screen/screen.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "level/level.h"
-#include "platform/replay.h"
+#include "backend/replay.h"
 #include "screen/datafile.h"
 #include "screen/text.h"
 
@@ -100,31 +100,24 @@ TEST_F(LevelTest, SmallAndLargeSizesThatFitAreBuiltAsAsked) {
     for (const Case& c : cases) {
         LevelWidth = c.w;
         LevelHeight = c.h;
-        BuildEmptyLevel();
+        EXPECT_EQ(BuildEmptyLevel(), 0);
         ASSERT_EQ(LevelWidth, c.wOut) << c.w << "x" << c.h;
         ASSERT_EQ(LevelHeight, c.hOut) << c.w << "x" << c.h;
         ExpectEmptyLevel(144);
     }
 }
 
-TEST_F(LevelTest, TooBigLevelsFallBackToTheDefaultSizeAfterAMessage) {
+TEST_F(LevelTest, TooBigLevelsFallBackToTheDefaultSize) {
     struct Case {
         int16_t w, h;
     } cases[] = {{184, 179}, {184, 184}, {181, 181}, {1, 32761}, {32767, 32767}, {-5, 32767}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
-        // Without a key the message stays up: the call is left while it waits.
+        // The build says the size was too big (the New Level dialog tells the user), and
+        // the level is the default one.
         LevelWidth = c.w;
         LevelHeight = c.h;
-        ScreenText.assign(1000, ' ');
-        EXPECT_THROW(BuildEmptyLevel(), WaitingForKey);
-        EXPECT_NE(ScreenText.find("Too big! Defaulting to 20x13"), std::string::npos);
-
-        // Any key answers it, and the level is the default one.
-        LevelWidth = c.w;
-        LevelHeight = c.h;
-        ASSERT_EQ(ReplayLoadScriptText("key x\n"), 0);
-        BuildEmptyLevel();
+        EXPECT_EQ(BuildEmptyLevel(), 1);
         EXPECT_EQ(LevelWidth, 24);
         EXPECT_EQ(LevelHeight, 17);
         ExpectEmptyLevel(144);

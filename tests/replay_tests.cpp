@@ -16,8 +16,8 @@
 
 #include "platform/dos_host.h"
 #include "platform/platform.h"
-#include "platform/replay.h"
-#include "platform/replay_script.h"
+#include "backend/replay.h"
+#include "backend/replay_script.h"
 #include "screen/screen.h"
 #include "screen/text.h"
 

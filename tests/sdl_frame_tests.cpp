@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/sdl_frame.h"
+#include "backend/sdl_frame.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // left to text input, and which belong to the window.
 #include <gtest/gtest.h>
 
-#include "platform/sdl_keys.h"
+#include "backend/sdl_keys.h"
 
 namespace {
 

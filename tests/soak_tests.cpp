@@ -24,7 +24,7 @@
 #include "editor/startup.h"
 #include "level/level.h"
 #include "platform/dos_host.h"
-#include "platform/replay.h"
+#include "backend/replay.h"
 #include "screen/datafile.h"
 #include "screen/text.h"
 #include "temp_tree.h"

@@ -1,5 +1,5 @@
 // The level statistics screen: counts, score, mark pictures and sprite counts per tile set.
-#include "level/stats.h"
+#include "ui/stats.h"
 
 #include "editor_fixture.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/replay.h"
+#include "backend/replay.h"
 #include "screen/text.h"
 #include "ui/widgets.h"
 

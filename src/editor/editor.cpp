@@ -9,20 +9,11 @@
 #include "editor/view.h"
 #include "level/level.h"
 #include "platform/platform.h"
+#include "ui/keys.h"
 #include "screen/images.h"
 #include "screen/screen.h"
 #include "screen/text.h"
 #include "ui/menu.h"
-
-int16_t CursorCol = 0, CursorRow = 0;
-int16_t ViewLeft = 0, ViewTop = 0;
-int16_t CurrentTile = 0;
-int16_t TileSlots[3] = {0, 0, 0};
-int16_t CurrentSprite = 0;
-int16_t GridShown = 0;
-int16_t AreaMode = 0;
-int16_t AreaAnchorCol = 0, AreaAnchorRow = 0;
-
 
 // ---- The cursor cell --------------------------------------------------------------------
 
@@ -314,16 +305,6 @@ static void RunKey(const std::string& key) {
     }
 }
 
-void ResetEditing() {
-    CurrentTile = EmptyTile;
-    for (int16_t& slot : TileSlots)
-        slot = EmptyTile;
-    CursorCol = 2;
-    CursorRow = 2;
-    ViewLeft = 0;
-    ViewTop = 0;
-}
-
 void EditorLoop() {
     LevelLoaded = 1;
     RedrawWholeView();
@@ -336,7 +317,7 @@ void EditorLoop() {
         RunKey(key);
         // Keys typed while the command ran are dropped, so a held key cannot queue up moves
         // faster than the screen is drawn.
-        while (!PlatformPollKey().empty()) {
+        while (!PollKey().empty()) {
         }
     }
 }

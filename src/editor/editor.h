@@ -1,20 +1,7 @@
-// The editing loop, its key commands and the editing state it owns.
+// The editing loop and its key commands.
 #pragma once
 
-#include <cstdint>
-
-extern int16_t CursorCol, CursorRow;  // cursor inside the view: 0..19, 0..9
-extern int16_t ViewLeft, ViewTop;     // level cell in the view's top-left corner
-extern int16_t CurrentTile;
-extern int16_t TileSlots[3];          // quick slots Z, X, C
-extern int16_t CurrentSprite;
-extern int16_t GridShown;
-extern int16_t AreaMode;              // 0 none, 1 rectangle pending, 2 line pending
-extern int16_t AreaAnchorCol, AreaAnchorRow;
-
-// Puts the editing state where a new or freshly opened level starts: the view at the top-left
-// corner, the cursor on the first interior cell, the empty tile as current tile and in the slots.
-void ResetEditing();
+#include "level/editstate.h" // the editing state the loop works on
 
 // Runs the editor for the rest of the program; never returns.
 [[noreturn]] void EditorLoop();

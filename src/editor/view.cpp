@@ -8,6 +8,7 @@
 #include "editor/editor.h"
 #include "level/level.h"
 #include "platform/platform.h"
+#include "ui/keys.h"
 #include "screen/images.h"
 #include "screen/screen.h"
 #include "screen/text.h"
@@ -158,7 +159,7 @@ std::string WaitWithCursor(int16_t x, int16_t y) {
     std::string key;
     double t0 = PlatformClock();
     while (key.empty()) {
-        key = PlatformPollKey();
+        key = PollKey();
         const double now = PlatformClock();
         // The clock starts again from 0 at midnight; the blink timing starts again with it.
         if (now < t0) t0 = now;

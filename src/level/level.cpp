@@ -2,9 +2,6 @@
 // two-cell border.
 #include "level/level.h"
 
-#include "screen/datafile.h"
-#include "ui/widgets.h"
-
 int16_t LevelWidth = 20;
 int16_t LevelHeight = 13;
 std::vector<int16_t> TilePlane(409, 0);
@@ -13,6 +10,7 @@ std::string LevelFileName;
 int16_t LevelLoaded = 0;
 int16_t LevelSaved = 1;
 int16_t RawSpriteMode = 0;
+int16_t TilesetIndex = 0;
 
 int16_t BorderTile() {
     return TilesetIndex == 2 ? 245 : 144;
@@ -22,14 +20,15 @@ int16_t TileAt(int16_t col, int16_t row) {
     return TilePlane[row * LevelWidth + col];
 }
 
-void BuildEmptyLevel() {
+int16_t BuildEmptyLevel() {
     // A size below 1 (an interior typed as -4 or less) becomes 1, the nearest size a level
     // can have, so the planes always hold every cell the size speaks of.
     if (LevelWidth < 1) LevelWidth = 1;
     if (LevelHeight < 1) LevelHeight = 1;
     // Every level must fit the file format's plane-size word, so it can always be saved.
+    int16_t tooBig = 0;
     if (static_cast<int32_t>(LevelWidth) * LevelHeight > MaxLevelCells) {
-        ShowMessage("Too big! Defaulting to 20x13");
+        tooBig = 1;
         LevelWidth = 24;
         LevelHeight = 17;
     }
@@ -44,4 +43,5 @@ void BuildEmptyLevel() {
         }
     }
     LevelSaved = 0;
+    return tooBig;
 }

@@ -13,6 +13,9 @@ extern std::string LevelFileName;        // path last read or written, "" when n
 extern int16_t LevelLoaded;              // 1 once the editor has started on a level
 extern int16_t LevelSaved;               // 0 while a new level has never been written
 extern int16_t RawSpriteMode;            // 1 = sprite values shown raw
+// The current tile set, 0, 1 or 2: it decides the border tile of a new level, the pictures
+// the level is drawn with and the extension of its file.
+extern int16_t TilesetIndex;
 
 constexpr int16_t EmptyTile = 143;
 // The most cells a level may have. The model could index 32767, but the file format's
@@ -25,5 +28,7 @@ int16_t BorderTile();
 // The tile of cell (col, row); no range check.
 int16_t TileAt(int16_t col, int16_t row);
 
-// Builds an empty level of LevelWidth x LevelHeight for the current tile set.
-void BuildEmptyLevel();
+// Builds an empty level of LevelWidth x LevelHeight for the current tile set. A size with
+// more cells than a level may have becomes 24 x 17 (20 x 13 inside the border); the result
+// is then 1, so the caller can tell the user, else 0.
+int16_t BuildEmptyLevel();

@@ -28,6 +28,10 @@ void PlatformShowTextScreen(const uint8_t* cells, int cellCount, int cursorRow, 
 // screen as the system drew it.
 std::string PlatformPollKey();
 
+// The key reader (PollKey) calls this at every poll: 1 once after the user asked to close the
+// program's window, else 0. The system decides what a close means when it next waits.
+int PlatformTakeCloseRequest();
+
 // Animations and blinking call this: seconds since midnight, with fractions.
 double PlatformClock();
 
@@ -90,6 +94,12 @@ int DosDriveValid(char letter);
 // Changes the current directory: relative or absolute, with or without a drive letter. A
 // path with a drive letter changes that drive's current directory only. Returns 1 on success.
 int DosChangeDirectory(const std::string& path);
+
+// ---- Diagnostics ------------------------------------------------------------------------
+
+// Writes one line (no newline needed) for whoever runs the program, outside its screen: a
+// missing or damaged data file. Never shown to the user at the editor's screen.
+void PlatformDiagnostic(const std::string& line);
 
 // ---- Ending -----------------------------------------------------------------------------
 

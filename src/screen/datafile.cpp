@@ -1,5 +1,5 @@
 // Loading the font, the tile and sprite pictures and the shared pictures from the data file
-// "quoredit.dat", and the "Please Wait" box shown while a tile set loads. When the file is
+// "quoredit.dat". When the file is
 // missing the copy built into the program is read instead. A damaged file never makes a
 // load read or write outside the picture tables: counts are held to the table sizes and
 // bytes the file does not have read as zeros.
@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "editor/startup.h"
 #include "platform/platform.h"
 #include "screen/images.h"
 #include "screen/text.h"
@@ -17,8 +16,10 @@
 constexpr int32_t ExitScreenSize = 3680;
 constexpr int32_t MaxSpritePixels = 32767;
 
+std::string DataFileDirectory;
+
 std::string DataFilePath() {
-    return ProgramDir + "quoredit.dat";
+    return DataFileDirectory + "quoredit.dat";
 }
 
 // Diagnostics for a missing or damaged data file go to stderr, once per run each: they are
@@ -26,11 +27,10 @@ std::string DataFilePath() {
 static bool ToldEmbedded = false;
 static bool ToldDamaged = false;
 
-static void Tell(bool& told, const char* line) {
+static void Tell(bool& told, const std::string& line) {
     if (told) return;
     told = true;
-    std::fputs(line, stderr);
-    std::fflush(stderr);
+    PlatformDiagnostic(line);
 }
 
 // One open data file, or the embedded copy, read sequentially from a position. Reads outside
@@ -52,11 +52,7 @@ static DataSource OpenDataSource() {
         PlatformCloseFile(source.handle);
         source.handle = -1;
     }
-    if (!ToldEmbedded) {
-        std::string line =
-            "quoredit: cannot open " + DataFilePath() + ", using the built-in copy\n";
-        Tell(ToldEmbedded, line.c_str());
-    }
+    Tell(ToldEmbedded, "quoredit: cannot open " + DataFilePath() + ", using the built-in copy");
     source.bytes = EmbeddedDataFile;
     source.length = static_cast<int32_t>(EmbeddedDataFileSize);
     return source;
@@ -66,7 +62,7 @@ static void CloseDataSource(DataSource& source) {
     if (source.handle >= 0) PlatformCloseFile(source.handle);
     source.handle = -1;
     if (source.damaged) {
-        Tell(ToldDamaged, "quoredit: quoredit.dat is damaged; some pictures may be missing\n");
+        Tell(ToldDamaged, "quoredit: quoredit.dat is damaged; some pictures may be missing");
     }
 }
 
@@ -184,19 +180,3 @@ int ReadExitScreen(uint8_t* out3680) {
     return whole ? 1 : 0;
 }
 
-// A framed one-line box centred on row 12. It returns at once and leaves the box on the
-// screen; the caller puts the screen text back when its work is done.
-void ShowWaitBox(const std::string& text) {
-    int32_t length = static_cast<int32_t>(text.size());
-    int16_t left = static_cast<int16_t>(HalfRoundedToEven(38 - length));
-    DrawFrame(left, 11, static_cast<int16_t>(length + 2), 3);
-    DrawText(text, static_cast<int16_t>(left + 1), 12);
-}
-
-void LoadTileset() {
-    std::string saved = ScreenText;
-    ShowWaitBox("Please Wait");
-    LoadTileImages();
-    LoadSpriteImages();
-    RestoreScreen(saved);
-}

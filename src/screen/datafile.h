@@ -4,20 +4,21 @@
 #include <cstdint>
 #include <string>
 
-extern int16_t TilesetIndex; // 0, 1 or 2
+#include "level/level.h" // TilesetIndex, the set whose pictures are loaded
 
 void LoadGlyphs();
 void LoadTileImages();
 void LoadSpriteImages();
-void LoadTileset();
-void ShowWaitBox(const std::string& text);
 
 // QuitProgram's exit screen: the last 3680 bytes of the data file (or of the built-in copy
 // when the file is missing), into `out3680`. Bytes the file does not have read as zeros.
 // Returns 1 when all 3680 bytes came from the file, else 0.
 int ReadExitScreen(uint8_t* out3680);
 
-// The path of the data file: ProgramDir followed by "quoredit.dat".
+// The directory the data file is read from (drive, path and a closing backslash); start-up
+// sets it to the directory the program was started in.
+extern std::string DataFileDirectory;
+// The path of the data file: DataFileDirectory followed by "quoredit.dat".
 std::string DataFilePath();
 
 // The copy of quoredit.dat built into the programs, used when the file is missing.

@@ -7,10 +7,6 @@
 #include "screen/datafile.h"
 #include "screen/screen.h"
 
-// The tile set whose pictures the store holds. It lives here rather than with the loaders so
-// that code which only asks which set is current does not pull in the data-file reading.
-int16_t TilesetIndex = 0;
-
 uint8_t TileImages[MaxTiles][258];
 bool TileSlotFilled[MaxTiles];
 int32_t TileCount = 0;

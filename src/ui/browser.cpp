@@ -122,7 +122,7 @@ static std::string EditLongField(std::string& text) {
         DrawText("~" + text.substr(text.size() - (FieldLength - 1)), FieldCol, FieldRow);
         std::string key;
         while (key.empty())
-            key = PlatformPollKey();
+            key = PollKey();
         if (key == "\b") {
             text.pop_back();
             continue;

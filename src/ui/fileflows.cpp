@@ -2,7 +2,7 @@
 // level that was never saved is replaced.
 #include "ui/fileflows.h"
 
-#include "editor/editor.h"
+#include "level/editstate.h"
 #include "filesys/filefunc.h"
 #include "level/level.h"
 #include "level/levelfile.h"

@@ -3,6 +3,7 @@
 #include "ui/help.h"
 
 #include "platform/platform.h"
+#include "ui/keys.h"
 #include "screen/text.h"
 
 constexpr int HelpLines = 36;
@@ -61,6 +62,6 @@ void ShowHelp() {
         DrawText(HelpText[line], 2, row++);
 
     // Any key leaves, extended keys included; the key itself is dropped.
-    while (PlatformPollKey().empty()) {
+    while (PollKey().empty()) {
     }
 }

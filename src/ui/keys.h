@@ -1,8 +1,14 @@
-// The key strings the keyboard poll returns for the keys that dialogs and pickers act on:
-// ordinary keys as one character, extended keys as character 0 followed by the scan code.
+// Reading the keyboard, and the key strings it returns for the keys that dialogs and pickers
+// act on: ordinary keys as one character, extended keys as character 0 followed by the scan
+// code.
 #pragma once
 
 #include <string>
+
+// Every waiting loop of the system polls the keyboard through this: "" when no key waits,
+// else the key. A request to close the window, made while the program waits, is acted on
+// here, as choosing Quit and answering "y" would be.
+std::string PollKey();
 
 inline const std::string KeyEnter = "\r";
 inline const std::string KeyEsc = "\x1b";

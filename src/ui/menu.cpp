@@ -2,16 +2,16 @@
 // backdrop and the menu picture. It stays up until a command hands control to the editor.
 #include "ui/menu.h"
 
-#include "editor/startup.h"
 #include "level/level.h"
-#include "level/stats.h"
+#include "ui/stats.h"
 #include "screen/images.h"
 #include "screen/screen.h"
 #include "screen/text.h"
-#include "screen/tileset.h"
+#include "ui/tileset.h"
 #include "ui/fileflows.h"
 #include "ui/help.h"
 #include "ui/newlevel.h"
+#include "ui/quit.h"
 #include "ui/widgets.h"
 
 enum MenuCommand {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "editor/editor.h"
+#include "level/editstate.h"
 #include "level/level.h"
 #include "screen/text.h"
 #include "ui/fileflows.h"
@@ -116,7 +116,7 @@ int16_t AskLevelSize(int16_t& width, int16_t& height) {
 int16_t NewLevel() {
     if (AskSaveChanges() != 1) return 0;
     if (AskLevelSize(LevelWidth, LevelHeight) == 0) return 0;
-    BuildEmptyLevel();
+    if (BuildEmptyLevel() == 1) ShowMessage("Too big! Defaulting to 20x13");
 
     ResetEditing();
     // The new level has no file yet, so the first Save Level asks for a name.

@@ -22,7 +22,7 @@ static void DrawCell(char code, int16_t col, int16_t row) {
 static std::string WaitWithPointer(int16_t col, int16_t row, int& frame) {
     double last = PlatformClock();
     for (;;) {
-        std::string key = PlatformPollKey();
+        std::string key = PollKey();
         if (PlatformClock() - last > PointerPeriod) {
             frame = (frame + 1) % 4;
             last = PlatformClock();
@@ -66,7 +66,7 @@ std::string EditText(std::string& text, int16_t maxLength, int16_t col, int16_t 
         double last = PlatformClock();
         std::string key;
         while (key.empty()) {
-            key = PlatformPollKey();
+            key = PollKey();
             if (key.empty() && PlatformClock() - last > CursorPeriod) {
                 if (hasRoom) DrawCell(shown ? ' ' : '_', cursorCol, row);
                 shown = !shown;
@@ -102,4 +102,11 @@ std::string ShowMessage(const std::string& message) {
     std::string key = WaitWithPointer(static_cast<int16_t>(left + 1 + length), 12, frame);
     RestoreScreen(saved);
     return key;
+}
+
+void ShowWaitBox(const std::string& text) {
+    int32_t length = static_cast<int32_t>(text.size());
+    int16_t left = static_cast<int16_t>(HalfRoundedToEven(38 - length));
+    DrawFrame(left, 11, static_cast<int16_t>(length + 2), 3);
+    DrawText(text, static_cast<int16_t>(left + 1), 12);
 }

@@ -1,5 +1,5 @@
 // Scaling and change detection of the 320x200 frame for the SDL window.
-#include "platform/sdl_frame.h"
+#include "backend/sdl_frame.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,12 +1,21 @@
 // The tile-set choice of the main menu: a small framed list of the three tile sets. A choice
-// makes that set current, resets the tile and sprite the editor places and loads its pictures.
-#include "screen/tileset.h"
+// makes that set current, resets the tile and sprite the editor places and loads its pictures
+// behind a "Please Wait" box.
+#include "ui/tileset.h"
 
-#include "editor/editor.h"
+#include "level/editstate.h"
 #include "level/level.h"
 #include "screen/datafile.h"
 #include "screen/text.h"
 #include "ui/widgets.h"
+
+void LoadTileset() {
+    std::string saved = ScreenText;
+    ShowWaitBox("Please Wait");
+    LoadTileImages();
+    LoadSpriteImages();
+    RestoreScreen(saved);
+}
 
 // One entry per tile set: two blanks (the selector's pointer goes on the first) and the
 // title. The second entry is filled with blanks to the frame's full interior width.

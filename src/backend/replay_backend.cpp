@@ -1,6 +1,6 @@
 // The headless backend of quoredit-replay: the keyboard is a script, the clock is virtual,
 // and the display is the frame buffer itself, written to files when the script asks.
-#include "platform/replay.h"
+#include "backend/replay.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,7 +11,7 @@
 #include "platform/dos_host.h"
 #include "platform/platform.h"
 #include "platform/png.h"
-#include "platform/replay_script.h"
+#include "backend/replay_script.h"
 #include "platform/textscreen.h"
 #include "screen/screen.h"
 #include "screen/text.h"
@@ -159,6 +159,11 @@ std::string PlatformPollKey() {
     }
     std::fflush(stdout);
     std::exit(0);
+}
+
+// A script has no window to close.
+int PlatformTakeCloseRequest() {
+    return 0;
 }
 
 double PlatformClock() {

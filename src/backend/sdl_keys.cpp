@@ -1,5 +1,5 @@
 // Key translation of the SDL backend, kept free of any window so that it can be tested alone.
-#include "platform/sdl_keys.h"
+#include "backend/sdl_keys.h"
 
 static std::string Extended(int scanCode) {
     return std::string(1, '\0') + static_cast<char>(scanCode);

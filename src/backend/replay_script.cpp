@@ -1,6 +1,6 @@
 // Parsing of replay scripts: one directive a line, checked completely before the program starts
 // so that a mistake in a script never shows up halfway through a run.
-#include "platform/replay_script.h"
+#include "backend/replay_script.h"
 
 #include <cctype>
 #include <filesystem>

@@ -1,12 +1,13 @@
 // The level statistics screen: point items and the score they are worth, other special tiles
 // and the sprites of the level, each next to its picture, from one table per tile set.
-#include "level/stats.h"
+#include "ui/stats.h"
 
 #include <cstddef>
 #include <string>
 
 #include "level/level.h"
 #include "platform/platform.h"
+#include "ui/keys.h"
 #include "screen/datafile.h"
 #include "screen/images.h"
 #include "screen/text.h"
@@ -159,6 +160,6 @@ void ShowLevelStatistics() {
         DrawText(std::to_string(spriteCounts[i]), r.col, r.row);
     }
 
-    while (PlatformPollKey().empty()) {
+    while (PollKey().empty()) {
     }
 }

@@ -1,7 +1,7 @@
 // The SDL2 backend of quoredit: the frame buffer in a resizable window scaled by whole
 // multiples, the keyboard from SDL events, the real time of day, and the exit screen on the
 // terminal once the window has closed.
-#include "platform/sdl_backend.h"
+#include "backend/sdl_backend.h"
 
 #include <SDL.h>
 #include <algorithm>
@@ -13,11 +13,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "editor/startup.h"
 #include "platform/platform.h"
 #include "platform/png.h"
-#include "platform/sdl_frame.h"
-#include "platform/sdl_keys.h"
+#include "backend/sdl_frame.h"
+#include "backend/sdl_keys.h"
 #include "platform/textscreen.h"
 #include "screen/screen.h"
 
@@ -32,6 +31,7 @@ static std::deque<std::string> Keys;
 // The frame and palette last shown, to present only what changed.
 static uint8_t ShownPixels[ScreenWidth * ScreenHeight];
 static uint8_t ShownPalette[256][3];
+static bool CloseRequested = false; // the user closed the window; the system has not asked yet
 static bool MustRepaint = true;    // the whole window needs painting, whatever the frame holds
 static uint64_t LastCheck = 0;     // performance counter at the last comparison
 static uint64_t FrameInterval = 0; // performance counter ticks of one display refresh
@@ -193,8 +193,9 @@ static void ToggleFullScreen() {
 static void HandleEvent(const SDL_Event& e) {
     switch (e.type) {
     case SDL_QUIT:
-        // Closing the window is the same as choosing Quit.
-        QuitProgram();
+        // The system decides what closing the window means when it next waits for a key.
+        CloseRequested = true;
+        break;
     case SDL_KEYDOWN: {
         uint16_t mod = e.key.keysym.mod;
         switch (SdlHostKeyOf(e.key.keysym.sym, mod)) {
@@ -225,6 +226,12 @@ static void HandleEvent(const SDL_Event& e) {
     default:
         break;
     }
+}
+
+int PlatformTakeCloseRequest() {
+    const bool requested = CloseRequested;
+    CloseRequested = false;
+    return requested ? 1 : 0;
 }
 
 std::string PlatformPollKey() {

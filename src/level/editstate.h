@@ -1,0 +1,20 @@
+// The editing state that belongs with the level being edited: where the view and the cursor
+// stand, what the editor places, and a pending rectangle or line. The editor owns its use;
+// it lives here, below the dialogs, because New Level, Open Level and the tile-set choice
+// reset it.
+#pragma once
+
+#include <cstdint>
+
+extern int16_t CursorCol, CursorRow;  // cursor inside the view: 0..19, 0..9
+extern int16_t ViewLeft, ViewTop;     // level cell in the view's top-left corner
+extern int16_t CurrentTile;
+extern int16_t TileSlots[3];          // quick slots Z, X, C
+extern int16_t CurrentSprite;
+extern int16_t GridShown;
+extern int16_t AreaMode;              // 0 none, 1 rectangle pending, 2 line pending
+extern int16_t AreaAnchorCol, AreaAnchorRow;
+
+// Puts the editing state where a new or freshly opened level starts: the view at the top-left
+// corner, the cursor on the first interior cell, the empty tile as current tile and in the slots.
+void ResetEditing();

@@ -1,4 +1,0 @@
-// The tile-set choice dialog of the main menu.
-#pragma once
-
-void SelectTileset();
