@@ -27,11 +27,7 @@ static int CellRow() {
 // Whether the cursor stands on a level cell. On a level smaller than the view the cursor can
 // reach view cells that belong to no level cell; commands on those do nothing.
 static bool CursorOnLevel() {
-    const int col = CellCol();
-    const int row = CellRow();
-    return col >= 0 && row >= 0 && col < LevelWidth && row < LevelHeight &&
-           static_cast<size_t>(row) * LevelWidth + col < TilePlane.size() &&
-           static_cast<size_t>(row) * LevelWidth + col < SpritePlane.size();
+    return CellInLevel(CellCol(), CellRow());
 }
 
 static size_t CellIndex() {

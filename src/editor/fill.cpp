@@ -9,12 +9,8 @@
 #include "editor/view.h"
 #include "level/level.h"
 
-int16_t FillTarget = 0;
-
-static bool CellInLevel(int col, int row) {
-    return col >= 0 && row >= 0 && col < LevelWidth && row < LevelHeight &&
-           static_cast<size_t>(row) * LevelWidth + col < TilePlane.size();
-}
+// The tile a flood fill replaces, taken from the cell it starts at.
+static int16_t FillTarget = 0;
 
 // A span seed: a cell from which a horizontal run of FillTarget is filled.
 struct FillSeed {

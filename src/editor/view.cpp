@@ -14,21 +14,14 @@
 #include "screen/text.h"
 
 int16_t CursorShown = 0;
-uint8_t CursorSave[256];
+// The 16 x 16 pixels under the cursor while it is shown.
+static uint8_t CursorSave[256];
 
 static constexpr int ViewColumns = 20;
 static constexpr int ViewRows = 10;
 static constexpr uint8_t GridColour = 8;
 static constexpr uint8_t RawSpriteColour = 14;
 static constexpr uint8_t CursorDotColour = 7;
-
-// Whether (col, row) is a cell of the level. A level smaller than the view leaves view cells
-// that belong to no level cell; nothing may read or write the planes for those.
-static bool CellInLevel(int col, int row) {
-    return col >= 0 && row >= 0 && col < LevelWidth && row < LevelHeight &&
-           static_cast<size_t>(row) * LevelWidth + col < TilePlane.size() &&
-           static_cast<size_t>(row) * LevelWidth + col < SpritePlane.size();
-}
 
 void RedrawView(int16_t viewLeft, int16_t viewTop, int16_t col, int16_t row, int16_t grid) {
     const int firstCol = col == -1 ? viewLeft : viewLeft + col;

@@ -5,7 +5,6 @@
 #include <string>
 
 extern int16_t CursorShown;
-extern uint8_t CursorSave[256];
 
 void RedrawView(int16_t viewLeft, int16_t viewTop, int16_t col, int16_t row, int16_t grid);
 void DrawSprites(int16_t viewLeft, int16_t viewTop);

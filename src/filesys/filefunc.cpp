@@ -7,7 +7,9 @@
 
 #include "platform/platform.h"
 
-uint8_t SearchBuffer[128];
+// The search buffer of the one directory search in progress (FindFile with a pattern starts
+// one, FindFile with "" continues it).
+static uint8_t SearchBuffer[128];
 
 constexpr int kAttrOffset = 21;
 constexpr int kNameOffset = 30;

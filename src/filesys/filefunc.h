@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-extern uint8_t SearchBuffer[128];
 
 void ChangeDrive(std::string& path);
 std::string FindFile(const std::string& pattern, int16_t attr);

@@ -20,6 +20,13 @@ int16_t TileAt(int16_t col, int16_t row) {
     return TilePlane[row * LevelWidth + col];
 }
 
+bool CellInLevel(int col, int row) {
+    if (col < 0 || row < 0 || col >= LevelWidth || row >= LevelHeight) return false;
+    const size_t index = static_cast<size_t>(row) * static_cast<size_t>(LevelWidth) +
+                         static_cast<size_t>(col);
+    return index < TilePlane.size() && index < SpritePlane.size();
+}
+
 int16_t BuildEmptyLevel() {
     // A size below 1 (an interior typed as -4 or less) becomes 1, the nearest size a level
     // can have, so the planes always hold every cell the size speaks of.

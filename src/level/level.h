@@ -28,6 +28,10 @@ int16_t BorderTile();
 // The tile of cell (col, row); no range check.
 int16_t TileAt(int16_t col, int16_t row);
 
+// Whether (col, row) is a cell of the level whose element both planes hold. Commands on a
+// position outside the level (a view cell beyond a small level's edge) do nothing.
+bool CellInLevel(int col, int row);
+
 // Builds an empty level of LevelWidth x LevelHeight for the current tile set. A size with
 // more cells than a level may have becomes 24 x 17 (20 x 13 inside the border); the result
 // is then 1, so the caller can tell the user, else 0.
