@@ -12,7 +12,8 @@ bool StdoutWritten(bool flush) {
     static bool told = false;
     if (told) return false;
     errno = 0;
-    std::cout.flush(); // CLI11's help text goes through the C++ stream
+    // CLI11's help text goes through the C++ stream, which hands it straight to stdout.
+    if (flush) std::cout.flush();
     bool failed = (flush && std::fflush(stdout) != 0) || std::ferror(stdout) || std::cout.fail();
     if (!failed) return true;
     told = true;
