@@ -1,5 +1,6 @@
 // Replay scripts of any content: the reader must accept or reject each line without ever
-// reading past its text, and every key it accepts must be one the keyboard poll can give.
+// reading past its text, every key it accepts must be one the keyboard poll can give, and a
+// refused line must be reported in one short line of printable text.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +9,13 @@
 
 #include "backend/replay.h"
 #include "backend/replay_script.h"
+
+static bool ShortPrintableLine(const std::string& message) {
+    if (message.size() > 200) return false;
+    for (char c : message)
+        if (c < 32 || c > 126) return false;
+    return true;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
@@ -19,14 +27,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string base = std::filesystem::current_path(ec).string();
     int status = ParseReplayScript(text, base, steps, drives, error);
     if (status != 0 && status != 2) std::abort();
-    if (status == 2 && error.empty()) std::abort();
+    if (status == 2 && (error.empty() || !ShortPrintableLine(error))) std::abort();
     for (const ReplayStep& step : steps) {
-        if (step.kind != kStepKey) continue;
-        // An ordinary key is one character; an extended key is 0 and its scan code.
-        bool ordinary = step.key.size() == 1 && step.key[0] != 0;
-        bool extended = step.key.size() == 2 && step.key[0] == 0;
-        if (!ordinary && !extended) {
-            std::fprintf(stderr, "replay_script_fuzz: line %d gives a bad key\n", step.line);
+        if (step.kind != kStepKeys) continue;
+        // A run holds at least one key. An ordinary key is one character; an extended key
+        // is 0 and a scan code, which must be there and not be 0 itself, or the poll would
+        // split the run into other keys than the script gave.
+        bool whole = !step.text.empty();
+        for (size_t at = 0; whole && at < step.text.size(); at += step.text[at] == 0 ? 2 : 1)
+            whole = step.text[at] != 0 || (at + 1 < step.text.size() && step.text[at + 1] != 0);
+        if (!whole) {
+            std::fprintf(stderr, "replay_script_fuzz: the keys from line %d are cut\n", step.line);
             std::abort();
         }
     }

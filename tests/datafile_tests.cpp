@@ -133,6 +133,7 @@ class DataFileTest : public ::testing::Test {
         SpriteCount = 0;
         TilesetIndex = 0;
         ScreenText.assign(1000, '.');
+        DataFileUnusable = false;
     }
     void TearDown() override {
         DosHostReset();
@@ -201,6 +202,17 @@ TEST_F(DataFileTest, WaitBoxIsCentredOnRow12) {
     EXPECT_EQ(ScreenText[13 * 40 + 26], 30);
 }
 
+int32_t BuiltInGet32(size_t at) {
+    uint32_t v = 0;
+    for (int i = 0; i < 4; i++)
+        v |= uint32_t(EmbeddedDataFile[at + size_t(i)]) << (8 * i);
+    return int32_t(v);
+}
+
+// The counts of set 0 that a damaged file gives, or BuiltIn where the file is too damaged to
+// give the font or that tile set, and the built-in copy is read instead.
+constexpr int32_t BuiltIn = -1;
+
 struct DamageCase {
     const char* name;
     std::function<void(DataFile&)> damage;
@@ -211,25 +223,40 @@ TEST_F(DataFileTest, DamagedFilesLoadWithinTheTables) {
     const DamageCase cases[] = {
         {"file cut inside the tiles", [](DataFile& f) { f.bytes.resize(f.tileSection[0] + 300); },
          3, 0},
-        // The tile offset then reads as 0, so the first header word is taken as the count.
-        {"header cut short", [](DataFile& f) { f.bytes.resize(10); }, 690, 0},
-        {"empty file", [](DataFile& f) { f.bytes.clear(); }, 0, 0},
+        {"header cut short", [](DataFile& f) { f.bytes.resize(10); }, BuiltIn, BuiltIn},
+        {"empty file", [](DataFile& f) { f.bytes.clear(); }, BuiltIn, BuiltIn},
         {"tile offset past the end",
-         [](DataFile& f) { Put32(f.bytes, 16, static_cast<int32_t>(f.bytes.size() + 100)); }, 0, 2},
+         [](DataFile& f) { Put32(f.bytes, 16, static_cast<int32_t>(f.bytes.size() + 100)); },
+         BuiltIn, BuiltIn},
         {"negative offsets",
          [](DataFile& f) {
              for (int at : {0, 12, 16, 28})
                  Put32(f.bytes, at, -2147483647 - 1);
          },
-         0, 0},
+         BuiltIn, BuiltIn},
         {"offsets near the largest number",
          [](DataFile& f) {
              for (int at : {0, 12, 16, 28})
                  Put32(f.bytes, at, 2147483647);
          },
-         0, 0},
+         BuiltIn, BuiltIn},
+        {"font cut short", [](DataFile& f) { f.bytes.resize(f.font + 4 + 66 * 100); }, BuiltIn,
+         BuiltIn},
+        {"no glyph has a size",
+         [](DataFile& f) {
+             for (int c = 0; c < 128; c++)
+                 f.bytes[f.font + 4 + 66 * c] = f.bytes[f.font + 4 + 66 * c + 1] = 0;
+         },
+         BuiltIn, BuiltIn},
+        {"one glyph left",
+         [](DataFile& f) {
+             for (int c = 0; c < 128; c++)
+                 if (c != 'A') f.bytes[f.font + 4 + 66 * c] = f.bytes[f.font + 4 + 66 * c + 1] = 0;
+         },
+         3, 2},
         {"too many tiles", [](DataFile& f) { Put32(f.bytes, f.tileSection[0], 1000); }, 690, 2},
-        {"negative tile count", [](DataFile& f) { Put32(f.bytes, f.tileSection[0], -5); }, 0, 2},
+        {"negative tile count", [](DataFile& f) { Put32(f.bytes, f.tileSection[0], -5); }, BuiltIn,
+         BuiltIn},
         {"too many sprites", [](DataFile& f) { Put32(f.bytes, f.spriteSection[0], 19); }, 3, 18},
         {"negative sprite count", [](DataFile& f) { Put32(f.bytes, f.spriteSection[0], -1); }, 3,
          0},
@@ -255,8 +282,17 @@ TEST_F(DataFileTest, DamagedFilesLoadWithinTheTables) {
 
         LoadGlyphs();
         LoadSet(0);
-        EXPECT_EQ(TileCount, c.tileCount);
-        EXPECT_EQ(SpriteCount, c.spriteCount);
+        const bool builtIn = c.tileCount == BuiltIn;
+        EXPECT_EQ(DataFileUnusable, builtIn);
+        if (builtIn) {
+            EXPECT_EQ(TileCount, BuiltInGet32(size_t(BuiltInGet32(16))));
+            EXPECT_EQ(SpriteCount, BuiltInGet32(size_t(BuiltInGet32(0))));
+            const uint8_t* glyphA = EmbeddedDataFile + BuiltInGet32(28) + 4 + 66 * 'A';
+            EXPECT_TRUE(std::equal(glyphA, glyphA + 66, GlyphImages['A']));
+        } else {
+            EXPECT_EQ(TileCount, c.tileCount);
+            EXPECT_EQ(SpriteCount, c.spriteCount);
+        }
         // Every picture held is a complete record, whatever the file claimed.
         for (int i = 0; i < SpriteCount; i++) {
             ASSERT_GE(SpriteImages[i].size(), 2u);
@@ -271,8 +307,13 @@ TEST_F(DataFileTest, DamagedFilesLoadWithinTheTables) {
             EXPECT_LE(TileImages[i][0] * TileImages[i][1], 256);
         for (const auto& glyph : GlyphImages)
             EXPECT_LE(glyph[0] * glyph[1], 64);
+        // The exit screen comes from wherever the pictures came from.
         uint8_t exitScreen[3680];
-        EXPECT_EQ(ReadExitScreen(exitScreen), f.bytes.size() >= 3680 ? 1 : 0);
+        EXPECT_EQ(ReadExitScreen(exitScreen), builtIn || f.bytes.size() >= 3680 ? 1 : 0);
+        if (builtIn) {
+            EXPECT_TRUE(std::equal(std::begin(exitScreen), std::end(exitScreen),
+                                   EmbeddedDataFile + EmbeddedDataFileSize - 3680));
+        }
         EXPECT_EQ(ScreenText, std::string(1000, '.'));
     }
 }
@@ -311,8 +352,8 @@ TEST_F(DataFileTest, CutTileSectionReadsZerosForTheMissingBytes) {
 
 // Runs the real program in `dir` with a script that ends at the main menu; returns its exit
 // status and what it wrote on stderr.
-int RunProgram(const fs::path& dir, std::string& errors) {
-    std::ofstream(dir / "script.txt") << "key Esc\n";
+int RunProgram(const fs::path& dir, std::string& errors, const std::string& script = "key Esc\n") {
+    std::ofstream(dir / "script.txt") << script;
     std::string command = "cd '" + dir.string() + "' && '" QUOREDIT_REPLAY "' script.txt" +
                           " >/dev/null 2>stderr.txt";
     int status = std::system(command.c_str());
@@ -341,6 +382,42 @@ TEST_F(DataFileTest, ProgramReportsMissingOrDamagedFileOnceAndCarriesOn) {
     Install(GoodDataFile().bytes);
     EXPECT_EQ(RunProgram(dir, errors), 0);
     EXPECT_EQ(errors, "");
+}
+
+// A data file that is there but useless shows what no file at all shows: the built-in
+// copy's main menu, text and pictures, with one line on stderr that says why.
+TEST_F(DataFileTest, ProgramUsesTheBuiltInCopyInPlaceOfAFileItCannotUse) {
+    const std::string script = "wait 0.01\nshot shot.png\ntext screen.txt\n";
+    std::string errors;
+    ASSERT_EQ(RunProgram(dir, errors, script), 0) << errors;
+    const std::string shot = ReadText(dir / "shot.png"), screen = ReadText(dir / "screen.txt");
+    ASSERT_NE(screen.find("New Level"), std::string::npos) << screen;
+
+    std::ifstream in(DATA_FILE, std::ios::binary);
+    const Bytes real{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    Bytes garbage(20000);
+    for (size_t i = 0; i < garbage.size(); i++)
+        garbage[i] = static_cast<uint8_t>((i * 2654435761u) >> 24);
+    const struct {
+        const char* name;
+        Bytes bytes;
+    } cases[] = {
+        {"empty", {}},
+        {"cut in half", Bytes(real.begin(), real.begin() + long(real.size() / 2))},
+        {"garbage", garbage},
+        {"zeros", Bytes(20000, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Install(c.bytes);
+        EXPECT_EQ(RunProgram(dir, errors, script), 0);
+        EXPECT_EQ(CountLines(errors), 1) << errors;
+        EXPECT_NE(errors.find("damaged ("), std::string::npos) << errors;
+        EXPECT_NE(errors.find("built-in"), std::string::npos) << errors;
+        EXPECT_EQ(ReadText(dir / "screen.txt"), screen);
+        EXPECT_TRUE(ReadText(dir / "shot.png") == shot)
+            << "the screen differs from the built-in copy's";
+    }
 }
 
 } // namespace

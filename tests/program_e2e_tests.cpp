@@ -99,15 +99,15 @@ TEST_F(ProgramTest, EscAtStartUpAsksToQuitAndOnlyYesQuits) {
     }
 }
 
-// The exit screen comes from the end of the data file in the program's directory, from the
-// built-in copy when there is none, and is left blank when the file is too short for one;
-// none of these stops the program before the user quits.
+// The exit screen comes from the end of the data file in the program's directory, and from
+// the built-in copy when there is none or the file is too damaged to give the pictures (100
+// zeros are no data file); none of these stops the program before the user quits.
 TEST_F(ProgramTest, ExitScreenComesFromTheDataFile) {
     struct Case {
         const char* name;
         int dataBytes; // -1 = the real data file, 0 = none, else a file of that many zeros
         bool shown;
-    } cases[] = {{"real file", -1, true}, {"built-in copy", 0, true}, {"short file", 100, false}};
+    } cases[] = {{"real file", -1, true}, {"built-in copy", 0, true}, {"useless file", 100, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove(dir / "quoredit.dat");

@@ -293,3 +293,23 @@ TEST_F(QuortoolData, BadInputGetsOneClearLine) {
     EXPECT_EQ(Run(pack), 2);
     EXPECT_NE(errors.find("exit.txt"), std::string::npos) << errors;
 }
+
+// A picture or text file that cannot be written (here each one in turn is /dev/full, a full
+// disk) ends the command with status 2 and one line naming that file; libpng's own report of
+// the failed write is never printed beside it.
+TEST_F(QuortoolData, FilesThatCannotBeWrittenAreOneClearLine) {
+    if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full here";
+    EXPECT_EQ(Run(std::string("sheet ") + DATA_FILE + " 0 /dev/full"), 2);
+    EXPECT_EQ(errors, "quortool: /dev/full: cannot be written\n");
+
+    for (const char* name :
+         {"font.png", "tiles1.png", "exit.txt", "exit_attributes.txt", "index.txt"}) {
+        SCOPED_TRACE(name);
+        fs::remove_all(dir / "un");
+        fs::create_directories(dir / "un");
+        fs::create_symlink("/dev/full", dir / "un" / name);
+        EXPECT_EQ(Run(std::string("unpack ") + DATA_FILE + " " + Path("un")), 2);
+        EXPECT_EQ(errors, "quortool: " + Path("un/" + std::string(name)) + ": cannot be written\n");
+        EXPECT_TRUE(fs::is_symlink(dir / "un" / name));
+    }
+}

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 #include "temp_tree.h"
 
@@ -15,9 +16,11 @@ class QuortoolLevelTest : public ::testing::Test {
   protected:
     TempTree tree;
 
-    RunResult Run(const std::string& args) {
-        std::string command =
-            std::string("cd '") + tree.root + "' && '" QUORTOOL "' " + args + " >out.txt 2>err.txt";
+    // Runs quortool in the tree with stdout going to `stdoutPath` (a file of the tree, or a
+    // device).
+    RunResult Run(const std::string& args, const std::string& stdoutPath = "out.txt") {
+        std::string command = std::string("cd '") + tree.root + "' && '" QUORTOOL "' " + args +
+                              " >'" + stdoutPath + "' 2>err.txt";
         int raw = std::system(command.c_str());
         RunResult r;
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -119,6 +122,16 @@ TEST_F(QuortoolLevelTest, BadInputIsOneLineOnStderrAndNoFile) {
     tree.Text("big.json", R"({"width": 181, "height": 181, "tiles": [], "sprites": []})");
     tree.Text("array.json", "[1, 2, 3]");
     tree.Text("good.json", R"({"width": 1, "height": 1, "tiles": [[1]], "sprites": [[0]]})");
+    // Cells that are no numbers, too big to quote: nested far deeper than any stack allows
+    // a walk through them, and a long string. A whole document nested as deep.
+    const int deep = 100000;
+    tree.Text("deepcell.json", R"({"width": 1, "height": 1, "tiles": [[)" + std::string(deep, '[') +
+                                   std::string(deep, ']') + R"(]], "sprites": [[0]]})");
+    tree.Text("deepdoc.json", std::string(deep, '[') + std::string(deep, ']'));
+    tree.Text("nested.json",
+              R"({"width": 1, "height": 1, "tiles": [[0]], "sprites": [[[[[[[7]]]]]]]})");
+    tree.Text("longtext.json", R"({"width": 1, "height": 1, "tiles": [[")" +
+                                   std::string(100000, 'x') + R"("]], "sprites": [[0]]})");
     tree.Text("notlevel.zt1", std::string("\x10\0\0\0\0\0\x05\0", 8));
     tree.Text("averyverylongname.zt1", "");
     tree.Dir("dir.zt1");
@@ -141,6 +154,10 @@ TEST_F(QuortoolLevelTest, BadInputIsOneLineOnStderrAndNoFile) {
         "build zero.json old.zt1",
         "build big.json old.zt1",
         "build array.json old.zt1",
+        "build deepcell.json old.zt1",
+        "build deepdoc.json old.zt1",
+        "build nested.json old.zt1",
+        "build longtext.json old.zt1",
         "build good.json nowhere/x.zt1",
         "build good.json dir.zt1",
         "build good.json 'dir.zt1\\old.zt1'",
@@ -153,6 +170,7 @@ TEST_F(QuortoolLevelTest, BadInputIsOneLineOnStderrAndNoFile) {
         EXPECT_EQ(r.out, "");
         ASSERT_FALSE(r.err.empty());
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+        EXPECT_LT(r.err.size(), 200u) << r.err.substr(0, 200);
         std::vector<uint8_t> old = tree.Read("old.zt1");
         EXPECT_EQ(std::string(old.begin(), old.end()), "precious");
     }
@@ -189,4 +207,31 @@ TEST_F(QuortoolLevelTest, FilesAreTakenByTheirExactHostNames) {
     EXPECT_FALSE(tree.Exists("case.zt1"));
     EXPECT_FALSE(tree.Exists("sub"));
     EXPECT_EQ(tree.List("Sub"), std::vector<std::string>{});
+}
+
+// A listing that did not reach its reader is a failure, however much of it went out: a full
+// disk (/dev/full) gives exit status 2 and one line, for a small level and for one large
+// enough to fill the output buffer many times over.
+TEST_F(QuortoolLevelTest, OutputThatCannotBeWrittenIsAFailure) {
+    if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full here";
+    const char* small = R"({"width": 1, "height": 1, "tiles": [[5]], "sprites": [[0]]})";
+    nlohmann::json large = {{"width", 180}, {"height", 180}};
+    large["tiles"] = nlohmann::json::array();
+    for (int row = 0; row < 180; row++)
+        large["tiles"].push_back(std::vector<int>(180, -32768));
+    large["sprites"] = large["tiles"];
+    tree.Text("small.json", small);
+    tree.Text("large.json", large.dump());
+    ASSERT_EQ(Run("build small.json small.zt1").status, 0);
+    ASSERT_EQ(Run("build large.json large.zt1").status, 0);
+
+    for (const char* c : {"dump small.zt1", "dump large.zt1", "info small.zt1", "--help"}) {
+        SCOPED_TRACE(c);
+        RunResult r = Run(c, "/dev/full");
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err.rfind("quortool: ", 0), 0u) << r.err;
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+        // The same command with somewhere to write succeeds.
+        EXPECT_EQ(Run(c).status, 0);
+    }
 }

@@ -4,10 +4,12 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <png.h>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -325,6 +327,70 @@ TEST_F(ReplayTest, ProgramRefusesABadScriptBeforeStarting) {
     EXPECT_EQ(RunReplay(dir, "key Esc\nwait soon\n", err), 2);
     EXPECT_NE(err.find("line 2:"), std::string::npos) << err;
     EXPECT_NE(err.find("wait soon"), std::string::npos) << err;
+}
+
+// A bad line is quoted only in part, and only as printable text, however long it is and
+// whatever bytes it holds; a file name too long to write is quoted the same way.
+TEST_F(ReplayTest, ProgramQuotesALongBadLineInOneShortLine) {
+    const std::string big(4 << 20, 'x');
+    std::string binary(1 << 20, '\0');
+    for (size_t i = 0; i < binary.size(); ++i)
+        binary[i] = static_cast<char>(i % 256 == '\n' ? 0 : i % 256);
+    const struct {
+        const char* what;
+        std::string line;
+    } cases[] = {
+        {"NUL bytes in a long type line", "type " + big + std::string(3, '\0') + big},
+        {"a long line of every byte", binary},
+        {"a long key name", "key " + big},
+        {"a long file name to write", "shot " + big},
+    };
+    // The program starts for the last case; with its data file in place it says nothing else.
+    fs::copy_file(DATA_FILE, dir / "quoredit.dat");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string err;
+        EXPECT_EQ(RunReplay(dir, "key Esc\n" + c.line + "\n", err), 2);
+        EXPECT_LT(err.size(), 300u);
+        EXPECT_EQ(err.find('\n'), err.size() - 1) << err.substr(0, 300);
+        for (char ch : err.substr(0, err.size() - 1))
+            ASSERT_TRUE(ch >= 32 && ch <= 126) << err.substr(0, 300);
+        EXPECT_NE(err.find("line 2:"), std::string::npos) << err.substr(0, 300);
+    }
+}
+
+// Runs the real program on a script file as RunReplay does and returns its exit status; the
+// most memory the run ever held, in kilobytes, goes to `maxKb`.
+int RunReplayMeasured(const fs::path& dir, const std::string& script, long& maxKb) {
+    fs::path scriptFile = dir / "script.txt";
+    std::ofstream(scriptFile, std::ios::binary) << script;
+    pid_t child = fork();
+    if (child == 0) {
+        int quiet = open("/dev/null", O_WRONLY);
+        if (quiet < 0 || chdir(dir.c_str()) != 0) _exit(127);
+        dup2(quiet, 1);
+        dup2(quiet, 2);
+        execl(QUOREDIT_REPLAY, QUOREDIT_REPLAY, scriptFile.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int raw = 0;
+    struct rusage usage {};
+    if (child < 0 || wait4(child, &raw, 0, &usage) != child) return -1;
+    maxKb = usage.ru_maxrss;
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+}
+
+// A script's keys cost a few bytes each while the program runs, not a whole step each: a
+// 20 MB `type` line (read in full, though Quit comes first) adds less than 10 bytes a key to
+// what the same run needs with a short line.
+TEST_F(ReplayTest, ProgramHoldsALongTypeLineInLittleMoreThanItsLength) {
+    const size_t keys = 20 << 20;
+    long shortKb = 0, longKb = 0;
+    ASSERT_EQ(RunReplayMeasured(dir, "key Esc\nkey y\ntype abc\n", shortKb), 0);
+    ASSERT_EQ(
+        RunReplayMeasured(dir, "key Esc\nkey y\ntype " + std::string(keys, 'k') + "\n", longKb), 0);
+    EXPECT_LT(static_cast<double>(longKb - shortKb) * 1024, 10.0 * keys)
+        << shortKb << " kB against " << longKb << " kB";
 }
 
 TEST_F(ReplayTest, ProgramEndsWithStatusZeroWhenTheScriptIsUsedUp) {

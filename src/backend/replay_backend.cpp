@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 #include <vector>
 
@@ -22,6 +23,7 @@ static constexpr int64_t kPollMicros = 1000; // every poll moves the clock on by
 
 static std::vector<ReplayStep> Steps;
 static size_t NextStep = 0;
+static size_t NextKey = 0;                // where the next key starts in a run of keys being given
 static int64_t ClockMicros = kStartClock; // time of day, wraps at midnight like a real clock
 static int64_t WaitLeft = 0;              // what is left of a running `wait`
 static bool KeyJustGiven = false;         // the poll after a key answers "" and runs nothing
@@ -31,6 +33,7 @@ static void (*ExitHandler)(int) = nullptr;
 static void ResetReplay() {
     Steps.clear();
     NextStep = 0;
+    NextKey = 0;
     ClockMicros = kStartClock;
     WaitLeft = 0;
     KeyJustGiven = false;
@@ -61,6 +64,11 @@ int ReplayLoadScript(const std::string& path) {
         return 2;
     }
     std::string text;
+    // Room for the whole file at once: growing the text as it is read would need up to
+    // twice the script's size.
+    struct stat info;
+    if (fstat(fileno(f), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+        text.reserve(static_cast<size_t>(info.st_size));
     char buffer[4096];
     size_t n;
     while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
@@ -92,12 +100,12 @@ void ReplaySetExitHandler(void (*handler)(int)) {
 // stops with the same status as a bad script rather than pretend to have succeeded.
 [[noreturn]] static void FailStep(const ReplayStep& step) {
     std::fprintf(stderr, "quoredit-replay: line %d: cannot write %s\n", step.line,
-                 step.path.c_str());
+                 ReplayQuote(step.text).c_str());
     PlatformExit(2);
 }
 
 static void WriteScreenText(const ReplayStep& step) {
-    std::FILE* f = std::fopen(step.path.c_str(), "wb");
+    std::FILE* f = std::fopen(step.text.c_str(), "wb");
     if (!f) FailStep(step);
     bool ok = true;
     for (int row = 0; row < 25; ++row) {
@@ -133,11 +141,23 @@ std::string PlatformPollKey() {
         return std::string();
     }
     while (NextStep < Steps.size()) {
-        const ReplayStep& step = Steps[NextStep++];
+        const ReplayStep& step = Steps[NextStep];
+        if (step.kind == kStepKeys) {
+            if (NextKey < step.text.size()) {
+                size_t length = step.text[NextKey] == 0 ? 2 : 1;
+                std::string key = step.text.substr(NextKey, length);
+                NextKey += length;
+                KeyJustGiven = true;
+                return key;
+            }
+            NextKey = 0;
+            ++NextStep;
+            continue;
+        }
+        ++NextStep;
         switch (step.kind) {
-        case kStepKey:
-            KeyJustGiven = true;
-            return step.key;
+        case kStepKeys: // given one at a time above
+            break;
         case kStepWait:
             WaitLeft = step.micros;
             return std::string();
@@ -145,7 +165,7 @@ std::string PlatformPollKey() {
             ClockMicros = step.micros;
             break;
         case kStepShot:
-            if (!WriteIndexedPng(step.path, ScreenWidth, ScreenHeight, ScreenPixels, Palette))
+            if (!WriteIndexedPng(step.text, ScreenWidth, ScreenHeight, ScreenPixels, Palette))
                 FailStep(step);
             break;
         case kStepText:

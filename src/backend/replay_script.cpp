@@ -56,7 +56,7 @@ std::string ReplayKeyString(const std::string& name) {
 // Reads a non-negative decimal number of seconds ("2", "0.25") as microseconds. Digits past
 // the sixth decimal are dropped. Returns false for anything else (signs, exponents, words)
 // or for values above `limit`.
-static bool ParseSeconds(const std::string& s, int64_t limit, int64_t& micros) {
+static bool ParseSeconds(std::string_view s, int64_t limit, int64_t& micros) {
     size_t i = 0;
     int64_t whole = 0;
     bool digits = false;
@@ -82,17 +82,43 @@ static bool ParseSeconds(const std::string& s, int64_t limit, int64_t& micros) {
     return micros <= limit;
 }
 
-static std::string Trim(const std::string& s) {
+static std::string_view Trim(std::string_view s) {
     size_t first = s.find_first_not_of(" \t");
-    if (first == std::string::npos) return std::string();
+    if (first == std::string_view::npos) return std::string_view();
     size_t last = s.find_last_not_of(" \t");
     return s.substr(first, last - first + 1);
 }
 
-static std::string HostPath(const std::string& baseDir, const std::string& name) {
+static std::string HostPath(const std::string& baseDir, std::string_view name) {
     fs::path p(name);
     if (p.is_relative()) p = fs::path(baseDir) / p;
     return p.lexically_normal().string();
+}
+
+std::string ReplayQuote(std::string_view text) {
+    static const size_t kShown = 60; // characters of the quote, escapes included
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string quoted = "\"";
+    size_t i = 0;
+    for (; i < text.size() && quoted.size() < kShown + 1; ++i) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 32 && c <= 126) {
+            quoted += static_cast<char>(c);
+        } else {
+            quoted += "\\x";
+            quoted += kHex[c >> 4];
+            quoted += kHex[c & 15];
+        }
+    }
+    quoted += i < text.size() ? "\"..." : "\"";
+    return quoted;
+}
+
+// Appends a key to the run of keys that the last step holds, or starts a run.
+static void AddKey(std::vector<ReplayStep>& steps, std::string_view key, int lineNumber) {
+    if (steps.empty() || steps.back().kind != kStepKeys)
+        steps.push_back(ReplayStep{kStepKeys, lineNumber, 0, std::string()});
+    steps.back().text.append(key);
 }
 
 int ParseReplayScript(const std::string& text, const std::string& baseDir,
@@ -103,17 +129,20 @@ int ParseReplayScript(const std::string& text, const std::string& baseDir,
     bool keySeen = false;
     size_t pos = 0;
     int lineNumber = 0;
-    while (pos < text.size()) {
-        size_t end = text.find('\n', pos);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(pos, end - pos);
+    // Lines are looked at in place: a copy of each would double what a long line costs.
+    const std::string_view all(text);
+    while (pos < all.size()) {
+        size_t end = all.find('\n', pos);
+        if (end == std::string_view::npos) end = all.size();
+        std::string_view line = all.substr(pos, end - pos);
         pos = end + 1;
         ++lineNumber;
         // Scripts written on DOS or Windows keep their carriage returns; they are not text.
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
 
+        // A bad line is quoted only in part: it may be megabytes long and hold any bytes.
         auto fail = [&](const std::string& why) {
-            error = "line " + std::to_string(lineNumber) + ": " + why + ": \"" + line + "\"";
+            error = "line " + std::to_string(lineNumber) + ": " + why + ": " + ReplayQuote(line);
             steps.clear();
             drives.clear();
             return 2;
@@ -122,21 +151,20 @@ int ParseReplayScript(const std::string& text, const std::string& baseDir,
         // A "#" opens a comment only as the first visible character, so that "key #" and
         // "type a#b" can still send the character.
         size_t start = line.find_first_not_of(" \t");
-        if (start == std::string::npos || line[start] == '#') continue;
+        if (start == std::string_view::npos || line[start] == '#') continue;
         size_t wordEnd = line.find_first_of(" \t", start);
-        std::string word =
-            line.substr(start, wordEnd == std::string::npos ? std::string::npos : wordEnd - start);
+        std::string_view word = line.substr(
+            start, wordEnd == std::string_view::npos ? std::string_view::npos : wordEnd - start);
         // `type` takes the rest of the line as it stands after the one blank that follows the
         // directive; the other directives ignore surrounding blanks.
-        std::string rawArg =
-            wordEnd == std::string::npos ? std::string() : line.substr(wordEnd + 1);
-        std::string arg = Trim(rawArg);
+        std::string_view rawArg =
+            wordEnd == std::string_view::npos ? std::string_view() : line.substr(wordEnd + 1);
+        std::string_view arg = Trim(rawArg);
 
-        ReplayStep step{kStepKey, std::string(), 0, std::string(), lineNumber};
         if (word == "key") {
-            step.key = ReplayKeyString(arg);
-            if (step.key.empty()) return fail("unknown key name");
-            steps.push_back(step);
+            std::string key = ReplayKeyString(std::string(arg));
+            if (key.empty()) return fail("unknown key name");
+            AddKey(steps, key, lineNumber);
             keySeen = true;
         } else if (word == "type") {
             if (rawArg.empty()) return fail("nothing to type");
@@ -144,32 +172,26 @@ int ParseReplayScript(const std::string& text, const std::string& baseDir,
                 if (c != ' ' && !IsPrintable(c))
                     return fail("only printable characters can be typed");
             }
-            for (char c : rawArg) {
-                step.key = std::string(1, c);
-                steps.push_back(step);
-            }
+            AddKey(steps, rawArg, lineNumber);
             keySeen = true;
-        } else if (word == "wait") {
-            step.kind = kStepWait;
-            if (!ParseSeconds(arg, kMicrosPerDay, step.micros))
+        } else if (word == "wait" || word == "clock") {
+            ReplayStep step{word == "wait" ? kStepWait : kStepClock, lineNumber, 0, std::string()};
+            if (step.kind == kStepWait && !ParseSeconds(arg, kMicrosPerDay, step.micros))
                 return fail("expected seconds from 0 to 86400");
-            steps.push_back(step);
-        } else if (word == "clock") {
-            step.kind = kStepClock;
-            if (!ParseSeconds(arg, kMicrosPerDay - 1, step.micros))
+            if (step.kind == kStepClock && !ParseSeconds(arg, kMicrosPerDay - 1, step.micros))
                 return fail("expected seconds since midnight, below 86400");
             steps.push_back(step);
         } else if (word == "shot" || word == "text") {
-            step.kind = word == "shot" ? kStepShot : kStepText;
             if (arg.empty()) return fail("file name missing");
-            step.path = HostPath(baseDir, arg);
-            steps.push_back(step);
+            steps.push_back(ReplayStep{word == "shot" ? kStepShot : kStepText, lineNumber, 0,
+                                       HostPath(baseDir, arg)});
         } else if (word == "drive") {
             if (keySeen) return fail("drives can only be mapped before the first key");
             size_t split = arg.find_first_of(" \t");
-            std::string letter = arg.substr(0, split);
-            std::string dir = split == std::string::npos ? std::string() : Trim(arg.substr(split));
-            if (letter.size() == 2 && letter[1] == ':') letter.pop_back();
+            std::string_view letter = arg.substr(0, split);
+            std::string_view dir =
+                split == std::string_view::npos ? std::string_view() : Trim(arg.substr(split));
+            if (letter.size() == 2 && letter[1] == ':') letter.remove_suffix(1);
             if (letter.size() != 1 || !std::isalpha(static_cast<unsigned char>(letter[0])))
                 return fail("expected a drive letter");
             if (dir.empty()) return fail("host directory missing");

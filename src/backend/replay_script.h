@@ -4,16 +4,20 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
-enum ReplayStepKind { kStepKey, kStepWait, kStepClock, kStepShot, kStepText };
+enum ReplayStepKind { kStepKeys, kStepWait, kStepClock, kStepShot, kStepText };
 
+// Keys of consecutive `key` and `type` lines share one step, where each key takes one or two
+// bytes: a long `type` line costs about its own length, not a whole step for every key.
 struct ReplayStep {
     ReplayStepKind kind;
-    std::string key;  // kStepKey: the key string the poll returns
+    int line;         // script line (the first one of a run of keys), for messages
     int64_t micros;   // kStepWait: how long; kStepClock: the new time of day
-    std::string path; // kStepShot, kStepText: absolute host path of the file to write
-    int line;         // script line, for messages
+    std::string text; // kStepKeys: the key strings one after another (an ordinary key is one
+                      // character other than 0, an extended key is 0 and its scan code);
+                      // kStepShot, kStepText: absolute host path of the file to write
 };
 
 // Parses one script. On success fills `steps` and `drives` (letter, absolute host directory)
@@ -25,3 +29,7 @@ int ParseReplayScript(const std::string& text, const std::string& baseDir,
 
 // The key string for a key name of a `key` directive ("" when the name is unknown).
 std::string ReplayKeyString(const std::string& name);
+
+// `text` fit for a one-line message: in quotes, every byte that is not printable ASCII written
+// as \xNN, and cut off with "..." once the quote has 60 characters.
+std::string ReplayQuote(std::string_view text);

@@ -21,13 +21,22 @@ static void CloseAndDiscard(std::FILE* f, const std::string& hostPath) {
     if (plainFile) std::remove(hostPath.c_str());
 }
 
+// Whoever asked for the picture reports a failed write in its own words; libpng's default
+// handlers would print a second line of their own beside it.
+static void StopOnError(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+
+static void IgnoreWarning(png_structp, png_const_charp) {}
+
 int WriteIndexedPng(const std::string& hostPath, int width, int height, const uint8_t* pixels,
                     const uint8_t (*palette)[3]) {
     if (width <= 0 || height <= 0 || !pixels || !palette) return 0;
     std::FILE* f = std::fopen(hostPath.c_str(), "wb");
     if (!f) return 0;
 
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, StopOnError, IgnoreWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!png || !info) {
         png_destroy_write_struct(&png, nullptr);

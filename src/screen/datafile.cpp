@@ -1,6 +1,6 @@
 // Loading the font, the tile and sprite pictures and the shared pictures from the data file
-// "quoredit.dat". When the file is
-// missing the copy built into the program is read instead. A damaged file never makes a
+// "quoredit.dat". When the file is missing, or so damaged that the font or the current tile
+// set cannot be used, the copy built into the program is read instead. A damaged file that is still used never makes a
 // load read or write outside the picture tables: counts are held to the table sizes and
 // bytes the file does not have read as zeros.
 #include "screen/datafile.h"
@@ -17,6 +17,7 @@ constexpr int32_t ExitScreenSize = 3680;
 constexpr int32_t MaxSpritePixels = 32767;
 
 std::string DataFileDirectory;
+bool DataFileUnusable = false;
 
 std::string DataFilePath() {
     return DataFileDirectory + "quoredit.dat";
@@ -25,6 +26,7 @@ std::string DataFilePath() {
 // Diagnostics for a missing or damaged data file go to stderr, once per run each: they are
 // for whoever installed the program, not for the user at the editor's screen.
 static bool ToldEmbedded = false;
+static bool ToldUnusable = false;
 static bool ToldDamaged = false;
 
 static void Tell(bool& told, const std::string& line) {
@@ -42,21 +44,6 @@ struct DataSource {
     int64_t position;
     bool damaged;
 };
-
-static DataSource OpenDataSource() {
-    DataSource source{-1, nullptr, 0, 0, false};
-    source.handle = PlatformOpenFile(DataFilePath(), kFileRead);
-    if (source.handle >= 0) {
-        source.length = PlatformFileLength(source.handle);
-        if (source.length >= 0) return source;
-        PlatformCloseFile(source.handle);
-        source.handle = -1;
-    }
-    Tell(ToldEmbedded, "quoredit: cannot open " + DataFilePath() + ", using the built-in copy");
-    source.bytes = EmbeddedDataFile;
-    source.length = static_cast<int32_t>(EmbeddedDataFileSize);
-    return source;
-}
 
 static void CloseDataSource(DataSource& source) {
     if (source.handle >= 0) PlatformCloseFile(source.handle);
@@ -105,6 +92,70 @@ static int32_t ReadInt32At(DataSource& source, int64_t offset) {
     return ReadInt32(source);
 }
 
+// Why the font cannot be used, or "": it must lie wholly inside the file, and at least one
+// visible character must have an 8 x 8 glyph. Single broken glyphs are the loader's to hold.
+static std::string WhyFontUnusable(DataSource& source) {
+    const int64_t font = ReadInt32At(source, 28);
+    if (font < 0 || font + 4 > source.length) return "the font lies outside the file";
+    if (font + 4 + static_cast<int64_t>(sizeof GlyphImages) > source.length)
+        return "the font runs past the end of the file";
+    for (int32_t code = '!'; code <= '~'; code++) {
+        uint8_t size[2];
+        SeekData(source, font + 4 + code * static_cast<int64_t>(sizeof GlyphImages[0]));
+        ReadData(source, size, 2);
+        if (size[0] == 8 && size[1] == 8) return "";
+    }
+    return "the font has no glyphs";
+}
+
+// Why the current tile set cannot be used, or "": its count must lie inside the file and not
+// be negative, and a set that is not empty must have at least its first tile in the file. A
+// count beyond the table or a set cut short is the loader's to hold.
+static std::string WhyTileSetUnusable(DataSource& source) {
+    const std::string set = "tile set " + std::to_string(TilesetIndex);
+    const int64_t section = ReadInt32At(source, 16 + 4 * TilesetIndex);
+    if (section < 0 || section + 4 > source.length)
+        return "the tiles of " + set + " lie outside the file";
+    const int32_t count = ReadInt32At(source, section);
+    if (count < 0) return set + " claims " + std::to_string(count) + " tiles";
+    if (count > 0 && section + 4 + static_cast<int64_t>(sizeof TileImages[0]) > source.length)
+        return "the tiles of " + set + " lie outside the file";
+    return "";
+}
+
+// Why the open file cannot stand for the data file at all, or "" when it can. Lesser damage
+// is left to the loaders, which use what is there.
+static std::string WhyUnusable(DataSource& source) {
+    std::string why = WhyFontUnusable(source);
+    if (why.empty()) why = WhyTileSetUnusable(source);
+    source.position = 0;
+    source.damaged = false;
+    return why;
+}
+
+// Opens the data file, or the built-in copy in its place. A load of pictures (`judge`) looks
+// at the file first and sets DataFileUnusable; the exit screen follows what the pictures did.
+static DataSource OpenDataSource(bool judge) {
+    DataSource source{-1, nullptr, 0, 0, false};
+    source.handle = PlatformOpenFile(DataFilePath(), kFileRead);
+    if (source.handle >= 0) source.length = PlatformFileLength(source.handle);
+    if (source.handle >= 0 && source.length >= 0) {
+        if (judge) {
+            std::string why = WhyUnusable(source);
+            DataFileUnusable = !why.empty();
+            if (DataFileUnusable)
+                Tell(ToldUnusable, "quoredit: " + DataFilePath() + " is damaged (" + why +
+                                       "), using the built-in copy");
+        }
+        if (!DataFileUnusable) return source;
+    } else {
+        Tell(ToldEmbedded,
+             "quoredit: cannot open " + DataFilePath() + ", using the built-in copy");
+    }
+    if (source.handle >= 0) PlatformCloseFile(source.handle);
+    return DataSource{-1, EmbeddedDataFile, static_cast<int32_t>(EmbeddedDataFileSize), 0, false};
+}
+
 // A count from the file, held to the size of the table it fills.
 static int32_t HeldCount(DataSource& source, int32_t count, int32_t tableSize) {
     if (count >= 0 && count <= tableSize) return count;
@@ -136,7 +187,7 @@ static void KeepWithinSlot(DataSource& source, uint8_t* record, int32_t slotSize
 }
 
 void LoadGlyphs() {
-    DataSource source = OpenDataSource();
+    DataSource source = OpenDataSource(true);
     int32_t font = ReadInt32At(source, 28);
     SeekData(source, static_cast<int64_t>(font) + 4);
     for (auto& glyph : GlyphImages) {
@@ -147,7 +198,7 @@ void LoadGlyphs() {
 }
 
 void LoadTileImages() {
-    DataSource source = OpenDataSource();
+    DataSource source = OpenDataSource(true);
     int32_t section = ReadInt32At(source, 16 + 4 * TilesetIndex);
     TileCount = HeldCount(source, ReadInt32At(source, section), MaxTiles);
     for (int32_t i = 0; i < TileCount; i++) {
@@ -159,7 +210,7 @@ void LoadTileImages() {
 }
 
 void LoadSpriteImages() {
-    DataSource source = OpenDataSource();
+    DataSource source = OpenDataSource(true);
     int32_t section = ReadInt32At(source, 4 * TilesetIndex);
     SpriteCount = HeldCount(source, ReadInt32At(source, section), MaxSprites);
     for (int32_t i = 0; i < SpriteCount; i++)
@@ -172,7 +223,7 @@ void LoadSpriteImages() {
 }
 
 int ReadExitScreen(uint8_t* out3680) {
-    DataSource source = OpenDataSource();
+    DataSource source = OpenDataSource(false);
     SeekData(source, static_cast<int64_t>(source.length) - ExitScreenSize);
     ReadData(source, out3680, ExitScreenSize);
     bool whole = !source.damaged;

@@ -10,9 +10,14 @@ void LoadGlyphs();
 void LoadTileImages();
 void LoadSpriteImages();
 
+// Set by every load of pictures: the data file is there but so damaged that the font or the
+// current tile set cannot be used, and the built-in copy stands in for it (stderr says why,
+// once). ReadExitScreen then reads the built-in copy too.
+extern bool DataFileUnusable;
+
 // QuitProgram's exit screen: the last 3680 bytes of the data file (or of the built-in copy
-// when the file is missing), into `out3680`. Bytes the file does not have read as zeros.
-// Returns 1 when all 3680 bytes came from the file, else 0.
+// when the file is missing or unusable), into `out3680`. Bytes the file does not have read as
+// zeros. Returns 1 when all 3680 bytes came from the file, else 0.
 int ReadExitScreen(uint8_t* out3680);
 
 // The directory the data file is read from (drive, path and a closing backslash); start-up

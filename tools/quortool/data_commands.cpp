@@ -95,6 +95,16 @@ static bool WriteSheet(const fs::path& path, const Sheet& s) {
     return false;
 }
 
+// Writes a whole text file; the close pushes out the last bytes, so it is checked as well.
+static bool WriteTextFile(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    out.close();
+    if (!out.fail()) return true;
+    Fail(path.string() + ": cannot be written");
+    return false;
+}
+
 static int SheetRows(size_t count) {
     return int((count + SheetColumns - 1) / SheetColumns);
 }
@@ -114,15 +124,10 @@ static bool UnpackExitScreen(const DataContent& c, const fs::path& dir) {
         text += '\n';
         attributes += '\n';
     }
-    std::ofstream t(dir / "exit.txt", std::ios::binary), a(dir / "exit_attributes.txt");
-    t << text;
-    a << attributes;
-    t.close();
-    a.close();
-    if (t.fail() || a.fail()) {
-        Fail((dir / "exit.txt").string() + ": cannot be written");
-        return false;
-    }
+    const std::pair<const char*, const std::string*> files[] = {
+        {"exit.txt", &text}, {"exit_attributes.txt", &attributes}};
+    for (auto& [name, content] : files)
+        if (!WriteTextFile(dir / name, *content)) return false;
     return true;
 }
 
@@ -185,10 +190,7 @@ static void Unpack() {
         if (w > 0 && h > 0 && !WriteSheet(dir / (std::string(name) + ".png"), sheet)) return;
     }
     if (!UnpackExitScreen(c, dir)) return;
-    std::ofstream out(dir / "index.txt");
-    out << index.str();
-    out.close();
-    if (out.fail()) Fail((dir / "index.txt").string() + ": cannot be written");
+    WriteTextFile(dir / "index.txt", index.str());
 }
 
 // ---- pack ------------------------------------------------------------------------------------

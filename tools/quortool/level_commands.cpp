@@ -16,6 +16,10 @@
 
 int QuortoolStatus = 0;
 
+// A level's JSON nests three deep (the document, a plane, a row); this leaves room for any
+// reasonable mistake to be reported cell by cell.
+static const int MaxJsonDepth = 64;
+
 static std::string DumpPath;
 static std::string BuildJsonPath;
 static std::string BuildLevelPath;
@@ -130,24 +134,38 @@ static bool LoadLevel(const std::string& path) {
     return true;
 }
 
-static void PrintPlane(const std::vector<int16_t>& plane) {
+// Prints one plane as rows of numbers; false as soon as stdout has refused a write, so that
+// a full disk does not take the rest of a large level in vain.
+static bool PrintPlane(const std::vector<int16_t>& plane) {
     std::printf("[\n");
     for (int32_t row = 0; row < LevelHeight; row++) {
         std::printf("  [");
         for (int32_t col = 0; col < LevelWidth; col++)
             std::printf(col ? ", %d" : "%d", plane[static_cast<size_t>(row * LevelWidth + col)]);
         std::printf(row + 1 < LevelHeight ? "],\n" : "]\n");
+        if (!StdoutWritten(false)) return false;
     }
     std::printf("]");
+    return StdoutWritten(false);
 }
 
 static void Dump() {
     if (!LoadLevel(DumpPath)) return;
     std::printf("{\"width\": %d, \"height\": %d,\n\"tiles\": ", LevelWidth, LevelHeight);
-    PrintPlane(TilePlane);
+    if (!PrintPlane(TilePlane)) return;
     std::printf(",\n\"sprites\": ");
-    PrintPlane(SpritePlane);
+    if (!PrintPlane(SpritePlane)) return;
     std::printf("}\n");
+    StdoutWritten(true);
+}
+
+// A value as a message quotes it: numbers and short strings as written, anything else by its
+// kind only. A bad cell can be as large as the whole file, and a message stays one short line.
+static std::string Shown(const nlohmann::json& v) {
+    if (v.is_array()) return "an array";
+    if (v.is_object()) return "an object";
+    if (v.is_string() && v.get_ref<const std::string&>().size() > 20) return "a long string";
+    return v.dump(-1, ' ', true, nlohmann::json::error_handler_t::replace);
 }
 
 // Takes one plane of H rows of W numbers from the JSON into `plane`.
@@ -176,7 +194,7 @@ static bool TakePlane(const nlohmann::json& doc, const char* key, int32_t w, int
             const nlohmann::json& v = r[static_cast<size_t>(col)];
             std::string cell = at + ", column " + std::to_string(col);
             if (!v.is_number_integer()) {
-                Fail(cell + ": " + v.dump() + " is not a whole number");
+                Fail(cell + ": " + Shown(v) + " is not a whole number");
                 return false;
             }
             // Stored as 16-bit words: signed and unsigned spellings of a word are both fine.
@@ -184,7 +202,7 @@ static bool TakePlane(const nlohmann::json& doc, const char* key, int32_t w, int
                                ? v.get<uint64_t>() <= 65535
                                : v.get<int64_t>() >= -32768 && v.get<int64_t>() <= 65535;
             if (!inRange) {
-                Fail(cell + ": " + v.dump() + " is outside -32768..65535");
+                Fail(cell + ": " + Shown(v) + " is outside -32768..65535");
                 return false;
             }
             plane[static_cast<size_t>(row * w + col)] =
@@ -213,7 +231,21 @@ static void Build() {
         return;
     }
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    // Values nested deeper than the limit are dropped while parsing, so that a document of
+    // any depth neither builds a deep tree nor sends a later walk through it off the stack.
+    bool tooDeep = false;
+    nlohmann::json::parser_callback_t limitDepth =
+        [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+            if (depth <= MaxJsonDepth) return true;
+            tooDeep = true;
+            return false;
+        };
+    nlohmann::json doc = nlohmann::json::parse(text, limitDepth, false);
+    if (tooDeep) {
+        Fail(BuildJsonPath + ": values nested more than " + std::to_string(MaxJsonDepth) +
+             " deep; a level needs three");
+        return;
+    }
     if (doc.is_discarded() || !doc.is_object()) {
         Fail(BuildJsonPath + ": not a JSON object");
         return;
@@ -264,6 +296,7 @@ static void Info() {
     std::printf("length field: %u (%s)\n", lengthField,
                 verdict(lengthField, 32 + 4 * padded).c_str());
     std::printf("plane size field: %u (%s)\n", planeField, verdict(planeField, 2 * padded).c_str());
+    StdoutWritten(true);
 }
 
 void RegisterLevelCommands(CLI::App& app) {

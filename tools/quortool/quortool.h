@@ -7,3 +7,8 @@ extern int QuortoolStatus;
 
 void RegisterLevelCommands(CLI::App& app); // dump, build, info
 void RegisterDataCommands(CLI::App& app);  // unpack, pack, sheet
+
+// Whether everything written to stdout so far has reached it; `flush` first pushes out what
+// is still buffered. On a failed write it says so in one line on stderr (once a run) and sets
+// the exit status 2, so that a cut-off listing never passes for a whole one.
+bool StdoutWritten(bool flush);
