@@ -5,24 +5,28 @@
 #include <cctype>
 #include <filesystem>
 
+#include "platform/keycodes.h"
+
 namespace fs = std::filesystem;
 
 static constexpr int64_t kMicrosPerDay = 86400LL * 1000000LL;
 
 struct NamedKey {
     const char* name;
-    const char* key; // the key string; extended keys start with character 0
-    int length;
+    bool extended; // an extended key: character 0, then `code` as its scan code
+    char code;
 };
 
 static const NamedKey NamedKeys[] = {
-    {"Up", "\0H", 2},   {"Down", "\0P", 2}, {"Left", "\0K", 2},     {"Right", "\0M", 2},
-    {"Home", "\0G", 2}, {"End", "\0O", 2},  {"PgUp", "\0I", 2},     {"PgDn", "\0Q", 2},
-    {"Ins", "\0R", 2},  {"Del", "\0S", 2},  {"F1", "\0;", 2},       {"F2", "\0<", 2},
-    {"F3", "\0=", 2},   {"F4", "\0>", 2},   {"F5", "\0?", 2},       {"F6", "\0@", 2},
-    {"F7", "\0A", 2},   {"F8", "\0B", 2},   {"F9", "\0C", 2},       {"F10", "\0D", 2},
-    {"Enter", "\r", 1}, {"Esc", "\x1b", 1}, {"Backspace", "\b", 1}, {"Tab", "\t", 1},
-    {"Space", " ", 1},
+    {"Up", true, kScanUp},          {"Down", true, kScanDown},   {"Left", true, kScanLeft},
+    {"Right", true, kScanRight},    {"Home", true, kScanHome},   {"End", true, kScanEnd},
+    {"PgUp", true, kScanPgUp},      {"PgDn", true, kScanPgDn},   {"Ins", true, kScanIns},
+    {"Del", true, kScanDel},        {"F1", true, kScanF1},       {"F2", true, kScanF2},
+    {"F3", true, kScanF3},          {"F4", true, kScanF4},       {"F5", true, kScanF5},
+    {"F6", true, kScanF6},          {"F7", true, kScanF7},       {"F8", true, kScanF8},
+    {"F9", true, kScanF9},          {"F10", true, kScanF10},     {"Enter", false, kCharEnter},
+    {"Esc", false, kCharEsc},       {"Backspace", false, kCharBackspace},
+    {"Tab", false, kCharTab},       {"Space", false, ' '},
 };
 
 static bool SameNoCase(const std::string& a, const char* b) {
@@ -43,12 +47,13 @@ std::string ReplayKeyString(const std::string& name) {
     // A single visible character is that key itself, case kept ("a" and "A" differ).
     if (name.size() == 1) return IsPrintable(name[0]) ? name : std::string();
     for (const NamedKey& k : NamedKeys) {
-        if (SameNoCase(name, k.name)) return std::string(k.key, k.length);
+        if (SameNoCase(name, k.name))
+            return k.extended ? ExtendedKey(static_cast<uint8_t>(k.code)) : std::string(1, k.code);
     }
     if (name.size() == 6 && SameNoCase(name.substr(0, 5), "Ctrl+") &&
         std::isalpha(static_cast<unsigned char>(name[5]))) {
         int letter = std::toupper(static_cast<unsigned char>(name[5]));
-        return std::string(1, static_cast<char>(letter - 'A' + 1));
+        return std::string(1, CtrlKey(static_cast<char>(letter)));
     }
     return std::string();
 }

@@ -1,9 +1,7 @@
 // Key translation of the SDL backend, kept free of any window so that it can be tested alone.
 #include "backend/sdl_keys.h"
 
-static std::string Extended(int scanCode) {
-    return std::string(1, '\0') + static_cast<char>(scanCode);
-}
+#include "platform/keycodes.h"
 
 static bool CtrlWithoutAlt(uint16_t mod) {
     return (mod & KMOD_CTRL) && !(mod & KMOD_ALT);
@@ -22,36 +20,53 @@ std::string SdlKeyString(SDL_Keycode sym, uint16_t mod) {
         bool extended;
     };
     static const Named Keys[] = {
-        {SDLK_RETURN, 13, false},   {SDLK_KP_ENTER, 13, false}, {SDLK_ESCAPE, 27, false},
-        {SDLK_BACKSPACE, 8, false}, {SDLK_TAB, 9, false},       {SDLK_UP, 72, true},
-        {SDLK_DOWN, 80, true},      {SDLK_LEFT, 75, true},      {SDLK_RIGHT, 77, true},
-        {SDLK_HOME, 71, true},      {SDLK_END, 79, true},       {SDLK_PAGEUP, 73, true},
-        {SDLK_PAGEDOWN, 81, true},  {SDLK_INSERT, 82, true},    {SDLK_DELETE, 83, true},
-        {SDLK_F1, 59, true},        {SDLK_F2, 60, true},        {SDLK_F3, 61, true},
-        {SDLK_F4, 62, true},        {SDLK_F5, 63, true},        {SDLK_F6, 64, true},
-        {SDLK_F7, 65, true},        {SDLK_F8, 66, true},        {SDLK_F9, 67, true},
-        {SDLK_F10, 68, true},
+        {SDLK_RETURN, kCharEnter, false},
+        {SDLK_KP_ENTER, kCharEnter, false},
+        {SDLK_ESCAPE, kCharEsc, false},
+        {SDLK_BACKSPACE, kCharBackspace, false},
+        {SDLK_TAB, kCharTab, false},
+        {SDLK_UP, kScanUp, true},
+        {SDLK_DOWN, kScanDown, true},
+        {SDLK_LEFT, kScanLeft, true},
+        {SDLK_RIGHT, kScanRight, true},
+        {SDLK_HOME, kScanHome, true},
+        {SDLK_END, kScanEnd, true},
+        {SDLK_PAGEUP, kScanPgUp, true},
+        {SDLK_PAGEDOWN, kScanPgDn, true},
+        {SDLK_INSERT, kScanIns, true},
+        {SDLK_DELETE, kScanDel, true},
+        {SDLK_F1, kScanF1, true},
+        {SDLK_F2, kScanF2, true},
+        {SDLK_F3, kScanF3, true},
+        {SDLK_F4, kScanF4, true},
+        {SDLK_F5, kScanF5, true},
+        {SDLK_F6, kScanF6, true},
+        {SDLK_F7, kScanF7, true},
+        {SDLK_F8, kScanF8, true},
+        {SDLK_F9, kScanF9, true},
+        {SDLK_F10, kScanF10, true},
     };
     // With Num Lock off the keypad is a second set of cursor keys; with it on, its digits
     // come as text input.
     static const Named Keypad[] = {
-        {SDLK_KP_8, 72, true},      {SDLK_KP_2, 80, true}, {SDLK_KP_4, 75, true},
-        {SDLK_KP_6, 77, true},      {SDLK_KP_7, 71, true}, {SDLK_KP_1, 79, true},
-        {SDLK_KP_9, 73, true},      {SDLK_KP_3, 81, true}, {SDLK_KP_0, 82, true},
-        {SDLK_KP_PERIOD, 83, true},
+        {SDLK_KP_8, kScanUp, true},    {SDLK_KP_2, kScanDown, true}, {SDLK_KP_4, kScanLeft, true},
+        {SDLK_KP_6, kScanRight, true}, {SDLK_KP_7, kScanHome, true}, {SDLK_KP_1, kScanEnd, true},
+        {SDLK_KP_9, kScanPgUp, true},  {SDLK_KP_3, kScanPgDn, true}, {SDLK_KP_0, kScanIns, true},
+        {SDLK_KP_PERIOD, kScanDel, true},
     };
     for (const Named& k : Keys) {
         if (k.sym == sym)
-            return k.extended ? Extended(k.code) : std::string(1, static_cast<char>(k.code));
+            return k.extended ? ExtendedKey(static_cast<uint8_t>(k.code))
+                              : std::string(1, static_cast<char>(k.code));
     }
     if (!(mod & KMOD_NUM)) {
         for (const Named& k : Keypad) {
-            if (k.sym == sym) return Extended(k.code);
+            if (k.sym == sym) return ExtendedKey(static_cast<uint8_t>(k.code));
         }
     }
     // SDL key codes follow the layout, so Ctrl+Z is the key that shows Z on this keyboard.
     if (CtrlWithoutAlt(mod) && sym >= SDLK_a && sym <= SDLK_z)
-        return std::string(1, static_cast<char>(sym - SDLK_a + 1));
+        return std::string(1, CtrlKey(static_cast<char>(sym - SDLK_a + 'A')));
     return std::string();
 }
 

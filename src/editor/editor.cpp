@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "ui/keys.h"
 #include "screen/images.h"
+#include "screen/glyphs.h"
 #include "screen/screen.h"
 #include "screen/text.h"
 #include "ui/menu.h"
@@ -54,8 +55,8 @@ static std::string SpriteText(int16_t value) {
     return std::to_string(value);
 }
 
-static std::string Label(int glyph) {
-    return std::string(1, static_cast<char>(glyph));
+static std::string Label(char glyph) {
+    return std::string(1, glyph);
 }
 
 static void DrawStatusArea() {
@@ -75,14 +76,14 @@ static void DrawStatusArea() {
     DrawTile(41, 183, TileSlots[1]);
     DrawTile(73, 183, TileSlots[2]);
 
-    DrawText(Label(15) + Field(std::to_string(CurrentTile), 3), 16, 23);
+    DrawText(Label(GlyphLabelCurrentTile) + Field(std::to_string(CurrentTile), 3), 16, 23);
     // A cursor beyond the level has no tile or sprite: those two fields stay blank.
     const bool onLevel = CursorOnLevel();
-    DrawText(Label(9) + Field(onLevel ? std::to_string(TilePlane[CellIndex()]) : "", 3), 21, 23);
-    DrawText(Label(127) + Field(onLevel ? SpriteText(SpritePlane[CellIndex()]) : "", 6), 26, 23);
+    DrawText(Label(GlyphLabelCellTile) + Field(onLevel ? std::to_string(TilePlane[CellIndex()]) : "", 3), 21, 23);
+    DrawText(Label(GlyphLabelCellSprite) + Field(onLevel ? SpriteText(SpritePlane[CellIndex()]) : "", 6), 26, 23);
 
     FillBox(287, 166, 319, 191, 15);
-    DrawText(Label(17) + Field(SpriteText(CurrentSprite), 6), 32, 24);
+    DrawText(Label(GlyphLabelCurrentSprite) + Field(SpriteText(CurrentSprite), 6), 32, 24);
     if (CurrentSprite >= 1 && CurrentSprite <= SpriteCount && CurrentSprite <= MaxSprites) {
         DrawImage(287, 166, SpriteImages[CurrentSprite - 1], -1);
     } else if (CurrentSprite == 255) {
@@ -273,20 +274,36 @@ struct KeyCommand {
 };
 
 static const KeyCommand KeyTable[] = {
-    {true, 72, MoveUp},          {true, 75, MoveLeft},           {true, 77, MoveRight},
-    {true, 80, MoveDown},        {false, '+', NextTile},         {false, '-', PreviousTile},
-    {false, 'r', MarkRectangle}, {false, 'l', MarkLine},         {false, 13, FinishArea},
-    {false, 'f', Fill},          {false, ' ', PlaceCurrentTile}, {false, 'z', PlaceSlot0},
-    {false, 'x', PlaceSlot1},    {false, 'c', PlaceSlot2},       {false, '.', TakeTile},
-    {false, 26, TakeSlot0}, // Ctrl+Z
-    {false, 24, TakeSlot1}, // Ctrl+X
-    {false, 3, TakeSlot2},  // Ctrl+C
-    {false, 't', ChooseTile},    {false, 'a', PlaceSprite},      {false, 'A', RemoveSprite},
-    {false, 'K', RemoveSprite},  {false, 'S', RemoveSprite},     {false, 'k', PlaceSprite255},
-    {false, 1, TakeSprite},  // Ctrl+A
-    {false, 19, TakeSprite}, // Ctrl+S
-    {false, 's', ChooseSprite},  {false, 'm', ToggleRawSprites}, {false, 'g', ToggleGrid},
-    {false, 27, Escape},
+    {true, kScanUp, MoveUp},
+    {true, kScanLeft, MoveLeft},
+    {true, kScanRight, MoveRight},
+    {true, kScanDown, MoveDown},
+    {false, '+', NextTile},
+    {false, '-', PreviousTile},
+    {false, 'r', MarkRectangle},
+    {false, 'l', MarkLine},
+    {false, kCharEnter, FinishArea},
+    {false, 'f', Fill},
+    {false, ' ', PlaceCurrentTile},
+    {false, 'z', PlaceSlot0},
+    {false, 'x', PlaceSlot1},
+    {false, 'c', PlaceSlot2},
+    {false, '.', TakeTile},
+    {false, CtrlKey('Z'), TakeSlot0},
+    {false, CtrlKey('X'), TakeSlot1},
+    {false, CtrlKey('C'), TakeSlot2},
+    {false, 't', ChooseTile},
+    {false, 'a', PlaceSprite},
+    {false, 'A', RemoveSprite},
+    {false, 'K', RemoveSprite},
+    {false, 'S', RemoveSprite},
+    {false, 'k', PlaceSprite255},
+    {false, CtrlKey('A'), TakeSprite},
+    {false, CtrlKey('S'), TakeSprite},
+    {false, 's', ChooseSprite},
+    {false, 'm', ToggleRawSprites},
+    {false, 'g', ToggleGrid},
+    {false, kCharEsc, Escape},
 };
 
 static void RunKey(const std::string& key) {
@@ -304,7 +321,7 @@ static void RunKey(const std::string& key) {
 void EditorLoop() {
     LevelLoaded = 1;
     RedrawWholeView();
-    DrawText(std::string(40, static_cast<char>(24)), 0, 20);
+    DrawText(std::string(40, GlyphSeparator), 0, 20);
 
     for (;;) {
         DrawStatusArea();

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "screen/glyphs.h"
 #include "screen/images.h"
 #include "screen/screen.h"
 
@@ -52,12 +53,12 @@ void DrawText(const std::string& text, int16_t col, int16_t row) {
 void DrawFrame(int16_t col, int16_t row, int16_t width, int16_t height) {
     if (width < 2 || height < 2) return;
     size_t inner = static_cast<size_t>(width - 2);
-    DrawText(char(23) + std::string(inner, char(24)) + char(25), col, row);
-    std::string middle = char(26) + std::string(inner, ' ') + char(27);
+    DrawText(GlyphFrameTopLeft + std::string(inner, GlyphFrameTop) + GlyphFrameTopRight, col, row);
+    std::string middle = GlyphFrameLeft + std::string(inner, ' ') + GlyphFrameRight;
     for (int32_t r = 1; r < height - 1; r++) {
         DrawText(middle, col, static_cast<int16_t>(row + r));
     }
-    DrawText(char(28) + std::string(inner, char(29)) + char(30), col,
+    DrawText(GlyphFrameBottomLeft + std::string(inner, GlyphFrameBottom) + GlyphFrameBottomRight, col,
              static_cast<int16_t>(row + height - 1));
 }
 

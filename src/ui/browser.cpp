@@ -9,6 +9,7 @@
 
 #include "filesys/filefunc.h"
 #include "platform/platform.h"
+#include "screen/glyphs.h"
 #include "screen/text.h"
 #include "ui/keys.h"
 #include "ui/widgets.h"
@@ -89,7 +90,7 @@ static Listing ListDirectory(const std::string& extension) {
 static std::string CellText(const std::string& entry, bool highlighted) {
     std::string name = entry;
     if (int(name.size()) > NameWidth) name = name.substr(0, NameWidth - 1) + "~";
-    std::string text = std::string(highlighted ? "\x09 " : "  ") + name;
+    std::string text = std::string(1, highlighted ? GlyphPointer : ' ') + " " + name;
     text.resize(CellWidth, ' ');
     return text;
 }
@@ -109,8 +110,8 @@ static void DrawList(const Listing& list, int top, int sel) {
     }
 
     DrawText("OPEN FILE: ", 5, 23);
-    DrawText(top > 0 ? "\x0f" : " ", 34, 1);
-    DrawText(total - top * RowCells > VisibleCells ? "\x13" : " ", 34, 23);
+    DrawText(std::string(1, top > 0 ? GlyphMoreAbove : ' '), 34, 1);
+    DrawText(std::string(1, total - top * RowCells > VisibleCells ? GlyphMoreBelow : ' '), 34, 23);
 }
 
 // The name field for a text longer than its 19 cells (a long host name chosen from the
@@ -123,7 +124,7 @@ static std::string EditLongField(std::string& text) {
         std::string key;
         while (key.empty())
             key = PollKey();
-        if (key == "\b") {
+        if (key == KeyBackspace) {
             text.pop_back();
             continue;
         }

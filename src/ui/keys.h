@@ -5,18 +5,21 @@
 
 #include <string>
 
+#include "platform/keycodes.h"
+
 // Every waiting loop of the system polls the keyboard through this: "" when no key waits,
 // else the key. A request to close the window, made while the program waits, is acted on
 // here, as choosing Quit and answering "y" would be.
 std::string PollKey();
 
-inline const std::string KeyEnter = "\r";
-inline const std::string KeyEsc = "\x1b";
-inline const std::string KeyUp = std::string("\0\x48", 2);    // scan code 72
-inline const std::string KeyDown = std::string("\0\x50", 2);  // scan code 80
-inline const std::string KeyLeft = std::string("\0\x4B", 2);  // scan code 75
-inline const std::string KeyRight = std::string("\0\x4D", 2); // scan code 77
-inline const std::string KeyHome = std::string("\0\x47", 2);  // scan code 71
-inline const std::string KeyEnd = std::string("\0\x4F", 2);   // scan code 79
-inline const std::string KeyPgUp = std::string("\0\x49", 2);  // scan code 73
-inline const std::string KeyPgDn = std::string("\0\x51", 2);  // scan code 81
+inline const std::string KeyEnter(1, kCharEnter);
+inline const std::string KeyEsc(1, kCharEsc);
+inline const std::string KeyBackspace(1, kCharBackspace);
+inline const std::string KeyUp = ExtendedKey(kScanUp);
+inline const std::string KeyDown = ExtendedKey(kScanDown);
+inline const std::string KeyLeft = ExtendedKey(kScanLeft);
+inline const std::string KeyRight = ExtendedKey(kScanRight);
+inline const std::string KeyHome = ExtendedKey(kScanHome);
+inline const std::string KeyEnd = ExtendedKey(kScanEnd);
+inline const std::string KeyPgUp = ExtendedKey(kScanPgUp);
+inline const std::string KeyPgDn = ExtendedKey(kScanPgDn);

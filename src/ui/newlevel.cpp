@@ -8,6 +8,7 @@
 
 #include "level/editstate.h"
 #include "level/level.h"
+#include "screen/glyphs.h"
 #include "screen/text.h"
 #include "ui/fileflows.h"
 #include "ui/keys.h"
@@ -63,7 +64,7 @@ static std::string FieldText(double value, double low) {
 // with, `low` the smallest value the Left arrow lowers to. On Enter returns true with the
 // field's value in `value`.
 static bool AskField(int16_t row, const char* label, int16_t current, double low, double& value) {
-    DrawText(std::string(label) + char(21) + "   " + char(17), 13, row);
+    DrawText(std::string(label) + GlyphFieldOpen + "   " + GlyphFieldClose, 13, row);
     std::string text = FieldText(current, low);
     for (;;) {
         std::string key = EditText(text, FieldLength, FieldCol, row);

@@ -6,6 +6,7 @@
 #include "ui/widgets.h"
 
 #include "platform/platform.h"
+#include "screen/glyphs.h"
 #include "screen/text.h"
 #include "ui/keys.h"
 
@@ -24,10 +25,10 @@ static std::string WaitWithPointer(int16_t col, int16_t row, int& frame) {
     for (;;) {
         std::string key = PollKey();
         if (PlatformClock() - last > PointerPeriod) {
-            frame = (frame + 1) % 4;
+            frame = (frame + 1) % PointerFrames;
             last = PlatformClock();
         }
-        DrawCell(static_cast<char>(9 + frame), col, row);
+        DrawCell(static_cast<char>(GlyphPointer + frame), col, row);
         if (!key.empty()) return key;
     }
 }
@@ -62,13 +63,13 @@ std::string EditText(std::string& text, int16_t maxLength, int16_t col, int16_t 
         bool hasRoom = static_cast<int32_t>(text.size()) < maxLength;
         int16_t cursorCol = static_cast<int16_t>(col + static_cast<int32_t>(text.size()));
         bool shown = true;
-        if (hasRoom) DrawCell('_', cursorCol, row);
+        if (hasRoom) DrawCell(GlyphCursor, cursorCol, row);
         double last = PlatformClock();
         std::string key;
         while (key.empty()) {
             key = PollKey();
             if (key.empty() && PlatformClock() - last > CursorPeriod) {
-                if (hasRoom) DrawCell(shown ? ' ' : '_', cursorCol, row);
+                if (hasRoom) DrawCell(shown ? ' ' : GlyphCursor, cursorCol, row);
                 shown = !shown;
                 last = PlatformClock();
             }
@@ -76,7 +77,7 @@ std::string EditText(std::string& text, int16_t maxLength, int16_t col, int16_t 
         if (hasRoom) DrawCell(' ', cursorCol, row);
 
         unsigned char first = static_cast<unsigned char>(key[0]);
-        if (key.size() == 1 && first == 8) {
+        if (key.size() == 1 && first == kCharBackspace) {
             if (!text.empty()) {
                 text.pop_back();
                 DrawCell(' ', static_cast<int16_t>(col + static_cast<int32_t>(text.size())), row);
