@@ -10,11 +10,10 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "screen/datalayout.h"
 #include "screen/images.h"
 #include "screen/text.h"
 
-constexpr int32_t ExitScreenSize = 3680;
-constexpr int32_t MaxSpritePixels = 32767;
 
 std::string DataFileDirectory;
 bool DataFileUnusable = false;
@@ -95,13 +94,13 @@ static int32_t ReadInt32At(DataSource& source, int64_t offset) {
 // Why the font cannot be used, or "": it must lie wholly inside the file, and at least one
 // visible character must have an 8 x 8 glyph. Single broken glyphs are the loader's to hold.
 static std::string WhyFontUnusable(DataSource& source) {
-    const int64_t font = ReadInt32At(source, 28);
-    if (font < 0 || font + 4 > source.length) return "the font lies outside the file";
-    if (font + 4 + static_cast<int64_t>(sizeof GlyphImages) > source.length)
+    const int64_t font = ReadInt32At(source, DatFontField);
+    if (font < 0 || font + DatCountSize > source.length) return "the font lies outside the file";
+    if (font + DatCountSize + static_cast<int64_t>(sizeof GlyphImages) > source.length)
         return "the font runs past the end of the file";
     for (int32_t code = '!'; code <= '~'; code++) {
         uint8_t size[2];
-        SeekData(source, font + 4 + code * static_cast<int64_t>(sizeof GlyphImages[0]));
+        SeekData(source, font + DatCountSize + code * static_cast<int64_t>(sizeof GlyphImages[0]));
         ReadData(source, size, 2);
         if (size[0] == 8 && size[1] == 8) return "";
     }
@@ -113,12 +112,12 @@ static std::string WhyFontUnusable(DataSource& source) {
 // count beyond the table or a set cut short is the loader's to hold.
 static std::string WhyTileSetUnusable(DataSource& source) {
     const std::string set = "tile set " + std::to_string(TilesetIndex);
-    const int64_t section = ReadInt32At(source, 16 + 4 * TilesetIndex);
-    if (section < 0 || section + 4 > source.length)
+    const int64_t section = ReadInt32At(source, DatTileField(TilesetIndex));
+    if (section < 0 || section + DatCountSize > source.length)
         return "the tiles of " + set + " lie outside the file";
     const int32_t count = ReadInt32At(source, section);
     if (count < 0) return set + " claims " + std::to_string(count) + " tiles";
-    if (count > 0 && section + 4 + static_cast<int64_t>(sizeof TileImages[0]) > source.length)
+    if (count > 0 && section + DatCountSize + static_cast<int64_t>(sizeof TileImages[0]) > source.length)
         return "the tiles of " + set + " lie outside the file";
     return "";
 }
@@ -168,7 +167,7 @@ static std::vector<uint8_t> ReadPicture(DataSource& source) {
     uint8_t size[2];
     ReadData(source, size, 2);
     int32_t pixels = size[0] * size[1];
-    if (pixels > MaxSpritePixels) source.damaged = true;
+    if (pixels > DatMaxPictureArea) source.damaged = true;
     std::vector<uint8_t> picture(static_cast<size_t>(2 + pixels));
     picture[0] = size[0];
     picture[1] = size[1];
@@ -188,8 +187,8 @@ static void KeepWithinSlot(DataSource& source, uint8_t* record, int32_t slotSize
 
 void LoadGlyphs() {
     DataSource source = OpenDataSource(true);
-    int32_t font = ReadInt32At(source, 28);
-    SeekData(source, static_cast<int64_t>(font) + 4);
+    int32_t font = ReadInt32At(source, DatFontField);
+    SeekData(source, static_cast<int64_t>(font) + DatCountSize);
     for (auto& glyph : GlyphImages) {
         ReadData(source, glyph, sizeof glyph);
         KeepWithinSlot(source, glyph, sizeof glyph);
@@ -199,7 +198,7 @@ void LoadGlyphs() {
 
 void LoadTileImages() {
     DataSource source = OpenDataSource(true);
-    int32_t section = ReadInt32At(source, 16 + 4 * TilesetIndex);
+    int32_t section = ReadInt32At(source, DatTileField(TilesetIndex));
     TileCount = HeldCount(source, ReadInt32At(source, section), MaxTiles);
     for (int32_t i = 0; i < TileCount; i++) {
         ReadData(source, TileImages[i], sizeof TileImages[i]);
@@ -211,12 +210,12 @@ void LoadTileImages() {
 
 void LoadSpriteImages() {
     DataSource source = OpenDataSource(true);
-    int32_t section = ReadInt32At(source, 4 * TilesetIndex);
+    int32_t section = ReadInt32At(source, DatSpriteField(TilesetIndex));
     SpriteCount = HeldCount(source, ReadInt32At(source, section), MaxSprites);
     for (int32_t i = 0; i < SpriteCount; i++)
         SpriteImages[i] = ReadPicture(source);
-    int32_t shared = ReadInt32At(source, 12);
-    SeekData(source, static_cast<int64_t>(shared) + 4);
+    int32_t shared = ReadInt32At(source, DatSharedField);
+    SeekData(source, static_cast<int64_t>(shared) + DatCountSize);
     Sprite255Image = ReadPicture(source);
     MenuPicture = ReadPicture(source);
     CloseDataSource(source);
@@ -224,8 +223,8 @@ void LoadSpriteImages() {
 
 int ReadExitScreen(uint8_t* out3680) {
     DataSource source = OpenDataSource(false);
-    SeekData(source, static_cast<int64_t>(source.length) - ExitScreenSize);
-    ReadData(source, out3680, ExitScreenSize);
+    SeekData(source, static_cast<int64_t>(source.length) - DatExitScreenSize);
+    ReadData(source, out3680, DatExitScreenSize);
     bool whole = !source.damaged;
     CloseDataSource(source);
     return whole ? 1 : 0;

@@ -7,14 +7,14 @@
 #include "screen/datafile.h"
 #include "screen/screen.h"
 
-uint8_t TileImages[MaxTiles][258];
+uint8_t TileImages[MaxTiles][DatTileRecordSize];
 bool TileSlotFilled[MaxTiles];
 int32_t TileCount = 0;
 std::vector<uint8_t> SpriteImages[MaxSprites];
 int32_t SpriteCount = 0;
 std::vector<uint8_t> Sprite255Image;
 std::vector<uint8_t> MenuPicture;
-uint8_t GlyphImages[128][66];
+uint8_t GlyphImages[DatGlyphCount][DatGlyphRecordSize];
 
 // Width and height always come from the record itself; mode -1 is opaque, every other mode
 // leaves colour 255 transparent.
@@ -57,7 +57,7 @@ void DrawImageRows(int16_t x, int16_t y, const std::vector<uint8_t>& image, int1
 void DrawTile(int16_t x, int16_t y, int16_t tile) {
     if (tile < 0) return;
     if (tile < 320 || (tile < TileCount && tile < MaxTiles)) {
-        if (TileSlotFilled[tile]) DrawImageBounded(x, y, TileImages[tile], 258, -1);
+        if (TileSlotFilled[tile]) DrawImageBounded(x, y, TileImages[tile], DatTileRecordSize, -1);
         return;
     }
     FillBox(x, y, static_cast<int16_t>(x + 15), static_cast<int16_t>(y + 15), 12);

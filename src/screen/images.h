@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <vector>
 
-constexpr int MaxTiles = 690;
-constexpr int MaxSprites = 18;
+#include "screen/datalayout.h"
 
-extern uint8_t TileImages[MaxTiles][258];
+constexpr int MaxTiles = DatMaxTiles;
+constexpr int MaxSprites = DatMaxSprites;
+
+extern uint8_t TileImages[MaxTiles][DatTileRecordSize];
 // Set by the tile loader for every slot it has filled; DrawTile draws nothing from a slot
 // that no tile set has filled yet.
 extern bool TileSlotFilled[MaxTiles];
@@ -17,7 +19,7 @@ extern std::vector<uint8_t> SpriteImages[MaxSprites];
 extern int32_t SpriteCount;
 extern std::vector<uint8_t> Sprite255Image;
 extern std::vector<uint8_t> MenuPicture;
-extern uint8_t GlyphImages[128][66];
+extern uint8_t GlyphImages[DatGlyphCount][DatGlyphRecordSize];
 
 // mode -1 draws opaque; any other mode leaves colour 255 transparent.
 void DrawImage(int16_t x, int16_t y, const uint8_t* image, int16_t mode);

@@ -5,11 +5,9 @@
 #include "filesys/filefunc.h"
 #include "platform/platform.h"
 #include "screen/datafile.h"
+#include "screen/datalayout.h"
 
 std::string ProgramDir;
-
-// The exit screen is 80 x 23 text cells of a character and an attribute byte each.
-constexpr int ExitScreenCells = 80 * 23;
 
 // Makes `dir` (drive, ":\\" and a path, ending in a backslash) the current directory of its
 // drive. The trailing backslash is left off except at a root, where it is the whole path.
@@ -25,8 +23,8 @@ void QuitProgram() {
     ChangeToDirectory(ProgramDir);
 
     // A data file too short to hold an exit screen shows none: the text screen stays blank.
-    static uint8_t cells[2 * ExitScreenCells];
-    int count = ReadExitScreen(cells) == 1 ? ExitScreenCells : 0;
+    static uint8_t cells[DatExitScreenSize];
+    int count = ReadExitScreen(cells) == 1 ? DatExitScreenCells : 0;
     PlatformShowTextScreen(cells, count, 24, 1);
     PlatformExit(0);
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "screen/datalayout.h"
+
 // Everything a data file holds. Pictures are ImageRecords: width, height, then the pixels.
 struct DataContent {
     std::vector<std::vector<uint8_t>> tiles[3];   // each 16 x 16, 258 bytes
@@ -15,12 +17,6 @@ struct DataContent {
     std::vector<std::vector<uint8_t>> glyphs; // 128 of 8 x 8, 66 bytes
     std::vector<uint8_t> exitScreen;          // 80 x 23 character and attribute pairs
 };
-
-constexpr int DatMaxTiles = 690;
-constexpr int DatMaxSprites = 18;
-constexpr int DatGlyphCount = 128;
-constexpr int DatExitScreenSize = 3680;
-constexpr int DatMaxPictureArea = 32767;
 
 inline void DatPut32(std::vector<uint8_t>& out, size_t at, int32_t v) {
     for (int i = 0; i < 4; i++)
@@ -56,7 +52,7 @@ inline std::string CheckDataContent(const DataContent& c) {
             return "tile set " + set + " has more than 18 sprites";
         for (size_t i = 0; i < c.tiles[s].size(); i++) {
             const std::vector<uint8_t>& t = c.tiles[s][i];
-            if (t.size() != 258 || t[0] != 16 || t[1] != 16)
+            if (t.size() != size_t(DatTileRecordSize) || t[0] != 16 || t[1] != 16)
                 return "tile " + std::to_string(i) + " of set " + set + " is not 16 x 16";
         }
         for (size_t i = 0; i < c.sprites[s].size(); i++) {
@@ -71,7 +67,7 @@ inline std::string CheckDataContent(const DataContent& c) {
     if (c.glyphs.size() != size_t(DatGlyphCount)) return "the font does not have 128 glyphs";
     for (size_t i = 0; i < c.glyphs.size(); i++) {
         const std::vector<uint8_t>& g = c.glyphs[i];
-        if (g.size() != 66 || g[0] != 8 || g[1] != 8)
+        if (g.size() != size_t(DatGlyphRecordSize) || g[0] != 8 || g[1] != 8)
             return "glyph " + std::to_string(i) + " is not 8 x 8";
     }
     if (c.exitScreen.size() != size_t(DatExitScreenSize))
@@ -83,24 +79,24 @@ inline std::string CheckDataContent(const DataContent& c) {
 // pictures, font, exit screen), so the same content always gives the same bytes. The unread
 // word in front of the shared pictures and the font holds their number of pictures.
 inline std::vector<uint8_t> BuildDataFile(const DataContent& c) {
-    std::vector<uint8_t> out(32, 0);
+    std::vector<uint8_t> out(DatHeaderSize, 0);
     for (int s = 0; s < 3; s++) {
-        DatPut32(out, size_t(16 + 4 * s), int32_t(out.size()));
+        DatPut32(out, size_t(DatTileField(s)), int32_t(out.size()));
         DatAppend32(out, int32_t(c.tiles[s].size()));
         for (const std::vector<uint8_t>& t : c.tiles[s])
             out.insert(out.end(), t.begin(), t.end());
     }
     for (int s = 0; s < 3; s++) {
-        DatPut32(out, size_t(4 * s), int32_t(out.size()));
+        DatPut32(out, size_t(DatSpriteField(s)), int32_t(out.size()));
         DatAppend32(out, int32_t(c.sprites[s].size()));
         for (const std::vector<uint8_t>& p : c.sprites[s])
             out.insert(out.end(), p.begin(), p.end());
     }
-    DatPut32(out, 12, int32_t(out.size()));
+    DatPut32(out, DatSharedField, int32_t(out.size()));
     DatAppend32(out, 2);
     out.insert(out.end(), c.sprite255.begin(), c.sprite255.end());
     out.insert(out.end(), c.menuPicture.begin(), c.menuPicture.end());
-    DatPut32(out, 28, int32_t(out.size()));
+    DatPut32(out, DatFontField, int32_t(out.size()));
     DatAppend32(out, DatGlyphCount);
     for (const std::vector<uint8_t>& g : c.glyphs)
         out.insert(out.end(), g.begin(), g.end());
@@ -114,7 +110,7 @@ inline std::vector<uint8_t> BuildDataFile(const DataContent& c) {
 inline std::string ParseDataFile(const std::vector<uint8_t>& in, DataContent& c) {
     c = DataContent();
     size_t size = in.size();
-    if (size < 32) return "the file is too short for a header";
+    if (size < size_t(DatHeaderSize)) return "the file is too short for a header";
     if (size < size_t(DatExitScreenSize)) return "the file is too short for an exit screen";
     auto offsetAt = [&](size_t field, size_t& offset) {
         int32_t v = DatGet32(in, field);
@@ -133,18 +129,18 @@ inline std::string ParseDataFile(const std::vector<uint8_t>& in, DataContent& c)
     for (int s = 0; s < 3; s++) {
         std::string set = std::to_string(s);
         size_t p;
-        if (!offsetAt(size_t(16 + 4 * s), p))
+        if (!offsetAt(size_t(DatTileField(s)), p))
             return "the tile section of set " + set + " lies outside the file";
         int32_t count = DatGet32(in, p);
         if (count < 0 || count > DatMaxTiles)
             return "tile set " + set + " claims " + std::to_string(count) + " tiles";
-        if (p + 4 + 258 * size_t(count) > size)
+        if (p + 4 + size_t(DatTileRecordSize) * size_t(count) > size)
             return "the tiles of set " + set + " run past the end of the file";
         for (int32_t i = 0; i < count; i++) {
-            size_t at = p + 4 + 258 * size_t(i);
-            c.tiles[s].emplace_back(in.begin() + long(at), in.begin() + long(at + 258));
+            size_t at = p + 4 + size_t(DatTileRecordSize) * size_t(i);
+            c.tiles[s].emplace_back(in.begin() + long(at), in.begin() + long(at + DatTileRecordSize));
         }
-        if (!offsetAt(size_t(4 * s), p))
+        if (!offsetAt(size_t(DatSpriteField(s)), p))
             return "the sprite section of set " + set + " lies outside the file";
         count = DatGet32(in, p);
         if (count < 0 || count > DatMaxSprites)
@@ -158,15 +154,15 @@ inline std::string ParseDataFile(const std::vector<uint8_t>& in, DataContent& c)
         }
     }
     size_t p;
-    if (!offsetAt(12, p)) return "the shared pictures lie outside the file";
+    if (!offsetAt(DatSharedField, p)) return "the shared pictures lie outside the file";
     size_t at = p + 4;
     if (!readRecord(at, c.sprite255) || !readRecord(at, c.menuPicture))
         return "the shared pictures run past the end of the file";
-    if (!offsetAt(28, p)) return "the font lies outside the file";
-    if (p + 4 + 66 * size_t(DatGlyphCount) > size) return "the font runs past the end of the file";
+    if (!offsetAt(DatFontField, p)) return "the font lies outside the file";
+    if (p + 4 + size_t(DatGlyphRecordSize) * size_t(DatGlyphCount) > size) return "the font runs past the end of the file";
     for (int g = 0; g < DatGlyphCount; g++) {
-        at = p + 4 + 66 * size_t(g);
-        c.glyphs.emplace_back(in.begin() + long(at), in.begin() + long(at + 66));
+        at = p + 4 + size_t(DatGlyphRecordSize) * size_t(g);
+        c.glyphs.emplace_back(in.begin() + long(at), in.begin() + long(at + DatGlyphRecordSize));
     }
     c.exitScreen.assign(in.end() - DatExitScreenSize, in.end());
     return "";
