@@ -14,16 +14,11 @@
 
 #include "filesys/filefunc.h"
 #include "level/level.h"
+#include "level/levelformat.h"
 #include "platform/platform.h"
 
-constexpr uint16_t kRunMarker = 0xFEFE;
-constexpr int32_t kHeaderBytes = 20; // length, then the eight plain header words
 constexpr int32_t kReadChunk = 65536;
 
-// Plane length padded to a multiple of 8 words.
-static int32_t PaddedPlaneLength(int32_t cells) {
-    return (cells + 7) / 8 * 8;
-}
 
 // Buffered sequential reading of little-endian words from an open file.
 struct WordReader {
@@ -78,7 +73,7 @@ static int32_t PlainWords(const uint8_t* bytes, int32_t count) {
     int32_t i = 0;
 #if defined(__SSE2__)
     // Sixteen words at a time where the processor compares eight words in one step.
-    const __m128i marker = _mm_set1_epi16(static_cast<int16_t>(kRunMarker));
+    const __m128i marker = _mm_set1_epi16(static_cast<int16_t>(LevelRunMarker));
     for (; i + 16 <= count; i += 16) {
         const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 2 * i));
         const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 2 * i + 16));
@@ -100,13 +95,13 @@ int16_t ReadLevelFile(const std::string& path) {
     int handle = PlatformOpenFile(path, kFileRead);
     if (handle < 0) return 0;
     uint8_t size[4];
-    PlatformSeekFile(handle, 4);
+    PlatformSeekFile(handle, LevelWidthField);
     PlatformReadFile(handle, size, 4);
     const int16_t w = static_cast<int16_t>(size[0] | size[1] << 8);
     const int16_t h = static_cast<int16_t>(size[2] | size[3] << 8);
     const int32_t cells = static_cast<int32_t>(w) * h;
     // A size the model cannot hold, or that could not be saved again, is not a level.
-    if (w < 1 || h < 1 || cells > MaxLevelCells || PlatformSeekFile(handle, kHeaderBytes) != 1) {
+    if (w < 1 || h < 1 || cells > MaxLevelCells || PlatformSeekFile(handle, LevelHeaderBytes) != 1) {
         PlatformCloseFile(handle);
         return 0;
     }
@@ -172,7 +167,7 @@ int16_t ReadLevelFile(const std::string& path) {
         bool ok = true;
         uint16_t v = ReadWord(reader, ok);
         if (!ok) break;
-        if (v == kRunMarker) {
+        if (v == LevelRunMarker) {
             // Count and value are read as they come: missing bytes are zeros. The count is
             // unsigned, so a run holds up to 65535 copies.
             bool ignored = true;
@@ -204,8 +199,8 @@ static void PutPlane(std::vector<uint8_t>& out, const std::vector<int16_t>& plan
                      int32_t padded) {
     for (int32_t i = 0; i < cells; i++) {
         uint16_t v = static_cast<uint16_t>(plane[static_cast<size_t>(i)]);
-        if (v == kRunMarker) {
-            PutWord(out, kRunMarker);
+        if (v == LevelRunMarker) {
+            PutWord(out, LevelRunMarker);
             PutWord(out, 1);
         }
         PutWord(out, v);
@@ -225,17 +220,17 @@ int16_t WriteLevelFile(const std::string& path) {
 
     std::vector<uint8_t> out;
     out.reserve(static_cast<size_t>(26 + 4 * padded + 64));
-    const uint32_t length = static_cast<uint32_t>(32 + 4 * padded);
+    const uint32_t length = LevelDecodedLength(cells);
     PutWord(out, static_cast<uint16_t>(length & 0xFFFF));
     PutWord(out, static_cast<uint16_t>(length >> 16));
     PutWord(out, static_cast<uint16_t>(w));
     PutWord(out, static_cast<uint16_t>(h));
-    PutWord(out, 2); // number of planes
+    PutWord(out, LevelPlaneCount);
     for (int i = 0; i < 4; i++)
         PutWord(out, 0);
     PutWord(out, static_cast<uint16_t>(2 * padded)); // plane size in bytes
-    PutWord(out, kRunMarker);                        // header words 8 to 15: eight zeros
-    PutWord(out, 8);
+    PutWord(out, LevelRunMarker); // header words 8 to 15: eight zeros
+    PutWord(out, LevelZeroHeaderWords);
     PutWord(out, 0);
     PutPlane(out, TilePlane, cells, padded);
     PutPlane(out, SpritePlane, cells, padded);

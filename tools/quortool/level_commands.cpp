@@ -11,6 +11,7 @@
 
 #include "level/level.h"
 #include "level/levelfile.h"
+#include "level/levelformat.h"
 #include "platform/dos_host.h"
 #include "quortool.h"
 
@@ -35,13 +36,13 @@ static std::string BaseName(const std::string& path) {
     return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
-// The first 20 bytes of a file (zeros where it is shorter) and its length; false when the
+// The header bytes of a file (zeros where it is shorter) and its length; false when the
 // file cannot be read at all.
-static bool ReadHeader(const std::string& path, uint8_t header[20], long long& length) {
+static bool ReadHeader(const std::string& path, uint8_t* header, long long& length) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    std::fill(header, header + 20, 0);
-    in.read(reinterpret_cast<char*>(header), 20);
+    std::fill(header, header + LevelHeaderBytes, 0);
+    in.read(reinterpret_cast<char*>(header), LevelHeaderBytes);
     in.clear();
     in.seekg(0, std::ios::end);
     length = static_cast<long long>(in.tellg());
@@ -113,14 +114,14 @@ static bool LoadLevel(const std::string& path) {
              std::to_string(DosMaxNameLength) + " characters and do not begin with \".\"");
         return false;
     }
-    uint8_t header[20];
+    uint8_t header[LevelHeaderBytes];
     long long length = 0;
     if (!ReadHeader(path, header, length)) {
         Fail(path + ": cannot be read");
         return false;
     }
-    int32_t w = static_cast<int16_t>(Word(header + 4));
-    int32_t h = static_cast<int16_t>(Word(header + 6));
+    int32_t w = static_cast<int16_t>(Word(header + LevelWidthField));
+    int32_t h = static_cast<int16_t>(Word(header + LevelHeightField));
     if (w < 1 || h < 1 || w * h > MaxLevelCells) {
         Fail(path + ": not a level file (size " + std::to_string(w) + " x " + std::to_string(h) +
              "; a level has 1 to " + std::to_string(MaxLevelCells) + " cells)");
@@ -279,13 +280,14 @@ static void Build() {
 
 static void Info() {
     if (!LoadLevel(InfoPath)) return;
-    uint8_t header[20];
+    uint8_t header[LevelHeaderBytes];
     long long length = 0;
     ReadHeader(InfoPath, header, length);
     const uint32_t cells = static_cast<uint32_t>(LevelWidth * LevelHeight);
-    const uint32_t padded = (cells + 7) / 8 * 8;
-    const uint32_t lengthField = Word(header) | static_cast<uint32_t>(Word(header + 2)) << 16;
-    const uint32_t planeField = Word(header + 18);
+    const uint32_t padded = static_cast<uint32_t>(PaddedPlaneLength(static_cast<int32_t>(cells)));
+    const uint32_t lengthField = Word(header + LevelLengthField) |
+                                 static_cast<uint32_t>(Word(header + LevelLengthField + 2)) << 16;
+    const uint32_t planeField = Word(header + LevelPlaneSizeField);
     auto verdict = [](uint32_t field, uint32_t expected) {
         return field == expected ? std::string("agrees")
                                  : "expected " + std::to_string(expected) + " for this size";
@@ -294,7 +296,7 @@ static void Info() {
     std::printf("cells: %u\n", cells);
     std::printf("file length: %lld\n", length);
     std::printf("length field: %u (%s)\n", lengthField,
-                verdict(lengthField, 32 + 4 * padded).c_str());
+                verdict(lengthField, LevelDecodedLength(static_cast<int32_t>(cells))).c_str());
     std::printf("plane size field: %u (%s)\n", planeField, verdict(planeField, 2 * padded).c_str());
     StdoutWritten(true);
 }
