@@ -17,7 +17,6 @@
 #include "screen/screen.h"
 #include "screen/text.h"
 
-static constexpr int64_t kMicrosPerDay = 86400LL * 1000000LL;
 static constexpr int64_t kStartClock = 43200LL * 1000000LL;
 static constexpr int64_t kPollMicros = 1000; // every poll moves the clock on by 1 ms
 

@@ -9,7 +9,6 @@
 
 namespace fs = std::filesystem;
 
-static constexpr int64_t kMicrosPerDay = 86400LL * 1000000LL;
 
 struct NamedKey {
     const char* name;

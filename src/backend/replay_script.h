@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+// The replay clock runs in microseconds since midnight and wraps at the end of the day.
+constexpr int64_t kMicrosPerDay = 86400LL * 1000000LL;
+
 enum ReplayStepKind { kStepKeys, kStepWait, kStepClock, kStepShot, kStepText };
 
 // Keys of consecutive `key` and `type` lines share one step, where each key takes one or two

@@ -98,10 +98,6 @@ void PlatformGraphicsMode() {
     MustRepaint = true;
 }
 
-static uint8_t Scale6To8(uint8_t v) {
-    return static_cast<uint8_t>(((v > 63 ? 63 : v) * 255 + 31) / 63);
-}
-
 // Finds the rows and columns of the frame that differ from what is shown. Returns false
 // when nothing changed.
 static bool FindChange(int& x0, int& y0, int& x1, int& y1) {

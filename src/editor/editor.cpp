@@ -47,13 +47,6 @@ static std::string Field(const std::string& number, size_t width) {
     return number.size() >= width ? number : number + std::string(width - number.size(), ' ');
 }
 
-// A sprite value as the status area shows it: in raw mode a value with bit 15 set is shown as
-// its low 15 bits followed by "*".
-static std::string SpriteText(int16_t value) {
-    const uint16_t bits = static_cast<uint16_t>(value);
-    if (RawSpriteMode != 0 && (bits & 0x8000u) != 0) return std::to_string(bits & 0x7fffu) + "*";
-    return std::to_string(value);
-}
 
 static std::string Label(char glyph) {
     return std::string(1, glyph);
@@ -80,10 +73,10 @@ static void DrawStatusArea() {
     // A cursor beyond the level has no tile or sprite: those two fields stay blank.
     const bool onLevel = CursorOnLevel();
     DrawText(Label(GlyphLabelCellTile) + Field(onLevel ? std::to_string(TilePlane[CellIndex()]) : "", 3), 21, 23);
-    DrawText(Label(GlyphLabelCellSprite) + Field(onLevel ? SpriteText(SpritePlane[CellIndex()]) : "", 6), 26, 23);
+    DrawText(Label(GlyphLabelCellSprite) + Field(onLevel ? SpriteValueText(SpritePlane[CellIndex()]) : "", 6), 26, 23);
 
     FillBox(287, 166, 319, 191, 15);
-    DrawText(Label(GlyphLabelCurrentSprite) + Field(SpriteText(CurrentSprite), 6), 32, 24);
+    DrawText(Label(GlyphLabelCurrentSprite) + Field(SpriteValueText(CurrentSprite), 6), 32, 24);
     if (CurrentSprite >= 1 && CurrentSprite <= SpriteCount && CurrentSprite <= MaxSprites) {
         DrawImage(287, 166, SpriteImages[CurrentSprite - 1], -1);
     } else if (CurrentSprite == 255) {

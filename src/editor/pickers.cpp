@@ -112,14 +112,6 @@ static int16_t Wrap16(int32_t value) {
     return static_cast<int16_t>(static_cast<uint16_t>(value));
 }
 
-// The custom field's text for sprite value v: in raw mode a value with bit 15 set is its low
-// 15 bits followed by "*".
-static std::string SpriteValueText(int16_t v) {
-    const uint16_t bits = static_cast<uint16_t>(v);
-    if (RawSpriteMode != 0 && (bits & 0x8000u) != 0) return std::to_string(bits & 0x7fffu) + "*";
-    return std::to_string(v);
-}
-
 // Reads the number at the start of `text`: leading blanks, an optional sign, digits and an
 // optional fraction. Text that does not start with a number reads as 0.
 static double LeadingNumber(const std::string& text) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/ascii.h"
 #include "platform/platform.h"
 
 // The search buffer of the one directory search in progress (FindFile with a pattern starts
@@ -14,18 +15,12 @@ static uint8_t SearchBuffer[128];
 constexpr int kAttrOffset = 21;
 constexpr int kNameOffset = 30;
 
-static std::string ToUpper(std::string s) {
-    for (char& ch : s)
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-    return s;
-}
-
 void ChangeDrive(std::string& path) {
     if (path.empty()) return;
     // Changing to "X:" moves nothing (it names that drive's own current directory) but fails
     // for a drive that does not exist or cannot be read.
     if (!DosChangeDirectory(std::string(1, path[0]) + ":")) return;
-    path = ToUpper(path);
+    path = AsciiUpper(path);
     int d = path[0] - 65;
     if (d >= 0 && d <= 25) DosSelectDrive(d);
 }
@@ -81,7 +76,7 @@ std::string CurrentDirectory() {
     buffer[0] = static_cast<char>(65 + DosCurrentDrive());
     buffer[1] = ':';
     buffer[2] = '\\';
-    return ToUpper(std::string(buffer.data()));
+    return AsciiUpper(std::string(buffer.data()));
 }
 
 void SortStrings(std::vector<std::string>& arr, int first, int last) {
@@ -127,5 +122,5 @@ void SortStrings(std::vector<std::string>& arr, int first, int last) {
 
 int16_t DriveExists(const std::string& d) {
     if (d.empty()) return 0;
-    return DosDriveValid(ToUpper(d.substr(0, 1))[0]) ? 1 : 0;
+    return DosDriveValid(AsciiUpper(d.substr(0, 1))[0]) ? 1 : 0;
 }

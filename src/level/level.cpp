@@ -16,6 +16,12 @@ int16_t BorderTile() {
     return TilesetIndex == 2 ? 245 : 144;
 }
 
+std::string SpriteValueText(int16_t value) {
+    const uint16_t bits = static_cast<uint16_t>(value);
+    if (RawSpriteMode != 0 && (bits & 0x8000u) != 0) return std::to_string(bits & 0x7fffu) + "*";
+    return std::to_string(value);
+}
+
 int16_t TileAt(int16_t col, int16_t row) {
     return TilePlane[row * LevelWidth + col];
 }

@@ -22,6 +22,10 @@ constexpr int16_t EmptyTile = 143;
 // 16-bit plane-size word holds at most 32760 cells, and every level must be savable.
 constexpr int32_t MaxLevelCells = 32760;
 
+// A sprite value as the editor shows it: in raw mode (RawSpriteMode) a value with bit 15 set
+// is its low 15 bits followed by "*", otherwise the signed number.
+std::string SpriteValueText(int16_t value);
+
 // The tile that fills the border of a new level: 144, or 245 for the third tile set.
 int16_t BorderTile();
 

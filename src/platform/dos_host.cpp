@@ -12,6 +12,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/ascii.h"
 #include "platform/dos_paths.h"
 #include "platform/platform.h"
 
@@ -42,12 +43,6 @@ struct KnownDirectory {
 static std::vector<KnownDirectory> Known; // oldest first; entry 0 is the start-up directory
 constexpr size_t kMaxKnown = 256;
 
-std::string DosUpper(const std::string& s) {
-    std::string out = s;
-    for (char& ch : out)
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-    return out;
-}
 
 static bool IsSeparator(char ch) {
     return ch == '\\' || ch == '/';
@@ -168,7 +163,7 @@ static void RememberDirectory(int drive, const std::vector<std::string>& comps) 
     }
     if (Known.size() >= kMaxKnown) Known.erase(Known.begin() + 1);
     const std::string joined = JoinComponents(comps);
-    Known.push_back({drive, KnownText(DosUpper(joined)), KnownText(joined), comps});
+    Known.push_back({drive, KnownText(AsciiUpper(joined)), KnownText(joined), comps});
 }
 
 void DosEnsureInit() {
@@ -224,7 +219,7 @@ static std::string StartFromKnownDirectory(int drive, const std::string& rest,
         }
     };
     const std::string joined = JoinComponents(Drives[drive].cwd);
-    const KnownDirectory current{drive, KnownText(DosUpper(joined)), KnownText(joined),
+    const KnownDirectory current{drive, KnownText(AsciiUpper(joined)), KnownText(joined),
                                  Drives[drive].cwd};
     consider(current);
     for (size_t i = Known.size(); i-- > 0;)
@@ -337,7 +332,7 @@ int DosGetCurrentDirectory(int drive, char* buffer, int size) {
     // A directory too deep for the caller's buffer is reported as a failure rather than cut
     // short, so nobody ever works in a wrong directory.
     if (static_cast<int>(dir.size()) + 1 > size) return 0;
-    dir = DosUpper(dir);
+    dir = AsciiUpper(dir);
     std::memcpy(buffer, dir.c_str(), dir.size() + 1);
     return 1;
 }

@@ -6,5 +6,3 @@
 // Makes sure drive C: exists (the host root, current directory = the working directory),
 // so the layer works even when a program or test calls it before DosHostInit.
 void DosEnsureInit();
-// Upper-cases the ASCII letters of `s`, the way DOS reports names.
-std::string DosUpper(const std::string& s);

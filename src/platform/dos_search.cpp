@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/dos_host.h"
+#include "platform/ascii.h"
 #include "platform/dos_paths.h"
 #include "platform/platform.h"
 
@@ -144,7 +145,7 @@ int DosFindFirst(const char* searchPath, int attr, uint8_t* searchBuffer) {
         struct stat st;
         if (stat(full.c_str(), &st) != 0) continue;
         SearchEntry entry;
-        entry.name = DosUpper(name);
+        entry.name = AsciiUpper(name);
         if (S_ISDIR(st.st_mode)) {
             // Directories are reported without the read-only bit, as DOS keeps them: the bit
             // never protected a directory there, and callers look for exactly 16.

@@ -7,11 +7,6 @@
 #include <png.h>
 #include <sys/stat.h>
 
-static png_byte Scale6To8(uint8_t v) {
-    if (v > 63) v = 63; // only 6 bits reach the display
-    return static_cast<png_byte>((v * 255 + 31) / 63);
-}
-
 // Closes the file of a failed write and removes what was written, but only when it is a
 // plain file: a device or pipe named as the target (/dev/stdout, say) is never deleted.
 static void CloseAndDiscard(std::FILE* f, const std::string& hostPath) {

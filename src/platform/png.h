@@ -9,3 +9,9 @@
 // success, 0 when the file cannot be written.
 int WriteIndexedPng(const std::string& hostPath, int width, int height, const uint8_t* pixels,
                     const uint8_t (*palette)[3]);
+
+// A palette value of the display (6 bits, 0..63) as an 8-bit colour value, v x 255 / 63
+// rounded. Only 6 bits reach the display, so a larger value counts as 63.
+inline uint8_t Scale6To8(uint8_t v) {
+    return static_cast<uint8_t>(((v > 63 ? 63 : v) * 255 + 31) / 63);
+}

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "filesys/filefunc.h"
+#include "platform/ascii.h"
 #include "platform/platform.h"
 #include "screen/glyphs.h"
 #include "screen/text.h"
@@ -43,18 +44,6 @@ struct Listing {
     int fileEnd = 0;                  // entries before this index are directories or files
 };
 
-static std::string Upper(std::string s) {
-    for (char& c : s)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-static std::string Lower(std::string s) {
-    for (char& c : s)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 static Listing ListDirectory(const std::string& extension) {
     Listing list;
     std::vector<std::string>& e = list.entries;
@@ -62,7 +51,7 @@ static Listing ListDirectory(const std::string& extension) {
 
     std::string name = FindFile("*.*", 16);
     while (!name.empty() && e.size() < MaxDirEntries) {
-        e.push_back(Upper(name));
+        e.push_back(AsciiUpper(name));
         name = FindFile("", 16);
     }
     list.dirCount = int(e.size());
@@ -70,7 +59,7 @@ static Listing ListDirectory(const std::string& extension) {
     name = FindFile("*." + extension, 0);
     while (!name.empty() && e.size() < MaxFileEntries) {
         // The list shows the name without its dot and extension.
-        e.push_back(Lower(name.size() >= 4 ? name.substr(0, name.size() - 4) : name));
+        e.push_back(AsciiLower(name.size() >= 4 ? name.substr(0, name.size() - 4) : name));
         name = FindFile("", 0);
     }
     list.fileEnd = int(e.size());
