@@ -111,22 +111,22 @@ static void MoveLeft() {
 }
 
 static void MoveRight() {
-    if (CursorCol < 19) {
+    if (CursorCol < ViewColumns - 1) {
         CursorCol++;
-    } else if (ViewLeft < LevelWidth - 20) {
+    } else if (ViewLeft < LevelWidth - ViewColumns) {
         ViewLeft++;
         ScrollView(1);
-        RedrawView(ViewLeft, ViewTop, 19, -1, GridShown);
+        RedrawView(ViewLeft, ViewTop, ViewColumns - 1, -1, GridShown);
     }
 }
 
 static void MoveDown() {
-    if (CursorRow < 9) {
+    if (CursorRow < ViewRows - 1) {
         CursorRow++;
-    } else if (ViewTop < LevelHeight - 10) {
+    } else if (ViewTop < LevelHeight - ViewRows) {
         ViewTop++;
         ScrollView(0);
-        RedrawView(ViewLeft, ViewTop, -1, 9, GridShown);
+        RedrawView(ViewLeft, ViewTop, -1, ViewRows - 1, GridShown);
     }
 }
 
@@ -319,7 +319,8 @@ void EditorLoop() {
     for (;;) {
         DrawStatusArea();
         const std::string key =
-            WaitWithCursor(static_cast<int16_t>(CursorCol * 16), static_cast<int16_t>(CursorRow * 16));
+            WaitWithCursor(static_cast<int16_t>(CursorCol * CellPixels),
+                           static_cast<int16_t>(CursorRow * CellPixels));
         RunKey(key);
         // Keys typed while the command ran are dropped, so a held key cannot queue up moves
         // faster than the screen is drawn.

@@ -9,6 +9,7 @@
 #include "editor/view.h"
 #include "level/level.h"
 #include "platform/platform.h"
+#include "screen/glyphs.h"
 #include "screen/images.h"
 #include "screen/text.h"
 #include "ui/keys.h"
@@ -61,13 +62,13 @@ void PickTile() {
         }
         std::string number = std::to_string(tileAt(row, col));
         if (number.size() < 4) number += std::string(4 - number.size(), ' ');
-        DrawText(std::string(1, 9) + number, 6, 21);
+        DrawText(std::string(1, GlyphLabelCellTile) + number, 6, 21);
         DrawText("Z   X   C  ", 11, 22);
         DrawTile(97, 168, TileSlots[0]);
         DrawTile(129, 168, TileSlots[1]);
         DrawTile(161, 168, TileSlots[2]);
-        DrawText(top > 0 ? std::string(1, 15) : " ", 33, 21);
-        DrawText(top < maxTop ? std::string(1, 19) : " ", 33, 22);
+        DrawText(std::string(1, top > 0 ? GlyphMoreAbove : ' '), 33, 21);
+        DrawText(std::string(1, top < maxTop ? GlyphMoreBelow : ' '), 33, 22);
 
         const std::string key =
             WaitWithCursor(static_cast<int16_t>(17 * col + 49), static_cast<int16_t>(17 * row + 9));
@@ -168,7 +169,7 @@ void PickSprite() {
             key = WaitWithCursor(static_cast<int16_t>(33 * col + 57),
                                  static_cast<int16_t>(33 * row + 49));
         } else {
-            DrawText(std::string(1, 9), 7, 20);
+            DrawText(std::string(1, GlyphPointer), 7, 20);
             key = EditText(text, 6, 17, 20);
             // A number that does not fit in 16 bits cannot be stored; the value from before
             // the edit stays.

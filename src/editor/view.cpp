@@ -9,6 +9,7 @@
 #include "level/level.h"
 #include "platform/platform.h"
 #include "ui/keys.h"
+#include "screen/glyphs.h"
 #include "screen/images.h"
 #include "screen/screen.h"
 #include "screen/text.h"
@@ -17,8 +18,6 @@ int16_t CursorShown = 0;
 // The 16 x 16 pixels under the cursor while it is shown.
 static uint8_t CursorSave[256];
 
-static constexpr int ViewColumns = 20;
-static constexpr int ViewRows = 10;
 static constexpr uint8_t GridColour = 8;
 static constexpr uint8_t RawSpriteColour = 14;
 static constexpr uint8_t CursorDotColour = 7;
@@ -32,8 +31,8 @@ void RedrawView(int16_t viewLeft, int16_t viewTop, int16_t col, int16_t row, int
     for (int r = firstRow; r <= lastRow; r++) {
         for (int c = firstCol; c <= lastCol; c++) {
             if (!CellInLevel(c, r)) continue;
-            DrawTile(static_cast<int16_t>((c - viewLeft) * 16),
-                     static_cast<int16_t>((r - viewTop) * 16),
+            DrawTile(static_cast<int16_t>((c - viewLeft) * CellPixels),
+                     static_cast<int16_t>((r - viewTop) * CellPixels),
                      TilePlane[static_cast<size_t>(r) * LevelWidth + c]);
         }
     }
@@ -43,11 +42,11 @@ void RedrawView(int16_t viewLeft, int16_t viewTop, int16_t col, int16_t row, int
     if (grid != 0) {
         // The grid marks the top pixel row and left pixel column of each drawn cell.
         for (int r = firstRow; r <= lastRow; r++) {
-            const int16_t y = static_cast<int16_t>((r - viewTop) * 16);
+            const int16_t y = static_cast<int16_t>((r - viewTop) * CellPixels);
             DrawLine(0, y, 319, y, GridColour);
         }
         for (int c = firstCol; c <= lastCol; c++) {
-            const int16_t x = static_cast<int16_t>((c - viewLeft) * 16);
+            const int16_t x = static_cast<int16_t>((c - viewLeft) * CellPixels);
             DrawLine(x, 0, x, 159, GridColour);
         }
     }
@@ -60,8 +59,8 @@ void DrawSprites(int16_t viewLeft, int16_t viewTop) {
             const int row = viewTop + vr;
             if (!CellInLevel(col, row)) continue;
             const int16_t value = SpritePlane[static_cast<size_t>(row) * LevelWidth + col];
-            const int16_t x = static_cast<int16_t>(vc * 16);
-            const int16_t y = static_cast<int16_t>(vr * 16);
+            const int16_t x = static_cast<int16_t>(vc * CellPixels);
+            const int16_t y = static_cast<int16_t>(vr * CellPixels);
 
             if (RawSpriteMode != 0) {
                 if (value != 0) DrawBox(x, y, x + 15, y + 15, RawSpriteColour);
@@ -124,7 +123,7 @@ void DrawCursor(int16_t x, int16_t y, int16_t mode) {
         PutPixel(x, static_cast<int16_t>(y + 15), CursorDotColour);
         PutPixel(static_cast<int16_t>(x + 15), y, CursorDotColour);
         // The glyph tells whether a rectangle or a line is waiting for its second corner.
-        const int glyph = AreaMode == 1 ? 'R' : AreaMode == 2 ? 'L' : 9;
+        const int glyph = AreaMode == 1 ? 'R' : AreaMode == 2 ? 'L' : GlyphPointer;
         DrawImage(static_cast<int16_t>(x + 4), static_cast<int16_t>(y + 4), GlyphImages[glyph], 15);
     } else {
         RestoreBlock(x, y, CursorSave);
@@ -136,8 +135,8 @@ void PutTile(int16_t col, int16_t row, int16_t tile) {
     TilePlane[static_cast<size_t>(row) * LevelWidth + col] = tile;
     if (col >= ViewLeft && col <= ViewLeft + ViewColumns - 1 && row >= ViewTop &&
         row <= ViewTop + ViewRows - 1) {
-        const int16_t x = static_cast<int16_t>((col - ViewLeft) * 16);
-        const int16_t y = static_cast<int16_t>((row - ViewTop) * 16);
+        const int16_t x = static_cast<int16_t>((col - ViewLeft) * CellPixels);
+        const int16_t y = static_cast<int16_t>((row - ViewTop) * CellPixels);
         DrawTile(x, y, tile);
         if (GridShown != 0) {
             DrawLine(x, y, static_cast<int16_t>(x + 15), y, GridColour);

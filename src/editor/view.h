@@ -4,6 +4,11 @@
 #include <cstdint>
 #include <string>
 
+// The view's geometry: 20 x 10 cells of 16 x 16 pixels in the screen's top 160 rows.
+constexpr int ViewColumns = 20;
+constexpr int ViewRows = 10;
+constexpr int CellPixels = 16;
+
 extern int16_t CursorShown;
 
 void RedrawView(int16_t viewLeft, int16_t viewTop, int16_t col, int16_t row, int16_t grid);
