@@ -3,17 +3,31 @@
 #include "editor/startup.h"
 
 #include "editor/editor.h"
+#include "editor/view.h"
 #include "filesys/filefunc.h"
 #include "level/level.h"
 #include "platform/platform.h"
 #include "screen/datafile.h"
+#include "screen/images.h"
 #include "screen/screen.h"
 #include "screen/text.h"
 #include "ui/menu.h"
 #include "ui/quit.h"
 #include "ui/tileset.h"
 
+void ResetProgramState() {
+    ResetLevel();
+    ResetEditState();
+    ResetScreen();
+    ScreenText.assign(1000, ' ');
+    ResetImages();
+    ResetDataFile();
+    ResetView();
+    ProgramDir.clear();
+}
+
 void RunProgram() {
+    ResetProgramState();
     // The tables exist from the start as globals of their modules; nothing here throws or
     // ends the program on a failed step, so every failure is handled where it happens by
     // abandoning that step and going on with the next one.

@@ -1,5 +1,11 @@
 // Program start-up.
 #pragma once
 
+// Puts every module's state as it is when the program starts: the level, the editing state,
+// the screen and text grid, the picture store, the data file's diagnostics, the view and the
+// start-up directory. The drives and directories of the host DOS layer are the backend's and
+// are left as they are. Start-up, the soak and the test fixtures all start from here.
+void ResetProgramState();
+
 // The whole program after the backend is ready: start-up, main menu, editor. Never returns.
 [[noreturn]] void RunProgram();

@@ -3,6 +3,7 @@
 #include "editor/view.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "editor/editor.h"
@@ -17,6 +18,11 @@
 int16_t CursorShown = 0;
 // The 16 x 16 pixels under the cursor while it is shown.
 static uint8_t CursorSave[256];
+
+void ResetView() {
+    CursorShown = 0;
+    std::memset(CursorSave, 0, sizeof CursorSave);
+}
 
 static constexpr uint8_t GridColour = 8;
 static constexpr uint8_t RawSpriteColour = 14;

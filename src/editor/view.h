@@ -10,6 +10,8 @@ constexpr int ViewRows = 10;
 constexpr int CellPixels = 16;
 
 extern int16_t CursorShown;
+// The view's own state as at start-up: no cursor shown.
+void ResetView();
 
 void RedrawView(int16_t viewLeft, int16_t viewTop, int16_t col, int16_t row, int16_t grid);
 void DrawSprites(int16_t viewLeft, int16_t viewTop);

@@ -12,6 +12,18 @@ int16_t GridShown = 0;
 int16_t AreaMode = 0;
 int16_t AreaAnchorCol = 0, AreaAnchorRow = 0;
 
+void ResetEditState() {
+    CursorCol = CursorRow = 0;
+    ViewLeft = ViewTop = 0;
+    CurrentTile = 0;
+    for (int16_t& slot : TileSlots)
+        slot = 0;
+    CurrentSprite = 0;
+    GridShown = 0;
+    AreaMode = 0;
+    AreaAnchorCol = AreaAnchorRow = 0;
+}
+
 void ResetEditing() {
     CurrentTile = EmptyTile;
     for (int16_t& slot : TileSlots)

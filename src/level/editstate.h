@@ -15,6 +15,9 @@ extern int16_t GridShown;
 extern int16_t AreaMode;              // 0 none, 1 rectangle pending, 2 line pending
 extern int16_t AreaAnchorCol, AreaAnchorRow;
 
+// Puts the editing state as it is at start-up, before any level: everything 0.
+void ResetEditState();
+
 // Puts the editing state where a new or freshly opened level starts: the view at the top-left
 // corner, the cursor on the first interior cell, the empty tile as current tile and in the slots.
 void ResetEditing();

@@ -4,8 +4,8 @@
 
 int16_t LevelWidth = 20;
 int16_t LevelHeight = 13;
-std::vector<int16_t> TilePlane(409, 0);
-std::vector<int16_t> SpritePlane(409, 0);
+std::vector<int16_t> TilePlane(20 * 13 + 1, 0);
+std::vector<int16_t> SpritePlane(20 * 13 + 1, 0);
 std::string LevelFileName;
 int16_t LevelLoaded = 0;
 int16_t LevelSaved = 1;
@@ -14,6 +14,18 @@ int16_t TilesetIndex = 0;
 
 int16_t BorderTile() {
     return TilesetIndex == 2 ? 245 : 144;
+}
+
+void ResetLevel() {
+    LevelWidth = 20;
+    LevelHeight = 13;
+    TilePlane.assign(20 * 13 + 1, 0);
+    SpritePlane.assign(20 * 13 + 1, 0);
+    LevelFileName.clear();
+    LevelLoaded = 0;
+    LevelSaved = 1;
+    RawSpriteMode = 0;
+    TilesetIndex = 0;
 }
 
 std::string SpriteValueText(int16_t value) {

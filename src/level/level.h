@@ -1,12 +1,16 @@
-// The one level in memory: its size, its two planes, its file name and flags.
+// The one level in memory: its size, its two planes, its file name and flags. Sizes count the
+// two-cell border on every side: a level of 24 x 17 cells has an inside of 20 x 13.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-extern int16_t LevelWidth;               // columns, border included
-extern int16_t LevelHeight;              // rows, border included
+// Columns and rows, border included. Before any level exists (at start-up) they hold 20 and 13:
+// then they are only the inside size the first New Level dialog offers, and the planes are
+// sized for those numbers.
+extern int16_t LevelWidth;
+extern int16_t LevelHeight;
 extern std::vector<int16_t> TilePlane;   // row-major, LevelWidth * LevelHeight + 1 elements
 extern std::vector<int16_t> SpritePlane; // same shape; 0 = no sprite
 extern std::string LevelFileName;        // path last read or written, "" when none
@@ -21,6 +25,10 @@ constexpr int16_t EmptyTile = 143;
 // The most cells a level may have. The model could index 32767, but the file format's
 // 16-bit plane-size word holds at most 32760 cells, and every level must be savable.
 constexpr int32_t MaxLevelCells = 32760;
+
+// Puts the level state as it is at start-up: no level yet (see LevelWidth), planes of zeros,
+// no file, LevelSaved 1, tile set 0.
+void ResetLevel();
 
 // A sprite value as the editor shows it: in raw mode (RawSpriteMode) a value with bit 15 set
 // is its low 15 bits followed by "*", otherwise the signed number.

@@ -28,6 +28,12 @@ static bool ToldEmbedded = false;
 static bool ToldUnusable = false;
 static bool ToldDamaged = false;
 
+void ResetDataFile() {
+    DataFileDirectory.clear();
+    DataFileUnusable = false;
+    ToldEmbedded = ToldUnusable = ToldDamaged = false;
+}
+
 static void Tell(bool& told, const std::string& line) {
     if (told) return;
     told = true;

@@ -23,6 +23,10 @@ int ReadExitScreen(uint8_t* out3680);
 // The directory the data file is read from (drive, path and a closing backslash); start-up
 // sets it to the directory the program was started in.
 extern std::string DataFileDirectory;
+// Forgets the data file's directory, whether it was unusable and which diagnostics were
+// already given, as at start-up.
+void ResetDataFile();
+
 // The path of the data file: DataFileDirectory followed by "quoredit.dat".
 std::string DataFilePath();
 

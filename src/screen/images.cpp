@@ -3,6 +3,8 @@
 #include "screen/images.h"
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 
 #include "screen/datafile.h"
 #include "screen/screen.h"
@@ -15,6 +17,18 @@ int32_t SpriteCount = 0;
 std::vector<uint8_t> Sprite255Image;
 std::vector<uint8_t> MenuPicture;
 uint8_t GlyphImages[DatGlyphCount][DatGlyphRecordSize];
+
+void ResetImages() {
+    std::memset(TileImages, 0, sizeof TileImages);
+    std::fill(std::begin(TileSlotFilled), std::end(TileSlotFilled), false);
+    TileCount = 0;
+    for (std::vector<uint8_t>& sprite : SpriteImages)
+        sprite.clear();
+    SpriteCount = 0;
+    Sprite255Image.clear();
+    MenuPicture.clear();
+    std::memset(GlyphImages, 0, sizeof GlyphImages);
+}
 
 // Width and height always come from the record itself; mode -1 is opaque, every other mode
 // leaves colour 255 transparent.

@@ -21,6 +21,9 @@ extern std::vector<uint8_t> Sprite255Image;
 extern std::vector<uint8_t> MenuPicture;
 extern uint8_t GlyphImages[DatGlyphCount][DatGlyphRecordSize];
 
+// Empties the picture store: no tiles, sprites, shared pictures or glyphs loaded.
+void ResetImages();
+
 // mode -1 draws opaque; any other mode leaves colour 255 transparent.
 void DrawImage(int16_t x, int16_t y, const uint8_t* image, int16_t mode);
 // A picture held as a byte string; draws nothing when it holds no complete record.

@@ -91,3 +91,8 @@ void SetPaletteEntry(int16_t index, int16_t red, int16_t green, int16_t blue) {
     entry[1] = static_cast<uint8_t>((green & 0xFF) / 4);
     entry[2] = static_cast<uint8_t>((blue & 0xFF) / 4);
 }
+
+void ResetScreen() {
+    std::memset(ScreenPixels, 0, sizeof ScreenPixels);
+    ResetPalette();
+}

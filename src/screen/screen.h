@@ -11,6 +11,8 @@ extern uint8_t Palette[256][3];                          // 6-bit red, green, bl
 
 // Puts the standard VGA 256-colour default palette in place (the switch to graphics mode).
 void ResetPalette();
+// The frame and palette as at start-up: every pixel 0, the default palette.
+void ResetScreen();
 void SetPaletteEntry(int16_t index, int16_t red, int16_t green, int16_t blue);
 
 void CopyScreenRect(int16_t srcX, int16_t srcY, int16_t dstX, int16_t dstY, int16_t width,

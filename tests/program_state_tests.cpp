@@ -1,0 +1,61 @@
+// The start-up state: one reset puts every module where the program starts, whatever a run
+// left behind.
+#include <gtest/gtest.h>
+
+#include "editor/startup.h"
+#include "editor/view.h"
+#include "level/editstate.h"
+#include "level/level.h"
+#include "screen/datafile.h"
+#include "screen/images.h"
+#include "screen/screen.h"
+#include "screen/text.h"
+#include "ui/quit.h"
+
+TEST(ProgramState, ResetGivesTheStartUpValuesWhateverCameBefore) {
+    // Leave every module in the state of a long session.
+    LevelWidth = 184;
+    LevelHeight = 178;
+    TilePlane.assign(184 * 178 + 1, 7);
+    SpritePlane.assign(184 * 178 + 1, 9);
+    LevelFileName = "C:\\X.ZT1";
+    LevelLoaded = LevelSaved = RawSpriteMode = 1;
+    TilesetIndex = 2;
+    CursorCol = CursorRow = ViewLeft = ViewTop = 5;
+    CurrentTile = CurrentSprite = GridShown = AreaMode = AreaAnchorCol = AreaAnchorRow = 3;
+    TileSlots[0] = TileSlots[1] = TileSlots[2] = 143;
+    CursorShown = 1;
+    ScreenPixels[100] = 4;
+    Palette[3][0] = 1;
+    ScreenText.assign(1000, 'x');
+    TileCount = SpriteCount = 5;
+    DataFileDirectory = "D:\\";
+    ProgramDir = "D:\\";
+
+    ResetProgramState();
+
+    EXPECT_EQ(LevelWidth, 20);
+    EXPECT_EQ(LevelHeight, 13);
+    // No level exists yet; the planes agree with the size they are given.
+    EXPECT_EQ(TilePlane, std::vector<int16_t>(20 * 13 + 1, 0));
+    EXPECT_EQ(SpritePlane, std::vector<int16_t>(20 * 13 + 1, 0));
+    EXPECT_EQ(LevelFileName, "");
+    EXPECT_EQ(LevelLoaded, 0);
+    EXPECT_EQ(LevelSaved, 1);
+    EXPECT_EQ(RawSpriteMode, 0);
+    EXPECT_EQ(TilesetIndex, 0);
+    const int16_t editState[] = {CursorCol, CursorRow,   ViewLeft,    ViewTop,
+                                 CurrentTile, CurrentSprite, GridShown, AreaMode,
+                                 AreaAnchorCol, AreaAnchorRow, TileSlots[0], TileSlots[1],
+                                 TileSlots[2], CursorShown};
+    for (int16_t value : editState)
+        EXPECT_EQ(value, 0);
+    EXPECT_EQ(ScreenPixels[100], 0);
+    EXPECT_EQ(ScreenText, std::string(1000, ' '));
+    EXPECT_EQ(TileCount, 0);
+    EXPECT_EQ(SpriteCount, 0);
+    EXPECT_EQ(DataFileDirectory, "");
+    EXPECT_EQ(ProgramDir, "");
+    // The palette is the default one again: entry 3 is cyan (0, 42, 42).
+    EXPECT_EQ(Palette[3][0], 0);
+}
