@@ -2,6 +2,9 @@
 // The system's code (level, screen, editor, ui, filesys) reaches the operating system only
 // through these functions. Two backends provide the display, keyboard, clock and exit (the
 // SDL2 window and the headless replay); both share the host DOS layer for files and drives.
+//
+// One convention for results: a function that can fail returns 1 on success and 0 on failure;
+// a file handle is a small non-negative number, -1 when there is none.
 #pragma once
 
 #include <cstdint>
