@@ -15,8 +15,6 @@
 #include "platform/dos_host.h"
 #include "quortool.h"
 
-int QuortoolStatus = 0;
-
 // A level's JSON nests three deep (the document, a plane, a row); this leaves room for any
 // reasonable mistake to be reported cell by cell.
 static const int MaxJsonDepth = 64;
