@@ -7,3 +7,5 @@ extern int QuortoolStatus;
 
 void RegisterLevelCommands(CLI::App& app); // dump, build, info
 void RegisterDataCommands(CLI::App& app);  // unpack, pack, sheet
+void RegisterRenderCommand(CLI::App& app); // render
+void RegisterTiledCommands(CLI::App& app); // export, import
