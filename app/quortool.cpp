@@ -9,6 +9,8 @@ int main(int argc, char** argv) {
     RegisterLevelCommands(app);
     RegisterDataCommands(app);
     RegisterRenderCommand(app);
+    RegisterExportCommand(app);
+    RegisterImportCommand(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -8,4 +8,5 @@ extern int QuortoolStatus;
 void RegisterLevelCommands(CLI::App& app); // dump, build, info
 void RegisterDataCommands(CLI::App& app);  // unpack, pack, sheet
 void RegisterRenderCommand(CLI::App& app); // render
-void RegisterTiledCommands(CLI::App& app); // export, import
+void RegisterExportCommand(CLI::App& app); // export (Tiled maps)
+void RegisterImportCommand(CLI::App& app); // import (Tiled maps)
