@@ -5,6 +5,7 @@
 
 int main(int argc, char** argv) {
     CLI::App app{"quortool: level and data files of quoredit"};
+    app.set_version_flag("--version", std::string("quortool ") + QUOREDIT_VERSION);
     app.require_subcommand(1);
     RegisterLevelCommands(app);
     RegisterDataCommands(app);

@@ -17,6 +17,7 @@ constexpr int32_t ExitScreenSize = 3680;
 constexpr int32_t MaxSpritePixels = 32767;
 
 std::string DataFileDirectory;
+std::string InstalledDataFilePath;
 
 std::string DataFilePath() {
     return DataFileDirectory + "quoredit.dat";
@@ -45,12 +46,16 @@ struct DataSource {
 
 static DataSource OpenDataSource() {
     DataSource source{-1, nullptr, 0, 0, false};
-    source.handle = PlatformOpenFile(DataFilePath(), kFileRead);
-    if (source.handle >= 0) {
-        source.length = PlatformFileLength(source.handle);
-        if (source.length >= 0) return source;
-        PlatformCloseFile(source.handle);
-        source.handle = -1;
+    // The start-up directory's copy first, then the installed one.
+    for (const std::string& path : {DataFilePath(), InstalledDataFilePath}) {
+        if (path.empty()) continue;
+        source.handle = PlatformOpenFile(path, kFileRead);
+        if (source.handle >= 0) {
+            source.length = PlatformFileLength(source.handle);
+            if (source.length >= 0) return source;
+            PlatformCloseFile(source.handle);
+            source.handle = -1;
+        }
     }
     Tell(ToldEmbedded, "quoredit: cannot open " + DataFilePath() + ", using the built-in copy");
     source.bytes = EmbeddedDataFile;
