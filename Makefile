@@ -11,7 +11,8 @@ FUZZ_TIME   ?= 60
 SMOKE_TIME  ?= 4
 SOAK_KEYS   ?= 1000000
 PACKAGES := cmake g++ make pkg-config libsdl2-dev libpng-dev nlohmann-json3-dev \
-            libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
+            libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev zlib1g-dev \
+            tiled
 # The fuzz programs are built with clang and its libFuzzer runtime.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 # The frame-presentation and idle measurements need a display.
@@ -25,7 +26,7 @@ SAN_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
            UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 .PHONY: deps deps-fuzz deps-bench build build-editor build-asan build-fuzz run test test-plain \
-        test-asan fuzz-smoke fuzz soak bench clean
+        test-asan fuzz-smoke fuzz soak bench install clean
 
 define install-missing
 	@missing=""; for p in $(1); do \
@@ -44,12 +45,14 @@ deps-fuzz: deps
 deps-bench: deps
 	$(call install-missing,$(BENCH_PACKAGES))
 
+# Our own builds stop on any warning (QUOR_WERROR); a packager's plain build does not.
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUOR_WERROR=ON
 	cmake --build $(BUILD) -j $(JOBS)
 
 build-asan: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUOR_SANITIZE=ON
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUOR_SANITIZE=ON \
+	      -DQUOR_WERROR=ON
 	$(SAN_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 build-fuzz: deps-fuzz
@@ -125,6 +128,13 @@ bench: deps-bench
 	    if [ $$b = present_bench ] && [ -z "$$DISPLAY" ]; then run="xvfb-run -a"; else run=""; fi; \
 	    $$run build-release/bench/$$b $(BENCH_FLAGS) || exit 1; done
 	bench/idle_cpu.sh build-release/quoredit
+
+# The programs, the data file, the desktop entry, the icon and the README under PREFIX.
+PREFIX ?= /usr/local
+install: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS) --target quoredit quoredit-replay quortool datafile
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) build-release

@@ -5,9 +5,13 @@
 
 int main(int argc, char** argv) {
     CLI::App app{"quortool: level and data files of quoredit"};
+    app.set_version_flag("--version", std::string("quortool ") + QUOREDIT_VERSION);
     app.require_subcommand(1);
     RegisterLevelCommands(app);
     RegisterDataCommands(app);
+    RegisterRenderCommand(app);
+    RegisterExportCommand(app);
+    RegisterImportCommand(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
         const Figure& b = baseline->second;
         const double ratio = s.cpu / b.cpu;
         char limit[16], real[16];
-        std::snprintf(limit, sizeof limit, "%.0fx", goal.maxRatio);
+        std::snprintf(limit, sizeof limit, "%gx", goal.maxRatio);
         std::snprintf(real, sizeof real, "%.2fx", b.real > 0 ? s.real / b.real : 0.0);
         std::printf("%-42s %11s %11s %6.2fx %7s %11s  %s\n", goal.what.c_str(), Time(s.cpu).c_str(),
                     Time(b.cpu).c_str(), ratio, limit, real,

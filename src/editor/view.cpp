@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editor/editor.h"
+#include "editor/levelpicture.h"
 #include "level/level.h"
 #include "platform/platform.h"
 #include "ui/keys.h"
@@ -24,8 +25,6 @@ void ResetView() {
     std::memset(CursorSave, 0, sizeof CursorSave);
 }
 
-static constexpr uint8_t GridColour = 8;
-static constexpr uint8_t RawSpriteColour = 14;
 static constexpr uint8_t CursorDotColour = 7;
 
 void RedrawView(int16_t viewLeft, int16_t viewTop, int16_t col, int16_t row, int16_t grid) {
@@ -65,34 +64,10 @@ void DrawSprites(int16_t viewLeft, int16_t viewTop) {
             const int row = viewTop + vr;
             if (!CellInLevel(col, row)) continue;
             const int16_t value = SpritePlane[static_cast<size_t>(row) * LevelWidth + col];
-            const int16_t x = static_cast<int16_t>(vc * CellPixels);
-            const int16_t y = static_cast<int16_t>(vr * CellPixels);
-
-            if (RawSpriteMode != 0) {
-                if (value != 0) DrawBox(x, y, x + 15, y + 15, RawSpriteColour);
-                continue;
-            }
-            if (value == 0) continue;
-
-            const std::vector<uint8_t>* picture = nullptr;
-            if (value == 255) {
-                picture = &Sprite255Image;
-            } else if (value >= 1 && value <= SpriteCount && value <= MaxSprites) {
-                picture = &SpriteImages[value - 1];
-            }
-            if (picture == nullptr) {
-                // A value without a picture is shown as its number so it is not lost from sight.
-                // In the rightmost column the number is cut at the screen's edge rather than
-                // wrapped into the first cell of the next text row.
-                std::string number = std::to_string(value);
-                number.resize(std::min<size_t>(number.size(), 40 - 2 * vc));
-                DrawText(number, static_cast<int16_t>(2 * vc), static_cast<int16_t>(2 * vr));
-            } else if (vr == ViewRows - 1) {
-                // Sprites in the bottom row must not reach into the status area below the view.
-                DrawImageRows(x, y, *picture, 255, 16);
-            } else {
-                DrawImage(x, y, *picture, 255);
-            }
+            // Sprites in the bottom row must not reach into the status area below the view.
+            DrawSpriteCell(static_cast<int16_t>(vc * CellPixels),
+                           static_cast<int16_t>(vr * CellPixels), value,
+                           vr == ViewRows - 1 ? 16 : -1);
         }
     }
 }

@@ -8,6 +8,8 @@
 constexpr int ViewColumns = 20;
 constexpr int ViewRows = 10;
 constexpr int CellPixels = 16;
+// The grid marks the top pixel row and left pixel column of each cell in this colour.
+constexpr uint8_t GridColour = 8;
 
 extern int16_t CursorShown;
 // The view's own state as at start-up: no cursor shown.
@@ -15,6 +17,7 @@ void ResetView();
 
 void RedrawView(int16_t viewLeft, int16_t viewTop, int16_t col, int16_t row, int16_t grid);
 void DrawSprites(int16_t viewLeft, int16_t viewTop);
+
 void ScrollView(int16_t direction); // 0 content up, 1 left, 2 down, 3 right
 void DrawCursor(int16_t x, int16_t y, int16_t mode); // 1 show, 0 hide, -1 toggle
 void PutTile(int16_t col, int16_t row, int16_t tile);

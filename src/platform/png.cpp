@@ -69,3 +69,72 @@ int WriteIndexedPng(const std::string& hostPath, int width, int height, const ui
     }
     return std::fclose(f) == 0 ? 1 : 0;
 }
+
+static void AppendToVector(png_structp png, png_bytep data, png_size_t length) {
+    std::vector<uint8_t>* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + length);
+}
+
+static void FlushNothing(png_structp) {}
+
+int EncodePng(int width, int height, const uint8_t* pixels, const uint8_t (*palette)[3],
+              const uint8_t* alpha, std::vector<uint8_t>& out, int scale) {
+    out.clear();
+    if (width <= 0 || height <= 0 || !pixels || !palette || scale < 1) return 0;
+    const size_t outWidth = static_cast<size_t>(width) * static_cast<size_t>(scale);
+    const size_t outHeight = static_cast<size_t>(height) * static_cast<size_t>(scale);
+    if (outWidth > PNG_USER_WIDTH_MAX || outHeight > PNG_USER_HEIGHT_MAX) return 0;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info) {
+        png_destroy_write_struct(&png, nullptr);
+        return 0;
+    }
+    // Rows of the colour picture are built here; kept outside the jump so they are freed.
+    std::vector<png_byte> row(outWidth * (alpha ? 4 : 1));
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        out.clear();
+        return 0;
+    }
+    png_set_write_fn(png, &out, AppendToVector, FlushNothing);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(outWidth),
+                 static_cast<png_uint_32>(outHeight), 8, alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_color colours[256];
+    for (int i = 0; i < 256; ++i) {
+        colours[i].red = Scale6To8(palette[i][0]);
+        colours[i].green = Scale6To8(palette[i][1]);
+        colours[i].blue = Scale6To8(palette[i][2]);
+    }
+    if (!alpha) png_set_PLTE(png, info, colours, 256);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y) {
+        const uint8_t* line = pixels + static_cast<size_t>(y) * static_cast<size_t>(width);
+        const uint8_t* lineAlpha =
+            alpha ? alpha + static_cast<size_t>(y) * static_cast<size_t>(width) : nullptr;
+        if (!alpha && scale == 1) {
+            png_write_row(png, const_cast<png_bytep>(line));
+            continue;
+        }
+        png_byte* p = row.data();
+        for (int x = 0; x < width; ++x) {
+            for (int k = 0; k < scale; ++k) {
+                if (!alpha) {
+                    *p++ = line[x];
+                    continue;
+                }
+                const png_color& c = colours[line[x]];
+                *p++ = c.red;
+                *p++ = c.green;
+                *p++ = c.blue;
+                *p++ = lineAlpha[x];
+            }
+        }
+        for (int k = 0; k < scale; ++k)
+            png_write_row(png, row.data());
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return 1;
+}

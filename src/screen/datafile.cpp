@@ -17,6 +17,7 @@
 
 std::string DataFileDirectory;
 bool DataFileUnusable = false;
+std::string InstalledDataFilePath;
 
 std::string DataFilePath() {
     return DataFileDirectory + "quoredit.dat";
@@ -154,6 +155,15 @@ static DataSource OpenDataSource(bool judge) {
         }
         if (!DataFileUnusable) return source;
     } else {
+        // No copy in the start-up directory: the installed copy, where there is one, comes
+        // before the built-in one, and is used without a word.
+        if (!InstalledDataFilePath.empty()) {
+            DataSource installed{-1, nullptr, 0, 0, false};
+            installed.handle = PlatformOpenFile(InstalledDataFilePath, kFileRead);
+            if (installed.handle >= 0) installed.length = PlatformFileLength(installed.handle);
+            if (installed.handle >= 0 && installed.length >= 0) return installed;
+            if (installed.handle >= 0) PlatformCloseFile(installed.handle);
+        }
         Tell(ToldEmbedded,
              "quoredit: cannot open " + DataFilePath() + ", using the built-in copy");
     }

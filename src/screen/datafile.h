@@ -29,6 +29,9 @@ void ResetDataFile();
 
 // The path of the data file: DataFileDirectory followed by "quoredit.dat".
 std::string DataFilePath();
+// The DOS path of the data file an installation put beside the program ("" when none), read
+// when the start-up directory has no data file, before the built-in copy is used.
+extern std::string InstalledDataFilePath;
 
 // The copy of quoredit.dat built into the programs, used when the file is missing.
 extern const uint8_t EmbeddedDataFile[];

@@ -76,3 +76,9 @@ void DrawTile(int16_t x, int16_t y, int16_t tile) {
     }
     FillBox(x, y, static_cast<int16_t>(x + 15), static_cast<int16_t>(y + 15), 12);
 }
+
+const std::vector<uint8_t>* SpritePicture(int16_t value) {
+    if (value == 255) return &Sprite255Image;
+    if (value >= 1 && value <= SpriteCount && value <= MaxSprites) return &SpriteImages[value - 1];
+    return nullptr;
+}

@@ -35,3 +35,6 @@ void DrawImageRows(int16_t x, int16_t y, const std::vector<uint8_t>& image, int1
 // (a damaged data file can put any width and height into a fixed-size slot).
 void DrawImageBounded(int16_t x, int16_t y, const uint8_t* image, int32_t size, int16_t mode);
 void DrawTile(int16_t x, int16_t y, int16_t tile);
+// The picture that stands for sprite value `value`: slot value - 1 for 1..SpriteCount, the
+// shared picture for 255, nullptr for 0 and for every other value (those have no picture).
+const std::vector<uint8_t>* SpritePicture(int16_t value);

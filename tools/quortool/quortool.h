@@ -7,6 +7,9 @@ extern int QuortoolStatus;
 
 void RegisterLevelCommands(CLI::App& app); // dump, build, info
 void RegisterDataCommands(CLI::App& app);  // unpack, pack, sheet
+void RegisterRenderCommand(CLI::App& app); // render
+void RegisterExportCommand(CLI::App& app); // export (Tiled maps)
+void RegisterImportCommand(CLI::App& app); // import (Tiled maps)
 
 // Whether everything written to stdout so far has reached it; `flush` first pushes out what
 // is still buffered. On a failed write it says so in one line on stderr (once a run) and sets

@@ -1,0 +1,302 @@
+// quortool export and import, held against Debian's real Tiled: every level must come back
+// byte for byte from the maps export writes and from those maps as Tiled saves them again,
+// tmxrasterizer must draw exactly what quortool render draws, and maps that cannot be a level
+// must be refused with one line and status 2.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <zlib.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "png_pixels.h"
+#include "temp_tree.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+struct RunResult {
+    int status;
+    std::string err;
+};
+
+// A level as JSON for quortool build, filled by `cell(col, row, tile, sprite)`.
+template <typename Fill> Json LevelJson(int w, int h, Fill cell) {
+    Json tiles = Json::array(), sprites = Json::array();
+    for (int r = 0; r < h; r++) {
+        Json t = Json::array(), s = Json::array();
+        for (int c = 0; c < w; c++) {
+            int tile = 0, sprite = 0;
+            cell(c, r, tile, sprite);
+            t.push_back(tile);
+            s.push_back(sprite);
+        }
+        tiles.push_back(t);
+        sprites.push_back(s);
+    }
+    return {{"width", w}, {"height", h}, {"tiles", tiles}, {"sprites", sprites}};
+}
+
+std::string Base64(const std::vector<uint8_t>& in) {
+    static const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (size_t i = 0; i < in.size(); i += 3) {
+        uint32_t v = static_cast<uint32_t>(in[i]) << 16;
+        if (i + 1 < in.size()) v |= static_cast<uint32_t>(in[i + 1]) << 8;
+        if (i + 2 < in.size()) v |= in[i + 2];
+        out += digits[v >> 18 & 63];
+        out += digits[v >> 12 & 63];
+        out += i + 1 < in.size() ? digits[v >> 6 & 63] : '=';
+        out += i + 2 < in.size() ? digits[v & 63] : '=';
+    }
+    return out;
+}
+
+// gids as Tiled stores them in base64: little-endian 32-bit words, then compressed.
+std::string EncodeGids(const Json& gids, const std::string& compression) {
+    std::vector<uint8_t> bytes;
+    for (const Json& g : gids)
+        for (int k = 0; k < 4; k++)
+            bytes.push_back(static_cast<uint8_t>(g.get<uint32_t>() >> (8 * k)));
+    if (compression.empty()) return Base64(bytes);
+    z_stream z{};
+    deflateInit2(&z, 9, Z_DEFLATED, compression == "gzip" ? 31 : 15, 8, Z_DEFAULT_STRATEGY);
+    std::vector<uint8_t> out(deflateBound(&z, static_cast<uLong>(bytes.size())) + 32);
+    z.next_in = bytes.data();
+    z.avail_in = static_cast<uInt>(bytes.size());
+    z.next_out = out.data();
+    z.avail_out = static_cast<uInt>(out.size());
+    deflate(&z, Z_FINISH);
+    out.resize(out.size() - z.avail_out);
+    deflateEnd(&z);
+    return Base64(out);
+}
+
+class TiledTest : public ::testing::Test {
+  protected:
+    TempTree tree;
+
+    RunResult Run(const std::string& command) {
+        std::string line = "cd '" + tree.root + "' && QT_QPA_PLATFORM=offscreen " + command +
+                           " >out.txt 2>err.txt";
+        int raw = std::system(line.c_str());
+        std::vector<uint8_t> err = tree.Read("err.txt");
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, std::string(err.begin(), err.end())};
+    }
+    RunResult Tool(const std::string& args) { return Run(std::string("'" QUORTOOL "' ") + args); }
+
+    void Build(const std::string& name, const Json& level) {
+        tree.Text(name + ".json", level.dump());
+        ASSERT_EQ(Tool("build " + name + ".json " + name).status, 0) << name;
+    }
+    void BuildSample(const std::string& name) {
+        std::ifstream in(std::string(TEST_SOURCE_DIR) + "/../samples/" + name + ".json");
+        Build(name, Json::parse(in));
+    }
+    // The largest level: every tile of the set and past it, sprites of every kind.
+    void BuildLargest(const std::string& name) {
+        Build(name, LevelJson(184, 178, [](int c, int r, int& tile, int& sprite) {
+                  tile = (c * 7 + r * 13) % 340;
+                  sprite = (c + 3 * r) % 11 == 0 ? (c + r) % 20 : 0;
+              }));
+    }
+    // Words no picture stands for: tiles past every set and negative, sprites negative, large,
+    // with bit 15, next to the right and bottom edges.
+    void BuildUnusual(const std::string& name) {
+        Build(name, LevelJson(23, 14, [](int c, int r, int& tile, int& sprite) {
+                  const int tiles[] = {143, 600, -1, 65535, 32767, 300, 0, -32768, 689, 144};
+                  const int sprites[] = {0, 300, -5, 255, 2, 65535, 32769, 0, 19, 1, 0, 0};
+                  tile = tiles[(c + 2 * r) % 10];
+                  sprite = sprites[(3 * c + r) % 12];
+              }));
+    }
+
+    bool SameFile(const std::string& a, const std::string& b) { return tree.Read(a) == tree.Read(b); }
+
+    // Pixels that differ between quortool render's picture and Tiled's; Tiled leaves cells
+    // where nothing is drawn see-through, where render has its black background.
+    int PixelsApart(const std::string& ours, const std::string& tileds) {
+        RgbaPicture a = ReadRgba(tree.Path(ours)), b = ReadRgba(tree.Path(tileds));
+        if (!a.ok() || a.width != b.width || a.height != b.height) return -1;
+        int apart = 0;
+        for (int y = 0; y < a.height; y++)
+            for (int x = 0; x < a.width; x++) {
+                uint32_t q = b.At(x, y);
+                if ((q & 0xFF) == 0) q = 0x000000FF;
+                apart += a.At(x, y) != q;
+            }
+        return apart;
+    }
+
+    Json ReadJson(const std::string& name) {
+        std::ifstream in(tree.Path(name));
+        return Json::parse(in);
+    }
+    void WriteJson(const std::string& name, const Json& j) { tree.Text(name, j.dump(1)); }
+};
+
+TEST_F(TiledTest, ExportedMapsImportByteForByte) {
+    BuildSample("level01.zt1");
+    BuildSample("level01.zt2");
+    BuildSample("level01.zt3");
+    BuildLargest("big.zt2");
+    BuildUnusual("odd.zt3");
+    for (const char* level : {"level01.zt1", "level01.zt2", "level01.zt3", "big.zt2", "odd.zt3"}) {
+        for (const char* ext : {"tmx", "tmj"}) {
+            std::string map = std::string("map.") + ext;
+            RunResult out = Tool(std::string("export ") + level + " " + map);
+            ASSERT_EQ(out.status, 0) << out.err;
+            RunResult in = Tool("import " + map + " back.lvl");
+            ASSERT_EQ(in.status, 0) << in.err;
+            EXPECT_TRUE(SameFile(level, "back.lvl")) << level << " through " << map;
+        }
+    }
+}
+
+TEST_F(TiledTest, TiledDrawsWhatRenderDrawsAndKeepsTheLevelWhenItSaves) {
+    BuildSample("level01.zt1");
+    BuildLargest("big.zt2");
+    BuildUnusual("odd.zt3");
+    for (const char* level : {"level01.zt1", "big.zt2", "odd.zt3"}) {
+        SCOPED_TRACE(level);
+        ASSERT_EQ(Tool(std::string("render ") + level + " ours.png").status, 0);
+        for (const char* ext : {"tmx", "tmj"}) {
+            std::string map = tree.Path(std::string("map.") + ext);
+            ASSERT_EQ(Tool(std::string("export ") + level + " " + map).status, 0);
+            RunResult raster = Run("tmxrasterizer '" + map + "' '" + tree.Path("tileds.png") + "'");
+            ASSERT_EQ(raster.status, 0) << raster.err;
+            EXPECT_EQ(PixelsApart("ours.png", "tileds.png"), 0) << ext;
+            // Tiled opens the map and saves it again in each of its formats.
+            for (const char* format : {"tmx", "json"}) {
+                std::string saved = tree.Path(std::string("saved.") + format);
+                RunResult save = Run(std::string("tiled --export-map ") + format + " '" + map +
+                                     "' '" + saved + "'");
+                ASSERT_EQ(save.status, 0) << save.err;
+                RunResult in = Tool("import '" + saved + "' back.lvl");
+                ASSERT_EQ(in.status, 0) << in.err;
+                EXPECT_TRUE(SameFile(level, "back.lvl")) << ext << " saved as " << format;
+            }
+        }
+    }
+}
+
+// Tile data in every encoding Tiled writes, tile sets in files of their own after another
+// tile set, as Tiled saves such maps in both formats.
+TEST_F(TiledTest, ImportReadsEveryEncodingAndExternalTileSets) {
+    BuildUnusual("odd.zt1");
+    ASSERT_EQ(Tool("export odd.zt1 map.tmj").status, 0);
+    const Json exported = ReadJson("map.tmj");
+    for (const char* compression : {"", "zlib", "gzip"}) {
+        for (bool external : {false, true}) {
+            SCOPED_TRACE(std::string(compression) + (external ? " external" : " embedded"));
+            Json map = exported;
+            // Another tile set first moves every gid of ours on by 1000.
+            Json tilesets = Json::array({{{"firstgid", 1},
+                                          {"name", "someone else's"},
+                                          {"tilewidth", 16},
+                                          {"tileheight", 16},
+                                          {"tilecount", 1000},
+                                          {"columns", 13},
+                                          {"image", "map-tiles.png"},
+                                          {"imagewidth", 208},
+                                          {"imageheight", 320}}});
+            int k = 0;
+            for (Json set : map["tilesets"]) {
+                set["firstgid"] = set["firstgid"].get<int>() + 1000;
+                if (external) {
+                    std::string file = "set" + std::to_string(k++) + ".tsj";
+                    Json first = set["firstgid"];
+                    set.erase("firstgid");
+                    set["type"] = "tileset";
+                    WriteJson(file, set);
+                    set = {{"firstgid", first}, {"source", file}};
+                }
+                tilesets.push_back(set);
+            }
+            map["tilesets"] = tilesets;
+            Json& layer = map["layers"][0];
+            for (Json& g : layer["data"])
+                g = g.get<int>() + 1000;
+            layer["data"] = EncodeGids(layer["data"], compression);
+            layer["encoding"] = "base64";
+            if (*compression) layer["compression"] = compression;
+            for (Json& o : map["layers"][1]["objects"])
+                o["gid"] = o["gid"].get<int>() + 1000;
+            WriteJson("edited.tmj", map);
+            RunResult in = Tool("import edited.tmj back.lvl");
+            ASSERT_EQ(in.status, 0) << in.err;
+            EXPECT_TRUE(SameFile("odd.zt1", "back.lvl"));
+            RunResult save = Run("tiled --export-map tmx '" + tree.Path("edited.tmj") + "' '" +
+                                 tree.Path("edited.tmx") + "'");
+            ASSERT_EQ(save.status, 0) << save.err;
+            std::vector<uint8_t> tmx = tree.Read("edited.tmx");
+            std::string text(tmx.begin(), tmx.end());
+            EXPECT_NE(text.find("encoding=\"base64\""), std::string::npos) << text.substr(0, 2000);
+            in = Tool("import edited.tmx back.lvl");
+            ASSERT_EQ(in.status, 0) << in.err;
+            EXPECT_TRUE(SameFile("odd.zt1", "back.lvl"));
+        }
+    }
+}
+
+TEST_F(TiledTest, MapsThatCannotBeALevelAreRefused) {
+    Build("small.zt1", LevelJson(24, 17, [](int c, int r, int& tile, int& sprite) {
+              tile = 143;
+              sprite = c == 3 && r == 4 ? 2 : 0;
+          }));
+    ASSERT_EQ(Tool("export small.zt1 map.tmj").status, 0);
+    const Json good = ReadJson("map.tmj");
+    struct Case {
+        const char* what;
+        void (*edit)(Json&);
+        const char* says;
+    };
+    const Case cases[] = {
+        {"isometric", [](Json& m) { m["orientation"] = "isometric"; }, "orthogonal"},
+        {"infinite", [](Json& m) { m["infinite"] = true; }, "infinite"},
+        {"32-pixel tiles", [](Json& m) { m["tilewidth"] = 32; }, "16 x 16"},
+        {"no sprite layer", [](Json& m) { m["layers"].erase(1); }, "\"sprites\""},
+        {"tile layer renamed", [](Json& m) { m["layers"][0]["name"] = "ground"; }, "\"tiles\""},
+        {"layer narrower", [](Json& m) { m["layers"][0]["width"] = 23; }, "size"},
+        {"too many cells",
+         [](Json& m) {
+             m["width"] = m["layers"][0]["width"] = 200;
+             m["height"] = m["layers"][0]["height"] = 200;
+         },
+         "32760"},
+        {"flipped tile", [](Json& m) { m["layers"][0]["data"][5] = 0x80000000u + 144; }, "flipped"},
+        {"flipped sprite",
+         [](Json& m) { m["layers"][1]["objects"][0]["gid"] = 0x40000000u + m["layers"][1]["objects"][0]["gid"].get<uint32_t>(); },
+         "flipped"},
+        {"empty cell", [](Json& m) { m["layers"][0]["data"][7] = 0; }, "empty"},
+        {"gid of no tile", [](Json& m) { m["layers"][0]["data"][7] = 99999; }, "99999"},
+        {"zstd data",
+         [](Json& m) {
+             m["layers"][0]["data"] = "AAAA";
+             m["layers"][0]["encoding"] = "base64";
+             m["layers"][0]["compression"] = "zstd";
+         },
+         "zstd"},
+        {"sprite outside", [](Json& m) { m["layers"][1]["objects"][0]["x"] = 24 * 16; }, "outside"},
+        {"two sprites in a cell",
+         [](Json& m) { m["layers"][1]["objects"].push_back(m["layers"][1]["objects"][0]); },
+         "two sprite"},
+        {"value too large",
+         [](Json& m) { m["layers"][1]["objects"][0]["properties"][0]["value"] = 70000; },
+         "70000"},
+    };
+    for (const Case& k : cases) {
+        Json map = good;
+        k.edit(map);
+        WriteJson("bad.tmj", map);
+        RunResult in = Tool("import bad.tmj out.lvl");
+        EXPECT_EQ(in.status, 2) << k.what;
+        EXPECT_NE(in.err.find(k.says), std::string::npos) << k.what << ": " << in.err;
+        EXPECT_EQ(std::count(in.err.begin(), in.err.end(), '\n'), 1) << k.what << ": " << in.err;
+        EXPECT_FALSE(tree.Exists("out.lvl")) << k.what;
+    }
+}
+
+} // namespace
