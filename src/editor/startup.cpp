@@ -4,6 +4,7 @@
 
 #include "editor/editor.h"
 #include "filesys/filefunc.h"
+#include "level/history.h"
 #include "level/level.h"
 #include "platform/platform.h"
 #include "screen/datafile.h"
@@ -32,6 +33,8 @@ void RunProgram() {
     LevelHeight = 13;
     LoadTileset();
     LevelSaved = 1;
+    HistoryClear();
+    HistoryMarkSaved();
 
     MainMenu();
     EditorLoop();

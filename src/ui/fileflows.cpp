@@ -4,6 +4,7 @@
 
 #include "level/editstate.h"
 #include "filesys/filefunc.h"
+#include "level/history.h"
 #include "level/level.h"
 #include "level/levelfile.h"
 #include "screen/datafile.h"
@@ -51,6 +52,8 @@ int16_t OpenLevel() {
         return 0;
     }
     LevelFileName = path;
+    HistoryClear();
+    HistoryMarkSaved();
     ResetEditing();
     RawSpriteMode = IsRawSpriteLevel(path) ? 1 : 0;
     return 1;
@@ -73,6 +76,8 @@ int16_t SaveLevel(std::string name) {
         return 0;
     }
     LevelFileName = name;
+    // The history stays: the user can still take back what was done before the save.
+    HistoryMarkSaved();
 
     // A long host file name is cut so that the message box stays on the screen.
     std::string message = "Level saved: " + PathFileName(name);
