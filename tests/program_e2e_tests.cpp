@@ -378,7 +378,8 @@ TEST_F(ProgramTest, FailedSaveIsReportedAndChangesNothing) {
 }
 
 // Answering "y" to the unsaved-level question with a save that fails stops the command, so
-// the level is not replaced; leaving the browser with Esc instead goes on, as "n" does.
+// the level is not replaced; leaving the browser with Esc stops it too: the level was not
+// saved, and "n" is the answer for going on without saving.
 TEST_F(ProgramTest, FailedSaveBeforeReplacingStopsTheCommand) {
     fs::create_directories(dir / "blocked.zt1");
     struct Case {
@@ -386,7 +387,7 @@ TEST_F(ProgramTest, FailedSaveBeforeReplacingStopsTheCommand) {
         std::string inBrowser;
         bool goesOn;
     } cases[] = {{"failed save", TypeName("blocked") + Key("Space"), false},
-                 {"no name given", Key("Esc"), true}};
+                 {"no name given", Key("Esc"), false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(Run(kNewDefaultLevel + kToMenu + Key("Enter") + Key("y") + c.inBrowser +

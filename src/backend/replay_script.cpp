@@ -159,10 +159,15 @@ int ParseReplayScript(const std::string& text, const std::string& baseDir,
             if (!ParseSeconds(arg, kMicrosPerDay - 1, step.micros))
                 return fail("expected seconds since midnight, below 86400");
             steps.push_back(step);
-        } else if (word == "shot" || word == "text") {
-            step.kind = word == "shot" ? kStepShot : kStepText;
+        } else if (word == "shot" || word == "text" || word == "title") {
+            step.kind = word == "shot" ? kStepShot : word == "text" ? kStepText : kStepTitle;
             if (arg.empty()) return fail("file name missing");
             step.path = HostPath(baseDir, arg);
+            steps.push_back(step);
+        } else if (word == "close") {
+            // The window's close button, as if the user had clicked it.
+            if (!arg.empty()) return fail("close takes no argument");
+            step.kind = kStepClose;
             steps.push_back(step);
         } else if (word == "drive") {
             if (keySeen) return fail("drives can only be mapped before the first key");

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-enum ReplayStepKind { kStepKey, kStepWait, kStepClock, kStepShot, kStepText };
+enum ReplayStepKind { kStepKey, kStepWait, kStepClock, kStepShot, kStepText, kStepTitle, kStepClose };
 
 struct ReplayStep {
     ReplayStepKind kind;
     std::string key;  // kStepKey: the key string the poll returns
     int64_t micros;   // kStepWait: how long; kStepClock: the new time of day
-    std::string path; // kStepShot, kStepText: absolute host path of the file to write
+    std::string path; // kStepShot, kStepText, kStepTitle: absolute host path of the file to write
     int line;         // script line, for messages
 };
 

@@ -91,6 +91,10 @@ int SdlBackendStart() {
     return 0;
 }
 
+void PlatformSetTitle(const std::string& title) {
+    if (Window) SDL_SetWindowTitle(Window, title.c_str());
+}
+
 void PlatformGraphicsMode() {
     if (!Window) return;
     SDL_ShowWindow(Window);

@@ -15,6 +15,10 @@
 // mode. The palette is reset to the standard VGA default by the caller (screen/), not here.
 void PlatformGraphicsMode();
 
+// The key reader calls this when the title changes: the window's title names the program, the
+// level's file and whether it has unsaved changes ("quoredit - MINE.ZT1 *").
+void PlatformSetTitle(const std::string& title);
+
 // QuitProgram calls this once, last: switch to 80x25 text mode, fill its cells from `cells`
 // (cellCount character/attribute byte pairs from cell 0 on; the rest blank) and place the
 // text cursor on row `cursorRow`, column `cursorCol` (both counted from 1).

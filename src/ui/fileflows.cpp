@@ -1,5 +1,5 @@
-// Opening and saving levels through the file browser, and the question asked before a new
-// level that was never saved is replaced.
+// Opening and saving levels through the file browser, and the question asked before a level
+// with unsaved changes is replaced or left.
 #include "ui/fileflows.h"
 
 #include "level/editstate.h"
@@ -15,10 +15,6 @@
 // A message box holds at most this many characters and stays on the screen.
 constexpr size_t MessageMax = 37;
 
-// Set by SaveLevel when a level was to be written and the write failed, so that the question
-// before a level is replaced can tell a failed save from a cancelled one.
-static bool SaveFailed = false;
-
 std::string LevelExtension() {
     return "zt" + std::to_string(TilesetIndex + 1);
 }
@@ -30,14 +26,13 @@ static bool IsRawSpriteLevel(const std::string& path) {
 }
 
 int16_t AskSaveChanges() {
-    if (LevelSaved != 0) return 1;
+    if (LevelHasUnsavedChanges() == 0) return 1;
     std::string key = ShowMessage("Level not saved! Save (Y/N)?");
     if (key == "y" || key == "Y") {
-        // The command goes on after a save and also when the user left the browser without
-        // a name. A save that failed stops it: the level the user wanted kept is still only
-        // in memory, and replacing it now would lose it.
-        SaveLevel(LevelFileName);
-        return SaveFailed ? 0 : 1;
+        // The command goes on only once the level is safe in its file: a save that failed, or
+        // that the user left in the browser without a name, stops it, and the level the user
+        // wanted kept is not replaced.
+        return SaveLevel(LevelFileName) == 1 ? 1 : 0;
     }
     if (key == KeyEsc) return 0;
     return 1;
@@ -60,7 +55,6 @@ int16_t OpenLevel() {
 }
 
 int16_t SaveLevel(std::string name) {
-    SaveFailed = false;
     if (LevelLoaded != 1) {
         ShowMessage("You must create or open a level!");
         return 0;
@@ -71,7 +65,6 @@ int16_t SaveLevel(std::string name) {
     // A failed write leaves everything as it was, the file name included: the level still
     // belongs to the file it came from (or to none), not to a path that was never written.
     if (WriteLevelFile(name) != 1) {
-        SaveFailed = true;
         ShowMessage("Error saving level!");
         return 0;
     }

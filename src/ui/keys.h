@@ -7,7 +7,7 @@
 
 // Every waiting loop of the system polls the keyboard through this: "" when no key waits,
 // else the key. A request to close the window, made while the program waits, is acted on
-// here, as choosing Quit and answering "y" would be.
+// here, as choosing Quit and answering "y" would be, the unsaved-changes question included.
 std::string PollKey();
 
 inline const std::string KeyEnter = "\r";
