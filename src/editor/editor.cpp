@@ -15,6 +15,7 @@
 #include "screen/screen.h"
 #include "screen/text.h"
 #include "ui/menu.h"
+#include "ui/recovery.h"
 
 // ---- The cursor cell --------------------------------------------------------------------
 
@@ -285,12 +286,18 @@ static void ShowCell(int col, int row) {
 
 void UndoChange() {
     int16_t col, row;
-    if (HistoryUndo(col, row) == 1) ShowCell(col, row);
+    if (HistoryUndo(col, row) == 1) {
+        ShowCell(col, row);
+        NoteLevelChange();
+    }
 }
 
 void RedoChange() {
     int16_t col, row;
-    if (HistoryRedo(col, row) == 1) ShowCell(col, row);
+    if (HistoryRedo(col, row) == 1) {
+        ShowCell(col, row);
+        NoteLevelChange();
+    }
 }
 
 static void Escape() {
@@ -345,7 +352,7 @@ static void RunKey(const std::string& key) {
             if (command.changesCells)
                 HistoryBeginStep(static_cast<int16_t>(CellCol()), static_cast<int16_t>(CellRow()));
             command.run();
-            if (command.changesCells) HistoryEndStep();
+            if (command.changesCells && HistoryEndStep() == 1) NoteLevelChange();
             return;
         }
     }

@@ -12,6 +12,7 @@
 #include "screen/text.h"
 #include "ui/menu.h"
 #include "ui/quit.h"
+#include "ui/recovery.h"
 #include "ui/tileset.h"
 
 void RunProgram() {
@@ -35,7 +36,11 @@ void RunProgram() {
     LevelSaved = 1;
     HistoryClear();
     HistoryMarkSaved();
+    StartRecovery("");
 
+    // A level left without a file by a program that was stopped can go straight back into
+    // the editor.
+    if (OfferUntitledRecovery() == 1) EditorLoop();
     MainMenu();
     EditorLoop();
 }

@@ -10,6 +10,7 @@
 #include "screen/datafile.h"
 #include "ui/browser.h"
 #include "ui/keys.h"
+#include "ui/recovery.h"
 #include "ui/widgets.h"
 
 // A message box holds at most this many characters and stays on the screen.
@@ -35,6 +36,8 @@ int16_t AskSaveChanges() {
         return SaveLevel(LevelFileName) == 1 ? 1 : 0;
     }
     if (key == KeyEsc) return 0;
+    // The changes are given up, and with them their recovery copy.
+    RemoveRecoveryCopy();
     return 1;
 }
 
@@ -42,13 +45,24 @@ int16_t OpenLevel() {
     if (AskSaveChanges() != 1) return 0;
     std::string path = BrowseFile(LevelExtension(), "");
     if (path.empty()) return 0;
-    if (ReadLevelFile(path) != 1) {
+    // A recovery copy newer than the file holds changes that were never saved.
+    const int16_t recover = AskRecoverCopy(path);
+    if (recover < 0) return 0;
+    const std::string copy = RecoveryPathFor(path);
+    if (recover == 1 ? ReadUnlistedLevelFile(copy) != 1 : ReadLevelFile(path) != 1) {
         ShowMessage("Error loading level!");
         return 0;
     }
+    // A recovered level belongs to the real file and differs from it until it is saved.
     LevelFileName = path;
     HistoryClear();
-    HistoryMarkSaved();
+    if (recover == 1) {
+        HistoryMarkUnsaved();
+        StartRecovery(copy);
+    } else {
+        HistoryMarkSaved();
+        StartRecovery("");
+    }
     ResetEditing();
     RawSpriteMode = IsRawSpriteLevel(path) ? 1 : 0;
     return 1;
@@ -71,6 +85,7 @@ int16_t SaveLevel(std::string name) {
     LevelFileName = name;
     // The history stays: the user can still take back what was done before the save.
     HistoryMarkSaved();
+    RemoveRecoveryCopy();
 
     // A long host file name is cut so that the message box stays on the screen.
     std::string message = "Level saved: " + PathFileName(name);

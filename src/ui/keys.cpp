@@ -1,5 +1,6 @@
 // The system's one way to read the keyboard: the platform's poll, with the window's close
-// request handled wherever the program happens to wait, and the window's title kept up to date.
+// request and a stop signal handled wherever the program happens to wait, the recovery copy
+// written when it is due, and the window's title kept up to date.
 #include "ui/keys.h"
 
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "screen/text.h"
 #include "ui/fileflows.h"
 #include "ui/quit.h"
+#include "ui/recovery.h"
 
 // Set while the close question is up: closing the window again does not ask a second time.
 static bool Closing = false;
@@ -51,7 +53,10 @@ static void ShowTitle() {
 }
 
 std::string PollKey() {
+    if (const int signal = PlatformTakeStopRequest()) StopProgram(signal);
     if (PlatformTakeCloseRequest() && !Closing) AnswerCloseRequest();
+    // A wait is the one moment when no command is half done, so the copy is written here.
+    KeepRecoveryCopy();
     ShowTitle();
     return PlatformPollKey();
 }

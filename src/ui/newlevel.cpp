@@ -12,6 +12,7 @@
 #include "screen/text.h"
 #include "ui/fileflows.h"
 #include "ui/keys.h"
+#include "ui/recovery.h"
 #include "ui/widgets.h"
 
 constexpr int16_t FieldLength = 3;
@@ -123,6 +124,7 @@ int16_t NewLevel() {
     LevelFileName = "";
     HistoryClear();
     HistoryMarkSaved();
+    StartRecovery("");
     ResetEditing();
     if (tooBig == 1) ShowMessage("Too big! Defaulting to 20x13");
     return 1;
