@@ -426,6 +426,24 @@ TEST_F(ProgramTest, HelpShowsItsTextAndAnyKeyReturns) {
     }
 }
 
+// PgDn turns to the second page, with undo and redo; PgUp turns back; a key that turns no page
+// (PgDn on the second page turns none either) leaves.
+TEST_F(ProgramTest, HelpHasASecondPageWithUndoAndRedo) {
+    ASSERT_EQ(Run(Key("Up", 2) + Key("Enter") + Text("first.txt") + Key("PgDn") +
+                  Text("second.txt") + Key("PgDn") + Text("still.txt") + Key("PgUp") +
+                  Text("back.txt") + Key("x") + Text("menu.txt"))
+                  .status,
+              0);
+    Dump first = DumpOf("first.txt"), second = DumpOf("second.txt");
+    EXPECT_EQ(first.at(27, 24, 12), " PgDn: more ");
+    EXPECT_EQ(second.at(2, 5, 36), "EDITOR: TAKING BACK AND KEEPING WORK");
+    EXPECT_EQ(second.at(2, 7, 36), " u       undo the last change       ");
+    EXPECT_EQ(second.at(2, 8, 36), " Ctrl+R  redo it (Ctrl+Y too)       ");
+    EXPECT_EQ(DumpOf("still.txt").rows, second.rows);
+    EXPECT_EQ(DumpOf("back.txt").rows, first.rows);
+    EXPECT_TRUE(PointerAt(DumpOf("menu.txt"), 10, 8));
+}
+
 TEST_F(ProgramTest, TileSetChoiceDecidesExtensionAndBorder) {
     WriteAll(dir / "one.zt1", LevelFile(24, 17, 143, 0));
     WriteAll(dir / "three.zt3", LevelFile(24, 17, 143, 0));
