@@ -2,6 +2,7 @@
 // with the steps that take them back or do them again, and the point last saved.
 #include "level/history.h"
 
+#include <deque>
 #include <vector>
 
 #include "level/level.h"
@@ -18,8 +19,9 @@ static_assert(sizeof(CellChange) == 8);
 
 constexpr uint32_t kSpriteBit = 0x80000000u;
 
-// One command: its changes are Changes[first .. first + count), and `state` names the level
-// as it stands after the command.
+// One command: its changes are those numbered first .. first + count - 1 (numbered from the
+// first change ever noted, dropped ones included), and `state` names the level as it stands
+// after the command.
 struct Step {
     size_t first;
     uint32_t count;
@@ -27,10 +29,11 @@ struct Step {
     uint64_t state;
 };
 
-// The live changes and steps begin at the heads; what lies before a head was dropped as the
-// oldest and is removed in one move once it is half the list, so dropping stays cheap.
-static std::vector<CellChange> Changes;
-static size_t ChangeHead = 0;
+// The changes live in blocks (a deque), so that the oldest go from the front without moving
+// the rest; ChangeBase is the number of the first one kept. The steps begin at StepHead; the
+// dropped ones before it are removed in one move once they are half the list.
+static std::deque<CellChange> Changes;
+static size_t ChangeBase = 0;
 static std::vector<Step> Steps;
 static size_t StepHead = 0;
 static size_t Applied = 0;  // live steps in effect; the ones after them can be redone
@@ -47,6 +50,14 @@ static bool Recording = false;
 static size_t OpenFirst = 0;
 static int16_t OpenCol = 0, OpenRow = 0;
 
+static size_t ChangeEnd() {
+    return ChangeBase + Changes.size();
+}
+
+static CellChange& ChangeAt(size_t number) {
+    return Changes[number - ChangeBase];
+}
+
 static size_t StepBytes(const Step& step) {
     return sizeof(Step) + step.count * sizeof(CellChange);
 }
@@ -57,16 +68,16 @@ static uint64_t CurrentState() {
 
 void HistoryClear() {
     // The lists are given back to the system, not kept at the size a long session grew them to.
-    std::vector<CellChange>().swap(Changes);
+    std::deque<CellChange>().swap(Changes);
     std::vector<Step>().swap(Steps);
-    ChangeHead = StepHead = Applied = LiveBytes = 0;
+    ChangeBase = StepHead = Applied = LiveBytes = 0;
     BaseState = NextState++;
     Recording = false;
 }
 
 void HistoryBeginStep(int16_t col, int16_t row) {
     Recording = true;
-    OpenFirst = Changes.size();
+    OpenFirst = ChangeEnd();
     OpenCol = col;
     OpenRow = row;
 }
@@ -77,14 +88,8 @@ void HistoryNoteCell(int plane, int32_t index, int16_t oldValue, int16_t newValu
     Changes.push_back({where, oldValue, newValue});
 }
 
-// Removes what lies before the heads once it is at least half of each list.
+// Removes the dropped steps once they are at least half of the list.
 static void Compact() {
-    if (ChangeHead > 4096 && ChangeHead * 2 > Changes.size()) {
-        Changes.erase(Changes.begin(), Changes.begin() + static_cast<std::ptrdiff_t>(ChangeHead));
-        for (size_t i = StepHead; i < Steps.size(); i++)
-            Steps[i].first -= ChangeHead;
-        ChangeHead = 0;
-    }
     if (StepHead > 1024 && StepHead * 2 > Steps.size()) {
         Steps.erase(Steps.begin(), Steps.begin() + static_cast<std::ptrdiff_t>(StepHead));
         StepHead = 0;
@@ -94,7 +99,7 @@ static void Compact() {
 int16_t HistoryEndStep() {
     if (!Recording) return 0;
     Recording = false;
-    const size_t count = Changes.size() - OpenFirst;
+    const size_t count = ChangeEnd() - OpenFirst;
     if (count == 0) return 0;
 
     // A new change ends the steps that could have been redone: their changes lie between the
@@ -105,8 +110,8 @@ int16_t HistoryEndStep() {
         for (size_t i = StepHead + Applied; i < Steps.size(); i++)
             LiveBytes -= StepBytes(Steps[i]);
         Steps.resize(StepHead + Applied);
-        Changes.erase(Changes.begin() + static_cast<std::ptrdiff_t>(redoFirst),
-                      Changes.begin() + static_cast<std::ptrdiff_t>(OpenFirst));
+        Changes.erase(Changes.begin() + static_cast<std::ptrdiff_t>(redoFirst - ChangeBase),
+                      Changes.begin() + static_cast<std::ptrdiff_t>(OpenFirst - ChangeBase));
         OpenFirst = redoFirst;
     }
     Steps.push_back({OpenFirst, static_cast<uint32_t>(count), OpenCol, OpenRow, NextState++});
@@ -117,7 +122,8 @@ int16_t HistoryEndStep() {
     while (Applied > 1 && LiveBytes - StepBytes(Steps[StepHead]) >= HistoryLimit) {
         const Step& oldest = Steps[StepHead];
         LiveBytes -= StepBytes(oldest);
-        ChangeHead = oldest.first + oldest.count;
+        Changes.erase(Changes.begin(), Changes.begin() + static_cast<std::ptrdiff_t>(oldest.count));
+        ChangeBase += oldest.count;
         BaseState = oldest.state;
         StepHead++;
         Applied--;
@@ -139,7 +145,7 @@ int16_t HistoryUndo(int16_t& col, int16_t& row) {
     const Step& step = Steps[StepHead + Applied - 1];
     // Backwards, so that a cell written twice ends with its first value.
     for (size_t i = step.first + step.count; i-- > step.first;)
-        Apply(Changes[i], Changes[i].oldValue);
+        Apply(ChangeAt(i), ChangeAt(i).oldValue);
     col = step.col;
     row = step.row;
     Applied--;
@@ -150,7 +156,7 @@ int16_t HistoryRedo(int16_t& col, int16_t& row) {
     if (StepHead + Applied >= Steps.size()) return 0;
     const Step& step = Steps[StepHead + Applied];
     for (size_t i = step.first; i < step.first + step.count; i++)
-        Apply(Changes[i], Changes[i].newValue);
+        Apply(ChangeAt(i), ChangeAt(i).newValue);
     col = step.col;
     row = step.row;
     Applied++;
@@ -158,7 +164,10 @@ int16_t HistoryRedo(int16_t& col, int16_t& row) {
 }
 
 size_t HistoryBytes() {
-    return Changes.capacity() * sizeof(CellChange) + Steps.capacity() * sizeof(Step);
+    // The deque keeps its changes in blocks of 512 bytes, and one pointer a block in its map.
+    constexpr size_t kBlock = 512;
+    const size_t blocks = (Changes.size() * sizeof(CellChange) + kBlock - 1) / kBlock + 1;
+    return blocks * (kBlock + sizeof(void*)) + Steps.capacity() * sizeof(Step);
 }
 
 void HistoryMarkSaved() {

@@ -57,9 +57,12 @@ int16_t WriteRecoveryCopy() {
     ChangesSinceCopy = 0;
     // Undone back to the file, the level needs no copy.
     if (LevelHasUnsavedEdits() == 0) return 0;
+    // Before start-up has found its directory there is no place for a copy of a level
+    // without a file (only tests run the editor that way).
     const std::string path = CopyPath();
+    if (path.empty()) return 0;
     std::vector<uint8_t> bytes;
-    if (path.empty() || EncodeLevel(bytes) != 1 ||
+    if (EncodeLevel(bytes) != 1 ||
         PlatformSaveFile(path, bytes.data(), static_cast<int32_t>(bytes.size())) != 1) {
         PlatformDiagnostic("quoredit: cannot write the recovery copy " + path);
         return 0;
