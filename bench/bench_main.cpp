@@ -44,7 +44,8 @@ class CollectingReporter : public benchmark::ConsoleReporter {
             if (median) medians[name] = true;
             const double iterations = static_cast<double>(run.iterations);
             Figure figure{run.real_accumulated_time / iterations * 1e6,
-                          run.cpu_accumulated_time / iterations * 1e6, {}};
+                          run.cpu_accumulated_time / iterations * 1e6,
+                          {}};
             for (const auto& [counter, value] : run.counters)
                 figure.counters[counter] = value.value;
             figures[name] = figure;
@@ -106,7 +107,8 @@ int main(int argc, char** argv) {
             auto value = s.counters.find(goal.counter);
             const double v = value == s.counters.end() ? -1 : value->second;
             std::printf("%-42s %11.0f %11s %7s %7.0f %11s  %s\n", goal.what.c_str(), v, "-", "-",
-                        goal.maxMicroseconds, "-", v >= 0 && v <= goal.maxMicroseconds ? "met" : "MISSED");
+                        goal.maxMicroseconds, "-",
+                        v >= 0 && v <= goal.maxMicroseconds ? "met" : "MISSED");
             continue;
         }
         if (goal.baseline.empty()) {

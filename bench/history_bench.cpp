@@ -94,7 +94,8 @@ void BM_PlacementSession(benchmark::State& state) {
     for (auto _ : state) {
         HistoryClear();
         for (int i = 0; i < 10000; i++) {
-            const int16_t col = static_cast<int16_t>(2 + i % 180), row = static_cast<int16_t>(2 + i / 180);
+            const int16_t col = static_cast<int16_t>(2 + i % 180),
+                          row = static_cast<int16_t>(2 + i / 180);
             HistoryBeginStep(col, row);
             PutTile(col, row, static_cast<int16_t>(TileAt(col, row) == 7 ? 143 : 7));
             HistoryEndStep();

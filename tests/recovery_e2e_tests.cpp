@@ -159,10 +159,9 @@ TEST_F(RecoveryTest, RecoveryOnOpen) {
         AgeFile(c.copyNewer ? dir / "start.zt1" : Copy());
         const bool asked = *c.answer != '\0';
         // Once opened, the level is saved under another name to see what it holds.
-        RunResult r = Run(Drive() + Open("start") + Text("ask.txt") +
-                          (asked ? Key(c.answer) : "") + "wait 0.01\ntitle title.txt\n" +
-                          Text("after.txt") + Key("Esc") + MenuItem(3) + ClearField() +
-                          Type("level") + Key("Enter") + Key("Space"));
+        RunResult r = Run(Drive() + Open("start") + Text("ask.txt") + (asked ? Key(c.answer) : "") +
+                          "wait 0.01\ntitle title.txt\n" + Text("after.txt") + Key("Esc") +
+                          MenuItem(3) + ClearField() + Type("level") + Key("Enter") + Key("Space"));
         ASSERT_EQ(r.status, 0);
         EXPECT_EQ(ShowsMessage(DumpOf("ask.txt"), "Recover unsaved changes (Y/N)?"), asked);
         if (!c.opened) {

@@ -103,10 +103,10 @@ TEST_F(UndoTest, EveryChangingCommandIsUndoneAndRedone) {
         for (const char* name : {"before", "done", "undone", "redone", "redone2"})
             fs::remove(dir / (std::string(name) + ".zt1"));
         // After the command the cursor moves away, so the undo has to bring it back.
-        RunResult r = Run(Start() + Open("start") + c.setUp + SaveAs("before") + c.command +
-                          SaveAs("done") + Key("Right", 3) + Key("Down") + Key("u") +
-                          Text("undone.txt") + SaveAs("undone") + Key("Ctrl+R") + SaveAs("redone") +
-                          Key("u") + Key("Ctrl+Y") + SaveAs("redone2"));
+        RunResult r =
+            Run(Start() + Open("start") + c.setUp + SaveAs("before") + c.command + SaveAs("done") +
+                Key("Right", 3) + Key("Down") + Key("u") + Text("undone.txt") + SaveAs("undone") +
+                Key("Ctrl+R") + SaveAs("redone") + Key("u") + Key("Ctrl+Y") + SaveAs("redone2"));
         ASSERT_EQ(r.status, 0) << r.err;
         const std::string before = FileOf("before.zt1"), done = FileOf("done.zt1");
         ASSERT_FALSE(before.empty());
@@ -167,9 +167,8 @@ TEST_F(UndoTest, UndoAfterSaveThenSaveAgain) {
     Level level = StartLevel();
     WriteAll(dir / "start.zt1", LevelBytes(level));
     const std::string original = LevelBytes(level);
-    ASSERT_EQ(Run(Start() + Open("start") + Key("-") + Key("f") + Save() + Key("u") + Save())
-                  .status,
-              0);
+    ASSERT_EQ(
+        Run(Start() + Open("start") + Key("-") + Key("f") + Save() + Key("u") + Save()).status, 0);
     EXPECT_EQ(FileOf("start.zt1"), original);
     ASSERT_EQ(Run(Start() + Open("start") + Key("-") + Key("f") + Save() + Key("u") + Save() +
                   Key("Ctrl+R") + SaveAs("again"))

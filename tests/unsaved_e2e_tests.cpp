@@ -96,18 +96,18 @@ TEST_F(UnsavedTest, TheQuestionAndItsAnswers) {
             for (const char* f : {"after.txt", "saved.txt"})
                 fs::remove(dir / f);
             const bool yes = std::string(answer) == "y", esc = std::string(answer) == "Esc";
-            RunResult r = Run(Start() + Edit() + "wait 0.01\nshot before.png\ntext before.txt\n" +
-                              t.keys + Text("ask.txt") + Key(answer) +
-                              (yes ? Text("saved.txt") + Key("Space") : "") +
-                              "wait 0.01\nshot after.png\ntext after.txt\n");
+            RunResult r =
+                Run(Start() + Edit() + "wait 0.01\nshot before.png\ntext before.txt\n" + t.keys +
+                    Text("ask.txt") + Key(answer) + (yes ? Text("saved.txt") + Key("Space") : "") +
+                    "wait 0.01\nshot after.png\ntext after.txt\n");
             ASSERT_EQ(r.status, 0) << r.err;
             EXPECT_TRUE(ShowsMessage(DumpOf("ask.txt"), kAsk));
             EXPECT_EQ(FileOf("start.zt1"), LevelBytes(yes ? 144 : 143));
             if (yes) {
                 EXPECT_TRUE(ShowsMessage(DumpOf("saved.txt"), "Level saved: start.zt1"));
             }
-            const Next next = esc ? (t.next == kExit && t.keys == "close\n" ? kEditor : kMenu)
-                                  : t.next;
+            const Next next =
+                esc ? (t.next == kExit && t.keys == "close\n" ? kEditor : kMenu) : t.next;
             EXPECT_EQ(r.out, next == kExit ? ExitScreen() : "");
             EXPECT_EQ(fs::exists(dir / "after.txt"), next != kExit);
             if (next == kExit) continue;
@@ -164,7 +164,8 @@ TEST_F(UnsavedTest, NoQuestionWithoutUnsavedChanges) {
         RunResult r = Run(Start() + s.keys + Key("Esc") + MenuItem(0) + Text("next.txt"));
         ASSERT_EQ(r.status, 0);
         EXPECT_EQ(DumpOf("next.txt").at(13, 10, 11), "  NEW LEVEL");
-        for (const std::string& leave : {Key("Esc") + MenuItem(10) + Key("y"), std::string("close\n")}) {
+        for (const std::string& leave :
+             {Key("Esc") + MenuItem(10) + Key("y"), std::string("close\n")}) {
             fs::remove(dir / "next.txt");
             r = Run(Start() + s.keys + leave + Text("next.txt"));
             EXPECT_EQ(r.status, 0);
@@ -200,8 +201,8 @@ TEST_F(UnsavedTest, ASaveThatDoesNotHappenStopsTheWayOut) {
 // a second close while the question is up does not ask again.
 TEST_F(UnsavedTest, CloseOverADialog) {
     ASSERT_EQ(Run(Start() + Edit() + Key("Esc") + MenuItem(9) + Text("help.txt") + "close\n" +
-                  Text("ask.txt") + "close\n" + Text("again.txt") + Key("Esc") +
-                  Text("after.txt") + Key("q") + Text("menu.txt"))
+                  Text("ask.txt") + "close\n" + Text("again.txt") + Key("Esc") + Text("after.txt") +
+                  Key("q") + Text("menu.txt"))
                   .status,
               0);
     EXPECT_TRUE(ShowsMessage(DumpOf("ask.txt"), kAsk));

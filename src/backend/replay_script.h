@@ -6,7 +6,15 @@
 #include <string>
 #include <vector>
 
-enum ReplayStepKind { kStepKey, kStepWait, kStepClock, kStepShot, kStepText, kStepTitle, kStepClose };
+enum ReplayStepKind {
+    kStepKey,
+    kStepWait,
+    kStepClock,
+    kStepShot,
+    kStepText,
+    kStepTitle,
+    kStepClose
+};
 
 struct ReplayStep {
     ReplayStepKind kind;

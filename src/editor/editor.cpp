@@ -322,21 +322,35 @@ struct KeyCommand {
 };
 
 static const KeyCommand KeyTable[] = {
-    {true, 72, MoveUp},          {true, 75, MoveLeft},           {true, 77, MoveRight},
-    {true, 80, MoveDown},        {false, '+', NextTile},         {false, '-', PreviousTile},
-    {false, 'r', MarkRectangle}, {false, 'l', MarkLine},         {false, 13, FinishArea, true},
-    {false, 'f', Fill, true},    {false, ' ', PlaceCurrentTile, true},
-    {false, 'z', PlaceSlot0, true}, {false, 'x', PlaceSlot1, true},
-    {false, 'c', PlaceSlot2, true}, {false, '.', TakeTile},
+    {true, 72, MoveUp},
+    {true, 75, MoveLeft},
+    {true, 77, MoveRight},
+    {true, 80, MoveDown},
+    {false, '+', NextTile},
+    {false, '-', PreviousTile},
+    {false, 'r', MarkRectangle},
+    {false, 'l', MarkLine},
+    {false, 13, FinishArea, true},
+    {false, 'f', Fill, true},
+    {false, ' ', PlaceCurrentTile, true},
+    {false, 'z', PlaceSlot0, true},
+    {false, 'x', PlaceSlot1, true},
+    {false, 'c', PlaceSlot2, true},
+    {false, '.', TakeTile},
     {false, 26, TakeSlot0}, // Ctrl+Z
     {false, 24, TakeSlot1}, // Ctrl+X
     {false, 3, TakeSlot2},  // Ctrl+C
-    {false, 't', ChooseTile},    {false, 'a', PlaceSprite, true},
-    {false, 'A', RemoveSprite, true}, {false, 'K', RemoveSprite, true},
-    {false, 'S', RemoveSprite, true}, {false, 'k', PlaceSprite255, true},
+    {false, 't', ChooseTile},
+    {false, 'a', PlaceSprite, true},
+    {false, 'A', RemoveSprite, true},
+    {false, 'K', RemoveSprite, true},
+    {false, 'S', RemoveSprite, true},
+    {false, 'k', PlaceSprite255, true},
     {false, 1, TakeSprite},  // Ctrl+A
     {false, 19, TakeSprite}, // Ctrl+S
-    {false, 's', ChooseSprite},  {false, 'm', ToggleRawSprites}, {false, 'g', ToggleGrid},
+    {false, 's', ChooseSprite},
+    {false, 'm', ToggleRawSprites},
+    {false, 'g', ToggleGrid},
     {false, 27, Escape},
     {false, 'u', UndoChange},
     {false, 18, RedoChange}, // Ctrl+R

@@ -36,7 +36,7 @@ static std::deque<CellChange> Changes;
 static size_t ChangeBase = 0;
 static std::vector<Step> Steps;
 static size_t StepHead = 0;
-static size_t Applied = 0;  // live steps in effect; the ones after them can be redone
+static size_t Applied = 0;   // live steps in effect; the ones after them can be redone
 static size_t LiveBytes = 0; // what the live steps cost by the rule above
 
 // States are numbered as they come; the saved state is compared with the current one.

@@ -1,5 +1,6 @@
 // The help screen of the main menu: a framed panel over the lower part of the screen with the
-// help text on two pages, PgDn and PgUp between them, left by any other key. The menu repaints itself afterwards, so nothing is saved here.
+// help text on two pages, PgDn and PgUp between them, left by any other key. The menu repaints
+// itself afterwards, so nothing is saved here.
 #include "ui/help.h"
 
 #include "platform/platform.h"

@@ -39,14 +39,14 @@ static void ShowTitle() {
     static int16_t shownLoaded = -1, shownUnsaved = -1;
     static std::string shownName;
     const int16_t unsaved = LevelHasUnsavedChanges();
-    if (LevelLoaded == shownLoaded && unsaved == shownUnsaved && LevelFileName == shownName)
-        return;
+    if (LevelLoaded == shownLoaded && unsaved == shownUnsaved && LevelFileName == shownName) return;
     shownLoaded = LevelLoaded;
     shownUnsaved = unsaved;
     shownName = LevelFileName;
     std::string title = "quoredit";
     if (LevelLoaded == 1) {
-        title += " - " + (LevelFileName.empty() ? std::string("untitled") : PathFileName(LevelFileName));
+        title +=
+            " - " + (LevelFileName.empty() ? std::string("untitled") : PathFileName(LevelFileName));
         if (unsaved == 1) title += " *";
     }
     PlatformSetTitle(title);

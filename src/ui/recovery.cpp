@@ -20,9 +20,9 @@ constexpr double CopySeconds = 30;
 constexpr int CopyCommands = 100;
 constexpr double SecondsPerDay = 86400;
 
-static int ChangesSinceCopy = 0;     // changing commands not yet in a copy
-static double FirstChangeTime = 0;   // the clock at the first of them
-static std::string WrittenCopy;      // the copy this level has now, "" when none
+static int ChangesSinceCopy = 0;   // changing commands not yet in a copy
+static double FirstChangeTime = 0; // the clock at the first of them
+static std::string WrittenCopy;    // the copy this level has now, "" when none
 
 std::string RecoveryPathFor(const std::string& levelPath) {
     const size_t cut = levelPath.find_last_of("\\/:");
