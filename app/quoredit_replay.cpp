@@ -3,6 +3,7 @@
 
 #include "editor/startup.h"
 #include "platform/dos_host.h"
+#include "platform/stop_signals.h"
 #include "backend/replay.h"
 
 int main(int argc, char** argv) {
@@ -13,5 +14,6 @@ int main(int argc, char** argv) {
     DosHostInit();
     int status = ReplayLoadScript(argv[1]);
     if (status != 0) return status;
+    HostCatchStopSignals();
     RunProgram();
 }

@@ -15,6 +15,7 @@ struct Goal {
     std::string subject, baseline, what;
     double maxRatio;        // when there is a baseline
     double maxMicroseconds; // when there is none
+    std::string counter;    // a counter's figure instead of a time, with maxMicroseconds its limit
 };
 
 std::vector<Goal>& Goals() {
@@ -26,6 +27,7 @@ std::vector<Goal>& Goals() {
 // console shows them as usual. With repetitions the median stands for the benchmark.
 struct Figure {
     double real = 0, cpu = 0;
+    std::map<std::string, double> counters;
 };
 
 class CollectingReporter : public benchmark::ConsoleReporter {
@@ -41,8 +43,12 @@ class CollectingReporter : public benchmark::ConsoleReporter {
             if (!median && medians.count(name)) continue;
             if (median) medians[name] = true;
             const double iterations = static_cast<double>(run.iterations);
-            figures[name] = {run.real_accumulated_time / iterations * 1e6,
-                             run.cpu_accumulated_time / iterations * 1e6};
+            Figure figure{run.real_accumulated_time / iterations * 1e6,
+                          run.cpu_accumulated_time / iterations * 1e6,
+                          {}};
+            for (const auto& [counter, value] : run.counters)
+                figure.counters[counter] = value.value;
+            figures[name] = figure;
         }
     }
 
@@ -64,12 +70,17 @@ std::string Time(double us) {
 } // namespace
 
 int CompareWith(const char* subject, const char* baseline, double maxRatio, const char* what) {
-    Goals().push_back({subject, baseline, what, maxRatio, 0});
+    Goals().push_back({subject, baseline, what, maxRatio, 0, ""});
     return 0;
 }
 
 int LimitTo(const char* subject, double maxMicroseconds, const char* what) {
-    Goals().push_back({subject, "", what, 0, maxMicroseconds});
+    Goals().push_back({subject, "", what, 0, maxMicroseconds, ""});
+    return 0;
+}
+
+int LimitCounter(const char* subject, const char* counter, double maximum, const char* what) {
+    Goals().push_back({subject, "", what, 0, maximum, counter});
     return 0;
 }
 
@@ -92,6 +103,14 @@ int main(int argc, char** argv) {
             printedHeader = true;
         }
         const Figure& s = subject->second;
+        if (!goal.counter.empty()) {
+            auto value = s.counters.find(goal.counter);
+            const double v = value == s.counters.end() ? -1 : value->second;
+            std::printf("%-42s %11.0f %11s %7s %7.0f %11s  %s\n", goal.what.c_str(), v, "-", "-",
+                        goal.maxMicroseconds, "-",
+                        v >= 0 && v <= goal.maxMicroseconds ? "met" : "MISSED");
+            continue;
+        }
         if (goal.baseline.empty()) {
             bool met = s.cpu <= goal.maxMicroseconds;
             std::printf("%-42s %11s %11s %7s %7s %11s  %s (real %s)\n", goal.what.c_str(),

@@ -378,7 +378,8 @@ TEST_F(ProgramTest, FailedSaveIsReportedAndChangesNothing) {
 }
 
 // Answering "y" to the unsaved-level question with a save that fails stops the command, so
-// the level is not replaced; leaving the browser with Esc instead goes on, as "n" does.
+// the level is not replaced; leaving the browser with Esc stops it too: the level was not
+// saved, and "n" is the answer for going on without saving.
 TEST_F(ProgramTest, FailedSaveBeforeReplacingStopsTheCommand) {
     fs::create_directories(dir / "blocked.zt1");
     struct Case {
@@ -386,7 +387,7 @@ TEST_F(ProgramTest, FailedSaveBeforeReplacingStopsTheCommand) {
         std::string inBrowser;
         bool goesOn;
     } cases[] = {{"failed save", TypeName("blocked") + Key("Space"), false},
-                 {"no name given", Key("Esc"), true}};
+                 {"no name given", Key("Esc"), false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(Run(kNewDefaultLevel + kToMenu + Key("Enter") + Key("y") + c.inBrowser +
@@ -423,6 +424,24 @@ TEST_F(ProgramTest, HelpShowsItsTextAndAnyKeyReturns) {
         EXPECT_EQ(menu.at(10, 18, 6), "  Quit");
         EXPECT_EQ(DumpOf("dialog.txt").at(13, 10, 11), "  NEW LEVEL");
     }
+}
+
+// PgDn turns to the second page, with undo and redo; PgUp turns back; a key that turns no page
+// (PgDn on the second page turns none either) leaves.
+TEST_F(ProgramTest, HelpHasASecondPageWithUndoAndRedo) {
+    ASSERT_EQ(Run(Key("Up", 2) + Key("Enter") + Text("first.txt") + Key("PgDn") +
+                  Text("second.txt") + Key("PgDn") + Text("still.txt") + Key("PgUp") +
+                  Text("back.txt") + Key("x") + Text("menu.txt"))
+                  .status,
+              0);
+    Dump first = DumpOf("first.txt"), second = DumpOf("second.txt");
+    EXPECT_EQ(first.at(27, 24, 12), " PgDn: more ");
+    EXPECT_EQ(second.at(2, 5, 36), "EDITOR: TAKING BACK AND KEEPING WORK");
+    EXPECT_EQ(second.at(2, 7, 36), " u       undo the last change       ");
+    EXPECT_EQ(second.at(2, 8, 36), " Ctrl+R  redo it (Ctrl+Y too)       ");
+    EXPECT_EQ(DumpOf("still.txt").rows, second.rows);
+    EXPECT_EQ(DumpOf("back.txt").rows, first.rows);
+    EXPECT_TRUE(PointerAt(DumpOf("menu.txt"), 10, 8));
 }
 
 TEST_F(ProgramTest, TileSetChoiceDecidesExtensionAndBorder) {

@@ -176,6 +176,8 @@ TEST_F(ReplayTest, BadLinesAreRefusedNamingTheLine) {
         {"drive D /no/such/directory/here\n", 1},
         {"key a\ndrive D /\n", 2},
         {"Key a\n", 1},
+        {"close now\n", 1},
+        {"title\n", 1},
     };
     for (const auto& c : cases) {
         ::testing::internal::CaptureStderr();
@@ -187,6 +189,24 @@ TEST_F(ReplayTest, BadLinesAreRefusedNamingTheLine) {
         // A refused script leaves nothing to run.
         EXPECT_THROW(PlatformPollKey(), ScriptEnded) << c.script;
     }
+}
+
+// `close` is the window's close button: the request is there once, at the poll after it, and
+// no key is used up by it. `title` writes the title the system last set.
+TEST_F(ReplayTest, CloseRequestsAndTheTitle) {
+    ASSERT_EQ(ReplayLoadScriptText("title " + (dir / "t1.txt").string() + "\nclose\nkey a\ntitle " +
+                                   (dir / "t2.txt").string() + "\n"),
+              0);
+    PlatformSetTitle("quoredit");
+    EXPECT_EQ(PlatformTakeCloseRequest(), 0);
+    EXPECT_EQ(PlatformPollKey(), ""); // the title is written, then the close request is made
+    PlatformSetTitle("quoredit - MINE.ZT1 *");
+    EXPECT_EQ(PlatformTakeCloseRequest(), 1);
+    EXPECT_EQ(PlatformTakeCloseRequest(), 0);
+    EXPECT_EQ(PlatformPollKey(), "a");
+    PollToEnd();
+    EXPECT_EQ(ReadFile(dir / "t1.txt"), "quoredit\n");
+    EXPECT_EQ(ReadFile(dir / "t2.txt"), "quoredit - MINE.ZT1 *\n");
 }
 
 TEST_F(ReplayTest, DrivesAreMappedAsSoonAsTheScriptIsLoaded) {

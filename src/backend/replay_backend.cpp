@@ -26,6 +26,8 @@ static size_t NextKey = 0;                // where the next key starts in a run 
 static int64_t ClockMicros = kStartClock; // time of day, wraps at midnight like a real clock
 static int64_t WaitLeft = 0;              // what is left of a running `wait`
 static bool KeyJustGiven = false;         // the poll after a key answers "" and runs nothing
+static bool CloseRequested = false;       // a `close` the system has not taken yet
+static std::string Title = "quoredit";    // what a window's title would show
 static void (*EndHandler)() = nullptr;
 static void (*ExitHandler)(int) = nullptr;
 
@@ -36,6 +38,7 @@ static void ResetReplay() {
     ClockMicros = kStartClock;
     WaitLeft = 0;
     KeyJustGiven = false;
+    CloseRequested = false;
 }
 
 static int LoadText(const std::string& text, const std::string& scriptName) {
@@ -120,7 +123,19 @@ static void WriteScreenText(const ReplayStep& step) {
     if (!ok) FailStep(step);
 }
 
+static void WriteTitle(const ReplayStep& step) {
+    std::FILE* f = std::fopen(step.text.c_str(), "wb");
+    if (!f) FailStep(step);
+    bool ok = std::fputs((Title + "\n").c_str(), f) >= 0;
+    ok = std::fclose(f) == 0 && ok;
+    if (!ok) FailStep(step);
+}
+
 void PlatformGraphicsMode() {}
+
+void PlatformSetTitle(const std::string& title) {
+    Title = title;
+}
 
 void PlatformShowTextScreen(const uint8_t* cells, int cellCount, int cursorRow, int cursorCol) {
     ShowTextScreenOnStdout(cells, cellCount, cursorRow, cursorCol);
@@ -170,6 +185,13 @@ std::string PlatformPollKey() {
         case kStepText:
             WriteScreenText(step);
             break;
+        case kStepTitle:
+            WriteTitle(step);
+            break;
+        case kStepClose:
+            // The system takes the request at its next poll, as it would from a window.
+            CloseRequested = true;
+            return std::string();
         }
     }
     if (EndHandler) {
@@ -180,9 +202,10 @@ std::string PlatformPollKey() {
     std::exit(0);
 }
 
-// A script has no window to close.
 int PlatformTakeCloseRequest() {
-    return 0;
+    const bool requested = CloseRequested;
+    CloseRequested = false;
+    return requested ? 1 : 0;
 }
 
 double PlatformClock() {

@@ -185,10 +185,15 @@ int ParseReplayScript(const std::string& text, const std::string& baseDir,
             if (step.kind == kStepClock && !ParseSeconds(arg, kMicrosPerDay - 1, step.micros))
                 return fail("expected seconds since midnight, below 86400");
             steps.push_back(step);
-        } else if (word == "shot" || word == "text") {
+        } else if (word == "shot" || word == "text" || word == "title") {
             if (arg.empty()) return fail("file name missing");
-            steps.push_back(ReplayStep{word == "shot" ? kStepShot : kStepText, lineNumber, 0,
-                                       HostPath(baseDir, arg)});
+            const ReplayStepKind kind =
+                word == "shot" ? kStepShot : word == "text" ? kStepText : kStepTitle;
+            steps.push_back(ReplayStep{kind, lineNumber, 0, HostPath(baseDir, arg)});
+        } else if (word == "close") {
+            // The window's close button, as if the user had clicked it.
+            if (!arg.empty()) return fail("close takes no argument");
+            steps.push_back(ReplayStep{kStepClose, lineNumber, 0, ""});
         } else if (word == "drive") {
             if (keySeen) return fail("drives can only be mapped before the first key");
             size_t split = arg.find_first_of(" \t");

@@ -10,7 +10,15 @@
 // The replay clock runs in microseconds since midnight and wraps at the end of the day.
 constexpr int64_t kMicrosPerDay = 86400LL * 1000000LL;
 
-enum ReplayStepKind { kStepKeys, kStepWait, kStepClock, kStepShot, kStepText };
+enum ReplayStepKind {
+    kStepKeys,
+    kStepWait,
+    kStepClock,
+    kStepShot,
+    kStepText,
+    kStepTitle,
+    kStepClose
+};
 
 // Keys of consecutive `key` and `type` lines share one step, where each key takes one or two
 // bytes: a long `type` line costs about its own length, not a whole step for every key.
@@ -20,7 +28,8 @@ struct ReplayStep {
     int64_t micros;   // kStepWait: how long; kStepClock: the new time of day
     std::string text; // kStepKeys: the key strings one after another (an ordinary key is one
                       // character other than 0, an extended key is 0 and its scan code);
-                      // kStepShot, kStepText: absolute host path of the file to write
+                      // kStepShot, kStepText, kStepTitle: absolute host path of the file
+                      // to write
 };
 
 // Parses one script. On success fills `steps` and `drives` (letter, absolute host directory)

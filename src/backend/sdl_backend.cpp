@@ -15,6 +15,7 @@
 
 #include "platform/platform.h"
 #include "platform/png.h"
+#include "platform/stop_signals.h"
 #include "backend/sdl_frame.h"
 #include "backend/sdl_keys.h"
 #include "platform/textscreen.h"
@@ -55,6 +56,9 @@ int SdlBackendStart() {
     // With only an X display, go straight to it: trying Wayland first prints a complaint of
     // its own when the X display then turns out to be unreachable.
     if (!driverChosen && !std::getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    // SDL would turn SIGINT and SIGTERM into a closed window, which asks the user a question
+    // nobody may be there to answer; the system keeps a recovery copy and ends instead.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "quoredit: no display available: %s\n", SDL_GetError());
         return 1;
@@ -88,7 +92,12 @@ int SdlBackendStart() {
         refresh = mode.refresh_rate;
     FrameInterval = SDL_GetPerformanceFrequency() / static_cast<uint64_t>(refresh);
     SDL_StartTextInput();
+    HostCatchStopSignals();
     return 0;
+}
+
+void PlatformSetTitle(const std::string& title) {
+    if (Window) SDL_SetWindowTitle(Window, title.c_str());
 }
 
 void PlatformGraphicsMode() {

@@ -7,6 +7,7 @@
 #include "editor/fill.h"
 #include "editor/pickers.h"
 #include "editor/view.h"
+#include "level/history.h"
 #include "level/level.h"
 #include "platform/platform.h"
 #include "ui/keys.h"
@@ -15,6 +16,7 @@
 #include "screen/screen.h"
 #include "screen/text.h"
 #include "ui/menu.h"
+#include "ui/recovery.h"
 
 // ---- The cursor cell --------------------------------------------------------------------
 
@@ -205,9 +207,16 @@ static void ChooseTile() {
     RedrawWholeView();
 }
 
+// Writes the cursor cell's sprite, telling the undo history.
+static void SetCellSprite(int16_t value) {
+    const size_t index = CellIndex();
+    HistoryNoteCell(kSpritePlane, static_cast<int32_t>(index), SpritePlane[index], value);
+    SpritePlane[index] = value;
+}
+
 static void PlaceSprite() {
     if (!CursorOnLevel()) return;
-    SpritePlane[CellIndex()] = CurrentSprite;
+    SetCellSprite(CurrentSprite);
     // Removing a sprite needs the tiles under it drawn again; adding one only needs the layer.
     if (CurrentSprite == 0) {
         RedrawWholeView();
@@ -218,13 +227,13 @@ static void PlaceSprite() {
 
 static void RemoveSprite() {
     if (!CursorOnLevel()) return;
-    SpritePlane[CellIndex()] = 0;
+    SetCellSprite(0);
     RedrawWholeView();
 }
 
 static void PlaceSprite255() {
     if (!CursorOnLevel()) return;
-    SpritePlane[CellIndex()] = 255;
+    SetCellSprite(255);
     DrawSprites(ViewLeft, ViewTop);
 }
 
@@ -247,6 +256,40 @@ static void ToggleGrid() {
     RedrawWholeView();
 }
 
+// Puts the cursor on level cell (col, row), scrolling the view only as far as needed to show
+// it, and draws the whole view: an undo or redo may have changed cells anywhere in it.
+static void ShowCell(int col, int row) {
+    if (col < ViewLeft) {
+        ViewLeft = static_cast<int16_t>(col);
+    } else if (col > ViewLeft + 19) {
+        ViewLeft = static_cast<int16_t>(col - 19);
+    }
+    if (row < ViewTop) {
+        ViewTop = static_cast<int16_t>(row);
+    } else if (row > ViewTop + 9) {
+        ViewTop = static_cast<int16_t>(row - 9);
+    }
+    CursorCol = static_cast<int16_t>(col - ViewLeft);
+    CursorRow = static_cast<int16_t>(row - ViewTop);
+    RedrawWholeView();
+}
+
+void UndoChange() {
+    int16_t col, row;
+    if (HistoryUndo(col, row) == 1) {
+        ShowCell(col, row);
+        NoteLevelChange();
+    }
+}
+
+void RedoChange() {
+    int16_t col, row;
+    if (HistoryRedo(col, row) == 1) {
+        ShowCell(col, row);
+        NoteLevelChange();
+    }
+}
+
 static void Escape() {
     // Esc first drops a pending rectangle or line; only with nothing pending does it open the
     // menu.
@@ -259,11 +302,13 @@ static void Escape() {
 }
 
 // The key table, tested in this order. Extended keys are character 0 followed by their scan
-// code; everything else is one character, compared exactly.
+// code; everything else is one character, compared exactly. Commands that may change cells
+// are marked: each run of one is a step of the undo history.
 struct KeyCommand {
     bool extended;
     char code;
     void (*run)();
+    bool changesCells = false;
 };
 
 static const KeyCommand KeyTable[] = {
@@ -275,28 +320,31 @@ static const KeyCommand KeyTable[] = {
     {false, '-', PreviousTile},
     {false, 'r', MarkRectangle},
     {false, 'l', MarkLine},
-    {false, kCharEnter, FinishArea},
-    {false, 'f', Fill},
-    {false, ' ', PlaceCurrentTile},
-    {false, 'z', PlaceSlot0},
-    {false, 'x', PlaceSlot1},
-    {false, 'c', PlaceSlot2},
+    {false, kCharEnter, FinishArea, true},
+    {false, 'f', Fill, true},
+    {false, ' ', PlaceCurrentTile, true},
+    {false, 'z', PlaceSlot0, true},
+    {false, 'x', PlaceSlot1, true},
+    {false, 'c', PlaceSlot2, true},
     {false, '.', TakeTile},
     {false, CtrlKey('Z'), TakeSlot0},
     {false, CtrlKey('X'), TakeSlot1},
     {false, CtrlKey('C'), TakeSlot2},
     {false, 't', ChooseTile},
-    {false, 'a', PlaceSprite},
-    {false, 'A', RemoveSprite},
-    {false, 'K', RemoveSprite},
-    {false, 'S', RemoveSprite},
-    {false, 'k', PlaceSprite255},
+    {false, 'a', PlaceSprite, true},
+    {false, 'A', RemoveSprite, true},
+    {false, 'K', RemoveSprite, true},
+    {false, 'S', RemoveSprite, true},
+    {false, 'k', PlaceSprite255, true},
     {false, CtrlKey('A'), TakeSprite},
     {false, CtrlKey('S'), TakeSprite},
     {false, 's', ChooseSprite},
     {false, 'm', ToggleRawSprites},
     {false, 'g', ToggleGrid},
     {false, kCharEsc, Escape},
+    {false, 'u', UndoChange},
+    {false, CtrlKey('R'), RedoChange},
+    {false, CtrlKey('Y'), RedoChange},
 };
 
 static void RunKey(const std::string& key) {
@@ -305,7 +353,10 @@ static void RunKey(const std::string& key) {
                                ? key.size() == 2 && key[0] == 0 && key[1] == command.code
                                : key.size() == 1 && key[0] == command.code;
         if (match) {
+            if (command.changesCells)
+                HistoryBeginStep(static_cast<int16_t>(CellCol()), static_cast<int16_t>(CellRow()));
             command.run();
+            if (command.changesCells && HistoryEndStep() == 1) NoteLevelChange();
             return;
         }
     }

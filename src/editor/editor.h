@@ -5,3 +5,8 @@
 
 // Runs the editor for the rest of the program; never returns.
 [[noreturn]] void EditorLoop();
+
+// Takes the last change to the level back / does the last undone change again: the cells are
+// restored, the cursor goes to the cell where that command was given and the view follows.
+void UndoChange();
+void RedoChange();

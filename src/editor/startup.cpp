@@ -5,6 +5,7 @@
 #include "editor/editor.h"
 #include "editor/view.h"
 #include "filesys/filefunc.h"
+#include "level/history.h"
 #include "level/level.h"
 #include "platform/platform.h"
 #include "screen/datafile.h"
@@ -13,6 +14,7 @@
 #include "screen/text.h"
 #include "ui/menu.h"
 #include "ui/quit.h"
+#include "ui/recovery.h"
 #include "ui/tileset.h"
 
 void ResetProgramState() {
@@ -46,7 +48,13 @@ void RunProgram() {
     LevelHeight = 13;
     LoadTileset();
     LevelSaved = 1;
+    HistoryClear();
+    HistoryMarkSaved();
+    StartRecovery("");
 
+    // A level left without a file by a program that was stopped can go straight back into
+    // the editor.
+    if (OfferUntitledRecovery() == 1) EditorLoop();
     MainMenu();
     EditorLoop();
 }

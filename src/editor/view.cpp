@@ -8,6 +8,7 @@
 
 #include "editor/editor.h"
 #include "editor/levelpicture.h"
+#include "level/history.h"
 #include "level/level.h"
 #include "platform/platform.h"
 #include "ui/keys.h"
@@ -113,7 +114,10 @@ void DrawCursor(int16_t x, int16_t y, int16_t mode) {
 
 void PutTile(int16_t col, int16_t row, int16_t tile) {
     if (!CellInLevel(col, row)) return;
-    TilePlane[static_cast<size_t>(row) * LevelWidth + col] = tile;
+    const int32_t index = row * LevelWidth + col;
+    // Every tile a command places comes through here, so the undo history learns of it here.
+    HistoryNoteCell(kTilePlane, index, TilePlane[static_cast<size_t>(index)], tile);
+    TilePlane[static_cast<size_t>(index)] = tile;
     if (col >= ViewLeft && col <= ViewLeft + ViewColumns - 1 && row >= ViewTop &&
         row <= ViewTop + ViewRows - 1) {
         const int16_t x = static_cast<int16_t>((col - ViewLeft) * CellPixels);

@@ -92,6 +92,10 @@ static int32_t PlainWords(const uint8_t* bytes, int32_t count) {
 
 int16_t ReadLevelFile(const std::string& path) {
     if (FindFile(path, 0).empty()) return 0;
+    return ReadUnlistedLevelFile(path);
+}
+
+int16_t ReadUnlistedLevelFile(const std::string& path) {
     int handle = PlatformOpenFile(path, kFileRead);
     if (handle < 0) return 0;
     uint8_t size[4];
@@ -209,7 +213,7 @@ static void PutPlane(std::vector<uint8_t>& out, const std::vector<int16_t>& plan
         PutWord(out, 0);
 }
 
-int16_t WriteLevelFile(const std::string& path) {
+int16_t EncodeLevel(std::vector<uint8_t>& out) {
     const int16_t w = LevelWidth;
     const int16_t h = LevelHeight;
     const int32_t cells = static_cast<int32_t>(w) * h;
@@ -218,7 +222,7 @@ int16_t WriteLevelFile(const std::string& path) {
         return 0;
     const int32_t padded = PaddedPlaneLength(cells);
 
-    std::vector<uint8_t> out;
+    out.clear();
     out.reserve(static_cast<size_t>(26 + 4 * padded + 64));
     const uint32_t length = LevelDecodedLength(cells);
     PutWord(out, static_cast<uint16_t>(length & 0xFFFF));
@@ -234,6 +238,12 @@ int16_t WriteLevelFile(const std::string& path) {
     PutWord(out, 0);
     PutPlane(out, TilePlane, cells, padded);
     PutPlane(out, SpritePlane, cells, padded);
+    return 1;
+}
+
+int16_t WriteLevelFile(const std::string& path) {
+    std::vector<uint8_t> out;
+    if (EncodeLevel(out) != 1) return 0;
 
     // A level is only saved under a name the browser lists again: not hidden (a name that is
     // only an extension among them) and not longer than a directory search reports.

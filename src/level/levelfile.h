@@ -3,9 +3,16 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Reads the level at `path` (a DOS path). 1 = read, 0 = no such file or not a usable level;
 // on 0 nothing has changed.
 int16_t ReadLevelFile(const std::string& path);
+// The same for a file that the browser does not list: a hidden recovery copy. Only regular
+// files are read.
+int16_t ReadUnlistedLevelFile(const std::string& path);
+// The level in memory as the bytes of its file. 1 = done, 0 = the level cannot be written (a
+// size the file format cannot hold).
+int16_t EncodeLevel(std::vector<uint8_t>& out);
 // Writes the level in memory to `path`. 1 = written, 0 = failed (the old file is untouched).
 int16_t WriteLevelFile(const std::string& path);

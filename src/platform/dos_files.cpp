@@ -134,6 +134,13 @@ int PlatformRenameFile(const std::string& fromDosPath, const std::string& toDosP
     return rename(from.c_str(), to.c_str()) == 0 ? 1 : 0;
 }
 
+int64_t PlatformFileTime(const std::string& dosPath) {
+    const std::string host = DosPathToHost(dosPath);
+    struct stat st;
+    if (host.empty() || stat(host.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    return static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
 int PlatformDeleteFile(const std::string& dosPath) {
     std::string host = DosPathToHost(dosPath);
     struct stat st;

@@ -18,6 +18,10 @@
 // mode. The palette is reset to the standard VGA default by the caller (screen/), not here.
 void PlatformGraphicsMode();
 
+// The key reader calls this when the title changes: the window's title names the program, the
+// level's file and whether it has unsaved changes ("quoredit - MINE.ZT1 *").
+void PlatformSetTitle(const std::string& title);
+
 // QuitProgram calls this once, last: switch to 80x25 text mode, fill its cells from `cells`
 // (cellCount character/attribute byte pairs from cell 0 on; the rest blank) and place the
 // text cursor on row `cursorRow`, column `cursorCol` (both counted from 1).
@@ -34,6 +38,11 @@ std::string PlatformPollKey();
 // The key reader (PollKey) calls this at every poll: 1 once after the user asked to close the
 // program's window, else 0. The system decides what a close means when it next waits.
 int PlatformTakeCloseRequest();
+
+// The key reader calls this at every poll: the number of the signal once the program has
+// been told to stop (SIGTERM, SIGHUP from a closed terminal, SIGINT), else 0. The backends
+// catch those signals; the system keeps the level and ends when it next waits.
+int PlatformTakeStopRequest();
 
 // Animations and blinking call this: seconds since midnight, with fractions.
 double PlatformClock();
@@ -70,6 +79,9 @@ int PlatformSaveFile(const std::string& dosPath, const void* data, int32_t size)
 int PlatformRenameFile(const std::string& fromDosPath, const std::string& toDosPath);
 // Removes a file. Returns 1 on success.
 int PlatformDeleteFile(const std::string& dosPath);
+// When the regular file `dosPath` was last changed, in nanoseconds since 1970; -1 when there
+// is no such file. Open Level compares a level's recovery copy with the level's file.
+int64_t PlatformFileTime(const std::string& dosPath);
 
 // ---- DOS services (used by FILEFUNC and start-up) ---------------------------------------
 

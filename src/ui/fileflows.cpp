@@ -1,22 +1,20 @@
-// Opening and saving levels through the file browser, and the question asked before a new
-// level that was never saved is replaced.
+// Opening and saving levels through the file browser, and the question asked before a level
+// with unsaved changes is replaced or left.
 #include "ui/fileflows.h"
 
 #include "level/editstate.h"
 #include "filesys/filefunc.h"
+#include "level/history.h"
 #include "level/level.h"
 #include "level/levelfile.h"
 #include "screen/datafile.h"
 #include "ui/browser.h"
 #include "ui/keys.h"
+#include "ui/recovery.h"
 #include "ui/widgets.h"
 
 // A message box holds at most this many characters and stays on the screen.
 constexpr size_t MessageMax = 37;
-
-// Set by SaveLevel when a level was to be written and the write failed, so that the question
-// before a level is replaced can tell a failed save from a cancelled one.
-static bool SaveFailed = false;
 
 std::string LevelExtension() {
     return "zt" + std::to_string(TilesetIndex + 1);
@@ -29,16 +27,17 @@ static bool IsRawSpriteLevel(const std::string& path) {
 }
 
 int16_t AskSaveChanges() {
-    if (LevelSaved != 0) return 1;
+    if (LevelHasUnsavedChanges() == 0) return 1;
     std::string key = ShowMessage("Level not saved! Save (Y/N)?");
     if (key == "y" || key == "Y") {
-        // The command goes on after a save and also when the user left the browser without
-        // a name. A save that failed stops it: the level the user wanted kept is still only
-        // in memory, and replacing it now would lose it.
-        SaveLevel(LevelFileName);
-        return SaveFailed ? 0 : 1;
+        // The command goes on only once the level is safe in its file: a save that failed, or
+        // that the user left in the browser without a name, stops it, and the level the user
+        // wanted kept is not replaced.
+        return SaveLevel(LevelFileName) == 1 ? 1 : 0;
     }
     if (key == KeyEsc) return 0;
+    // The changes are given up, and with them their recovery copy.
+    RemoveRecoveryCopy();
     return 1;
 }
 
@@ -46,18 +45,30 @@ int16_t OpenLevel() {
     if (AskSaveChanges() != 1) return 0;
     std::string path = BrowseFile(LevelExtension(), "");
     if (path.empty()) return 0;
-    if (ReadLevelFile(path) != 1) {
+    // A recovery copy newer than the file holds changes that were never saved.
+    const int16_t recover = AskRecoverCopy(path);
+    if (recover < 0) return 0;
+    const std::string copy = RecoveryPathFor(path);
+    if (recover == 1 ? ReadUnlistedLevelFile(copy) != 1 : ReadLevelFile(path) != 1) {
         ShowMessage("Error loading level!");
         return 0;
     }
+    // A recovered level belongs to the real file and differs from it until it is saved.
     LevelFileName = path;
+    HistoryClear();
+    if (recover == 1) {
+        HistoryMarkUnsaved();
+        StartRecovery(copy);
+    } else {
+        HistoryMarkSaved();
+        StartRecovery("");
+    }
     ResetEditing();
     RawSpriteMode = IsRawSpriteLevel(path) ? 1 : 0;
     return 1;
 }
 
 int16_t SaveLevel(std::string name) {
-    SaveFailed = false;
     if (LevelLoaded != 1) {
         ShowMessage("You must create or open a level!");
         return 0;
@@ -68,11 +79,13 @@ int16_t SaveLevel(std::string name) {
     // A failed write leaves everything as it was, the file name included: the level still
     // belongs to the file it came from (or to none), not to a path that was never written.
     if (WriteLevelFile(name) != 1) {
-        SaveFailed = true;
         ShowMessage("Error saving level!");
         return 0;
     }
     LevelFileName = name;
+    // The history stays: the user can still take back what was done before the save.
+    HistoryMarkSaved();
+    RemoveRecoveryCopy();
 
     // A long host file name is cut so that the message box stays on the screen.
     std::string message = "Level saved: " + PathFileName(name);

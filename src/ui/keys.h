@@ -9,7 +9,8 @@
 
 // Every waiting loop of the system polls the keyboard through this: "" when no key waits,
 // else the key. A request to close the window, made while the program waits, is acted on
-// here, as choosing Quit and answering "y" would be.
+// here, as choosing Quit and answering "y" would be, the unsaved-changes question included; so
+// is a signal to stop, and the level's recovery copy is written here when it is due.
 std::string PollKey();
 
 inline const std::string KeyEnter(1, kCharEnter);

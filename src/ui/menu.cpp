@@ -54,10 +54,11 @@ static void DrawMenu() {
         DrawText(MenuLabels[i], ItemCol, FirstItemRow + i);
 }
 
-// Asks before ending the program; only "y" or "Y" quits, every other key goes back.
+// Asks before ending the program; only "y" or "Y" quits, every other key goes back. A level
+// with unsaved changes is asked about first, and Esc there goes back as well.
 static void AskQuit() {
     std::string key = ShowMessage("Quit (Y/N?)");
-    if (key == "y" || key == "Y") QuitProgram();
+    if ((key == "y" || key == "Y") && AskSaveChanges() == 1) QuitProgram();
 }
 
 void MainMenu() {

@@ -7,11 +7,13 @@
 #include <cstdlib>
 
 #include "level/editstate.h"
+#include "level/history.h"
 #include "level/level.h"
 #include "screen/glyphs.h"
 #include "screen/text.h"
 #include "ui/fileflows.h"
 #include "ui/keys.h"
+#include "ui/recovery.h"
 #include "ui/widgets.h"
 
 constexpr int16_t FieldLength = 3;
@@ -117,10 +119,14 @@ int16_t AskLevelSize(int16_t& width, int16_t& height) {
 int16_t NewLevel() {
     if (AskSaveChanges() != 1) return 0;
     if (AskLevelSize(LevelWidth, LevelHeight) == 0) return 0;
-    if (BuildEmptyLevel() == 1) ShowMessage("Too big! Defaulting to 20x13");
-
-    ResetEditing();
-    // The new level has no file yet, so the first Save Level asks for a name.
+    const int16_t tooBig = BuildEmptyLevel();
+    // The new level has no file yet, so the first Save Level asks for a name. Its history
+    // starts empty; it counts as unsaved through LevelSaved alone until the first edit.
     LevelFileName = "";
+    HistoryClear();
+    HistoryMarkSaved();
+    StartRecovery("");
+    ResetEditing();
+    if (tooBig == 1) ShowMessage("Too big! Defaulting to 20x13");
     return 1;
 }

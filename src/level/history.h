@@ -1,0 +1,47 @@
+// The level's undo history: every command that changed cells is one step that can be taken
+// back and done again, and the point of the history that was last saved, which tells whether
+// the level has unsaved changes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The most bytes the steps may hold before the oldest are dropped (a step counts a small
+// constant plus 8 bytes per changed cell). Tests lower it.
+extern size_t HistoryLimit;
+constexpr size_t DefaultHistoryLimit = size_t{64} << 20;
+
+// New Level and Open Level: the history starts empty on the level now in memory.
+void HistoryClear();
+
+// A command that may change cells opens a step with the cursor cell it was given at, and
+// closes it when it is done. Cells written between the two are noted by their writers
+// (HistoryNoteCell); a step that changed nothing is not kept. Closing returns 1 when a step
+// was kept. Writes outside an open step are not noted.
+void HistoryBeginStep(int16_t col, int16_t row);
+int16_t HistoryEndStep();
+// Planes for HistoryNoteCell.
+enum HistoryPlane { kTilePlane = 0, kSpritePlane = 1 };
+void HistoryNoteCell(int plane, int32_t index, int16_t oldValue, int16_t newValue);
+
+// Takes the last step back / does the last undone step again, writing the planes directly.
+// Returns 1 and the cell where that step's command was given, or 0 when there is nothing to
+// undo or redo.
+int16_t HistoryUndo(int16_t& col, int16_t& row);
+int16_t HistoryRedo(int16_t& col, int16_t& row);
+
+// The bytes the history holds in memory now.
+size_t HistoryBytes();
+
+// ---- Unsaved changes ----------------------------------------------------------------------
+
+// The level as it stands now equals the level as it was last read or written.
+void HistoryMarkSaved();
+// The level in memory differs from its file whatever the history does (a recovered level).
+void HistoryMarkUnsaved();
+// 1 while the level in memory differs from its file: it was made by New Level and never
+// written (LevelSaved is 0), or its cells are not those last read or written.
+int16_t LevelHasUnsavedChanges();
+// 1 while cells were changed since the level was last read, written or made: the part of the
+// unsaved state that an empty new level does not have.
+int16_t LevelHasUnsavedEdits();

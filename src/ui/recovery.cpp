@@ -1,0 +1,140 @@
+// Recovery copies of the level: when they are written and removed, and the two questions that
+// bring one back, on Open Level and at start-up.
+#include "ui/recovery.h"
+
+#include <vector>
+
+#include "filesys/filefunc.h"
+#include "level/editstate.h"
+#include "level/history.h"
+#include "level/level.h"
+#include "level/levelfile.h"
+#include "platform/platform.h"
+#include "ui/fileflows.h"
+#include "ui/keys.h"
+#include "ui/quit.h"
+#include "ui/tileset.h"
+#include "ui/widgets.h"
+
+constexpr double CopySeconds = 30;
+constexpr int CopyCommands = 100;
+constexpr double SecondsPerDay = 86400;
+
+static int ChangesSinceCopy = 0;   // changing commands not yet in a copy
+static double FirstChangeTime = 0; // the clock at the first of them
+static std::string WrittenCopy;    // the copy this level has now, "" when none
+
+std::string RecoveryPathFor(const std::string& levelPath) {
+    const size_t cut = levelPath.find_last_of("\\/:");
+    const size_t nameStart = cut == std::string::npos ? 0 : cut + 1;
+    return levelPath.substr(0, nameStart) + "." + levelPath.substr(nameStart) + ".recover";
+}
+
+std::string UntitledRecoveryPath(int16_t tileset) {
+    return ProgramDir + ".untitled.zt" + std::to_string(tileset + 1) + ".recover";
+}
+
+// Where the level in memory keeps its copy; "" before the start-up directory is known.
+static std::string CopyPath() {
+    if (!LevelFileName.empty()) return RecoveryPathFor(LevelFileName);
+    if (ProgramDir.empty()) return std::string();
+    return UntitledRecoveryPath(TilesetIndex);
+}
+
+void NoteLevelChange() {
+    if (ChangesSinceCopy == 0) FirstChangeTime = PlatformClock();
+    ChangesSinceCopy++;
+}
+
+void KeepRecoveryCopy() {
+    if (ChangesSinceCopy == 0 || LevelLoaded != 1) return;
+    double elapsed = PlatformClock() - FirstChangeTime;
+    if (elapsed < 0) elapsed += SecondsPerDay; // the clock went past midnight
+    if (ChangesSinceCopy >= CopyCommands || elapsed >= CopySeconds) WriteRecoveryCopy();
+}
+
+int16_t WriteRecoveryCopy() {
+    ChangesSinceCopy = 0;
+    // Undone back to the file, the level needs no copy.
+    if (LevelHasUnsavedEdits() == 0) return 0;
+    // Before start-up has found its directory there is no place for a copy of a level
+    // without a file (only tests run the editor that way).
+    const std::string path = CopyPath();
+    if (path.empty()) return 0;
+    std::vector<uint8_t> bytes;
+    if (EncodeLevel(bytes) != 1 ||
+        PlatformSaveFile(path, bytes.data(), static_cast<int32_t>(bytes.size())) != 1) {
+        PlatformDiagnostic("quoredit: cannot write the recovery copy " + path);
+        return 0;
+    }
+    // A level saved under another name or tile set since its last copy keeps only the new one.
+    if (!WrittenCopy.empty() && WrittenCopy != path) PlatformDeleteFile(WrittenCopy);
+    WrittenCopy = path;
+    return 1;
+}
+
+void RemoveRecoveryCopy() {
+    if (!WrittenCopy.empty()) PlatformDeleteFile(WrittenCopy);
+    const std::string path = CopyPath();
+    if (!path.empty()) PlatformDeleteFile(path);
+    WrittenCopy.clear();
+    ChangesSinceCopy = 0;
+    // Changes still in memory (the question was answered n, then the new level was not made)
+    // are counted afresh, so they get a copy of their own in time.
+    if (LevelHasUnsavedEdits() == 1) NoteLevelChange();
+}
+
+void StartRecovery(const std::string& ownCopy) {
+    ChangesSinceCopy = 0;
+    WrittenCopy = ownCopy;
+}
+
+int16_t AskRecoverCopy(const std::string& path) {
+    const int64_t copyTime = PlatformFileTime(RecoveryPathFor(path));
+    const int64_t fileTime = PlatformFileTime(path);
+    if (copyTime < 0 || copyTime <= fileTime) return 0;
+    const std::string key = ShowMessage("Recover unsaved changes (Y/N)?");
+    if (key == "y" || key == "Y") return 1;
+    return key == KeyEsc ? -1 : 0;
+}
+
+int16_t OfferUntitledRecovery() {
+    // The newest copy, should there be one for more than one tile set.
+    int16_t tileset = -1;
+    int64_t newest = -1;
+    for (int16_t t = 0; t < 3; t++) {
+        const int64_t time = PlatformFileTime(UntitledRecoveryPath(t));
+        if (time > newest) {
+            newest = time;
+            tileset = t;
+        }
+    }
+    if (tileset < 0) return 0;
+    const std::string key = ShowMessage("Recover unsaved level (Y/N)?");
+    if (key != "y" && key != "Y") return 0;
+    if (tileset != TilesetIndex) {
+        TilesetIndex = tileset;
+        LoadTileset();
+    }
+    const std::string path = UntitledRecoveryPath(tileset);
+    if (ReadUnlistedLevelFile(path) != 1) {
+        ShowMessage("Error loading level!");
+        return 0;
+    }
+    // An untitled level with unsaved changes, as if made by New Level and edited.
+    LevelFileName.clear();
+    LevelSaved = 0;
+    HistoryClear();
+    HistoryMarkUnsaved();
+    ResetEditing();
+    RawSpriteMode = 0;
+    StartRecovery(path);
+    return 1;
+}
+
+void StopProgram(int signal) {
+    if (LevelLoaded == 1 && LevelHasUnsavedEdits() == 1 && WriteRecoveryCopy() == 1)
+        PlatformDiagnostic("quoredit: stopped by signal " + std::to_string(signal) +
+                           "; the unsaved level is kept in " + WrittenCopy);
+    PlatformExit(128 + signal);
+}

@@ -1,0 +1,151 @@
+// The undo history in memory: its bound and which steps it drops, what it costs per step, the
+// unsaved state it keeps, and where undo leaves the editor's cursor and view.
+#include "editor_fixture.h"
+
+#include "level/history.h"
+
+namespace editortest {
+namespace {
+
+class HistoryTest : public EditorFixture {
+  protected:
+    void SetUp() override {
+        EditorFixture::SetUp();
+        HistoryLimit = DefaultHistoryLimit;
+        HistoryClear();
+        HistoryMarkSaved();
+    }
+    void TearDown() override {
+        HistoryLimit = DefaultHistoryLimit;
+        HistoryClear();
+        EditorFixture::TearDown();
+    }
+    // One step that writes `tile` into the first `cells` cells of row `row`.
+    static void Step(int row, int cells, int16_t tile) {
+        HistoryBeginStep(0, static_cast<int16_t>(row));
+        for (int c = 0; c < cells; c++) {
+            const int32_t index = row * LevelWidth + c;
+            HistoryNoteCell(kTilePlane, index, TilePlane[static_cast<size_t>(index)], tile);
+            TilePlane[static_cast<size_t>(index)] = tile;
+        }
+        HistoryEndStep();
+    }
+};
+
+// Over its bound the history drops its oldest steps and only those: what can still be undone
+// covers at least the bound, and undoing all of it gives the level as it stood after the
+// dropped steps.
+TEST_F(HistoryTest, OldestStepsAreDroppedBeyondTheBound) {
+    MakeLevel(24, 17);
+    HistoryLimit = 1000;
+    std::vector<std::vector<int16_t>> after; // the tile plane after each step
+    for (int i = 0; i < 30; i++) {
+        Step(i % 17, 10, static_cast<int16_t>(i));
+        after.push_back(TilePlane);
+    }
+    int undone = 0;
+    int16_t col, row;
+    while (HistoryUndo(col, row) == 1)
+        undone++;
+    EXPECT_LT(undone, 30);
+    // A step of 10 cells counts at most a small constant plus 8 bytes a cell.
+    EXPECT_GE(undone * (10 * 8 + 64), 1000);
+    EXPECT_EQ(TilePlane, after[static_cast<size_t>(29 - undone)]);
+    // The saved state was dropped with the oldest steps: the level stays unsaved.
+    EXPECT_EQ(LevelHasUnsavedEdits(), 1);
+    while (HistoryRedo(col, row) == 1)
+        undone--;
+    EXPECT_EQ(undone, 0);
+    EXPECT_EQ(TilePlane, after.back());
+}
+
+// A long session of single placements stays small: 10,000 steps in less than 1 MiB.
+TEST_F(HistoryTest, SingleSteps10000FitInOneMebibyte) {
+    MakeLevel(184, 178);
+    for (int32_t i = 0; i < 10000; i++) {
+        HistoryBeginStep(static_cast<int16_t>(i % 184), static_cast<int16_t>(i / 184));
+        HistoryNoteCell(kTilePlane, i, TilePlane[static_cast<size_t>(i)], 7);
+        TilePlane[static_cast<size_t>(i)] = 7;
+        HistoryEndStep();
+    }
+    EXPECT_LT(HistoryBytes(), size_t{1} << 20);
+    int undone = 0;
+    int16_t col, row;
+    while (HistoryUndo(col, row) == 1)
+        undone++;
+    EXPECT_EQ(undone, 10000);
+}
+
+// Undoing back to the state last saved counts as no unsaved changes; a redo away from it and
+// a new change after undoing past it count again. A level made by New Level stays unsaved.
+TEST_F(HistoryTest, UnsavedStateFollowsUndoAndRedo) {
+    MakeLevel(24, 17);
+    EXPECT_EQ(LevelHasUnsavedChanges(), 0);
+    Step(2, 3, 7);
+    EXPECT_EQ(LevelHasUnsavedChanges(), 1);
+    HistoryMarkSaved();
+    EXPECT_EQ(LevelHasUnsavedChanges(), 0);
+    Step(3, 3, 8);
+    int16_t col, row;
+    HistoryUndo(col, row);
+    EXPECT_EQ(LevelHasUnsavedChanges(), 0);
+    HistoryUndo(col, row);
+    EXPECT_EQ(LevelHasUnsavedChanges(), 1);
+    HistoryRedo(col, row);
+    EXPECT_EQ(LevelHasUnsavedChanges(), 0);
+    Step(4, 1, 9); // the redo of row 3 is gone; this is a new state
+    HistoryUndo(col, row);
+    EXPECT_EQ(LevelHasUnsavedChanges(), 0);
+    HistoryMarkUnsaved();
+    EXPECT_EQ(LevelHasUnsavedChanges(), 1);
+    HistoryMarkSaved();
+    LevelSaved = 0;
+    EXPECT_EQ(LevelHasUnsavedChanges(), 1);
+    EXPECT_EQ(LevelHasUnsavedEdits(), 0);
+}
+
+// Undo puts the cursor on the cell where the command was given and scrolls the view only as
+// far as needed to show it, whichever side of the view the cell lies on.
+TEST_F(HistoryTest, UndoScrollsTheViewTheLeastNeeded) {
+    struct Move {
+        const char* name;
+        int cellCol, cellRow; // where the placement is made
+        int backCol, backRow; // where the cursor goes afterwards
+        int viewLeft, viewTop, cursorCol, cursorRow;
+    } moves[] = {
+        {"cell before the view", 2, 2, 50, 35, 2, 2, 0, 0},
+        {"cell after the view", 50, 35, 3, 4, 31, 26, 19, 9},
+        {"cell in the view", 10, 5, 12, 8, 0, 0, 10, 5},
+    };
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.name);
+        MakePatternedLevel(60, 45);
+        HistoryClear();
+        ViewLeft = ViewTop = CursorCol = CursorRow = 0;
+        CurrentTile = 7;
+        auto to = [](int fromCol, int fromRow, int col, int row) {
+            std::string keys;
+            for (int c = fromCol; c < col; c++)
+                keys += "key Right\n";
+            for (int c = fromCol; c > col; c--)
+                keys += "key Left\n";
+            for (int r = fromRow; r < row; r++)
+                keys += "key Down\n";
+            for (int r = fromRow; r > row; r--)
+                keys += "key Up\n";
+            return keys;
+        };
+        const int16_t before = Tile(m.cellCol, m.cellRow);
+        RunEditor(to(0, 0, m.cellCol, m.cellRow) + "key Space\n" +
+                  to(m.cellCol, m.cellRow, m.backCol, m.backRow) + "key u\n");
+        EXPECT_EQ(Tile(m.cellCol, m.cellRow), before);
+        EXPECT_EQ(ViewLeft, m.viewLeft);
+        EXPECT_EQ(ViewTop, m.viewTop);
+        EXPECT_EQ(CursorCol, m.cursorCol);
+        EXPECT_EQ(CursorRow, m.cursorRow);
+        ExpectViewShowsLevel();
+    }
+}
+
+} // namespace
+} // namespace editortest

@@ -1,0 +1,262 @@
+// Recovery copies end to end: when the real program writes one and what it holds, when it
+// removes it, the questions that bring one back on Open Level and at start-up, a copy that
+// cannot be written, and a program stopped by a signal.
+#include "e2e_support.h"
+
+#include <fcntl.h>
+#include <signal.h>
+
+#include <chrono>
+#include <thread>
+
+using namespace e2e;
+
+namespace {
+
+// A 24 x 17 level file exactly as the editor writes it: border `border`, interior 143, with
+// tile `tile` and sprite `sprite` at (2, 2).
+std::string LevelBytes(uint16_t tile, uint16_t sprite = 0, uint16_t border = 144) {
+    const int w = 24, h = 17, cells = w * h, padded = (cells + 7) / 8 * 8;
+    std::string b;
+    auto put16 = [&](uint32_t v) { b += char(v & 255), b += char((v >> 8) & 255); };
+    put16((32 + 4 * padded) & 0xFFFF), put16((32 + 4 * padded) >> 16);
+    for (uint32_t v : {24u, 17u, 2u, 0u, 0u, 0u, 0u, uint32_t(2 * padded), 0xFEFEu, 8u, 0u})
+        put16(v);
+    const int at = 2 * w + 2;
+    for (int i = 0; i < padded; i++) {
+        const int c = i % w, r = i / w;
+        const bool edge = c < 2 || r < 2 || c >= w - 2 || r >= h - 2;
+        put16(i >= cells ? 0 : i == at ? tile : edge ? border : 143);
+    }
+    for (int i = 0; i < padded; i++)
+        put16(i == at ? sprite : 0);
+    return b;
+}
+
+bool ShowsMessage(const Dump& d, const std::string& message) {
+    return d.row(12).find(message) != std::string::npos;
+}
+
+int Lines(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+}
+
+class RecoveryTest : public E2eTest {
+  protected:
+    void SetUp() override {
+        E2eTest::SetUp();
+        InstallDataFile();
+        WriteAll(dir / "start.zt1", LevelBytes(143));
+    }
+    std::string Drive() { return "drive C " + dir.string() + "\n"; }
+    std::string Start() { return Drive() + Open("start"); }
+    static std::string Open(const std::string& name) {
+        return MenuItem(1) + ClearField() + Type(name) + Key("Enter");
+    }
+    // Tile 144 placed at (2, 2).
+    static std::string Edit() { return Key("+") + Key("Space"); }
+    static std::string Save() { return Key("Esc") + MenuItem(2) + Key("Space"); }
+    // Makes the level file an hour older than anything written from now on.
+    void AgeFile(const fs::path& path) {
+        fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+    fs::path Copy() { return dir / ".start.zt1.recover"; }
+};
+
+// The copy is written once 30 seconds by the program's clock have passed since the first
+// unsaved change, or after 100 changing commands, whichever comes first, and holds exactly
+// the level in memory. A level without a file keeps its copy in the start-up directory.
+TEST_F(RecoveryTest, WhenTheCopyIsWritten) {
+    // 99 commands: the sprite put and taken away in turn, ending with sprite 255 placed.
+    std::string toggles;
+    for (int i = 0; i < 49; i++)
+        toggles += "ka";
+    toggles += "k";
+    struct Case {
+        const char* name;
+        bool untitled;
+        std::string keys;
+        bool written;
+        std::string content;
+    } cases[] = {
+        {"29 seconds", false, Edit() + "wait 29\n", false, ""},
+        {"31 seconds", false, Edit() + "wait 31\n", true, LevelBytes(144)},
+        {"99 commands", false, Type(toggles), false, ""},
+        {"100 commands", false, Type(toggles) + Edit(), true, LevelBytes(144, 255)},
+        {"undone back to the file", false, Edit() + Key("u") + "wait 31\n", false, ""},
+        {"untitled, 31 seconds", true, Edit() + "wait 31\n", true, LevelBytes(144)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path copy = c.untitled ? dir / ".untitled.zt1.recover" : Copy();
+        fs::remove(copy);
+        const std::string open = c.untitled ? Drive() + Key("Enter", 3) : Start();
+        RunResult r = Run(open + c.keys);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(fs::exists(copy), c.written);
+        if (c.written) {
+            EXPECT_EQ(FileOf(copy.filename()), c.content);
+        }
+        EXPECT_EQ(FileOf("start.zt1"), LevelBytes(143)) << "the level's own file is untouched";
+    }
+}
+
+// The copy goes when the level is saved, and when its changes are given up by answering n
+// before New Level, Open Level or Quit; it stays when the question is cancelled.
+TEST_F(RecoveryTest, WhenTheCopyIsRemoved) {
+    struct Case {
+        const char* name;
+        std::string keys;
+        bool kept;
+    } cases[] = {
+        {"saved", Save(), false},
+        {"New Level answered n", Key("Esc") + MenuItem(0) + Key("n"), false},
+        {"Open Level answered n", Key("Esc") + MenuItem(1) + Key("n"), false},
+        {"Quit answered n", Key("Esc") + MenuItem(10) + Key("y") + Key("n"), false},
+        {"window closed, answered n", "close\n" + Key("n"), false},
+        {"Quit, question cancelled", Key("Esc") + MenuItem(10) + Key("y") + Key("Esc"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAll(dir / "start.zt1", LevelBytes(143));
+        ASSERT_EQ(Run(Start() + Edit() + "wait 31\n" + "text written.txt\n" + c.keys).status, 0);
+        EXPECT_TRUE(fs::exists(dir / "written.txt"));
+        EXPECT_EQ(fs::exists(Copy()), c.kept);
+        fs::remove(Copy());
+    }
+    // An untitled level saved under a name: its copy in the start-up directory goes.
+    ASSERT_EQ(Run(Drive() + Key("Enter", 3) + Edit() + "wait 31\ntext written.txt\n" + Key("Esc") +
+                  MenuItem(2) + ClearField() + Type("named") + Key("Enter") + Key("Space"))
+                  .status,
+              0);
+    EXPECT_EQ(FileOf("named.zt1"), LevelBytes(144));
+    EXPECT_FALSE(fs::exists(dir / ".untitled.zt1.recover"));
+}
+
+// Open Level of a file whose copy is newer asks; y reads the copy (the level keeps the file's
+// name and is unsaved), n reads the file and leaves the copy, Esc opens nothing. A copy older
+// than the file is not asked about.
+TEST_F(RecoveryTest, RecoveryOnOpen) {
+    struct Case {
+        const char* name;
+        bool copyNewer;
+        const char* answer; // "" = no question expected
+        bool opened;
+        std::string level; // what the level holds once opened
+    } cases[] = {
+        {"y", true, "y", true, LevelBytes(144, 255)},
+        {"n", true, "n", true, LevelBytes(143)},
+        {"Esc", true, "Esc", false, ""},
+        {"older copy", false, "", true, LevelBytes(143)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* f : {"level.zt1", "title.txt"})
+            fs::remove(dir / f);
+        WriteAll(dir / "start.zt1", LevelBytes(143));
+        WriteAll(Copy(), LevelBytes(144, 255));
+        AgeFile(c.copyNewer ? dir / "start.zt1" : Copy());
+        const bool asked = *c.answer != '\0';
+        // Once opened, the level is saved under another name to see what it holds.
+        RunResult r = Run(Drive() + Open("start") + Text("ask.txt") + (asked ? Key(c.answer) : "") +
+                          "wait 0.01\ntitle title.txt\n" + Text("after.txt") + Key("Esc") +
+                          MenuItem(3) + ClearField() + Type("level") + Key("Enter") + Key("Space"));
+        ASSERT_EQ(r.status, 0);
+        EXPECT_EQ(ShowsMessage(DumpOf("ask.txt"), "Recover unsaved changes (Y/N)?"), asked);
+        if (!c.opened) {
+            EXPECT_EQ(FileOf("title.txt"), "quoredit\n");
+            continue;
+        }
+        const bool recovered = c.level == LevelBytes(144, 255);
+        EXPECT_EQ(FileOf("title.txt"),
+                  std::string("quoredit - start.zt1") + (recovered ? " *" : "") + "\n");
+        EXPECT_EQ(FileOf("level.zt1"), c.level);
+        EXPECT_EQ(FileOf("start.zt1"), LevelBytes(143));
+        // Saved under another name, a recovered level's copy goes; one refused stays.
+        EXPECT_EQ(fs::exists(Copy()), !recovered);
+    }
+}
+
+// A copy of an untitled level in the start-up directory is offered before the main menu: y
+// selects its tile set and goes into the editor with it, untitled and unsaved; n goes on to
+// the menu and leaves the copy.
+TEST_F(RecoveryTest, RecoveryAtStartUp) {
+    const std::string copy = LevelBytes(200, 3, 144);
+    for (const char* answer : {"y", "n"}) {
+        SCOPED_TRACE(answer);
+        fs::remove(dir / "got.zt2");
+        WriteAll(dir / ".untitled.zt2.recover", copy);
+        RunResult r = Run(Drive() + Text("ask.txt") + Key(answer) + Text("after.txt") +
+                          "title title.txt\n" + Key("Esc") + MenuItem(3) + ClearField() +
+                          Type("got") + Key("Enter") + Key("Space"));
+        ASSERT_EQ(r.status, 0);
+        EXPECT_TRUE(ShowsMessage(DumpOf("ask.txt"), "Recover unsaved level (Y/N)?"));
+        if (std::string(answer) == "y") {
+            EXPECT_EQ(FileOf("title.txt"), "quoredit - untitled *\n");
+            EXPECT_EQ(DumpOf("after.txt").at(16, 24, 4), "x0  "); // the editor
+            EXPECT_EQ(FileOf("got.zt2"), copy); // saved with the second tile set's extension
+            EXPECT_FALSE(fs::exists(dir / ".untitled.zt2.recover"));
+        } else {
+            EXPECT_EQ(FileOf("title.txt"), "quoredit\n");
+            EXPECT_EQ(DumpOf("after.txt").at(10, 6, 17), "  THE QUOR EDITOR");
+            EXPECT_TRUE(fs::exists(dir / ".untitled.zt2.recover"));
+        }
+    }
+}
+
+// A copy that cannot be written (a directory stands in its place) is one line on stderr, not
+// a question on the screen; it is tried again at the next occasion, not at every wait.
+TEST_F(RecoveryTest, ACopyThatCannotBeWrittenIsReportedOnce) {
+    fs::create_directories(Copy());
+    RunResult r = Run(Start() + Edit() + Text("before.txt") + "wait 31\n" + Text("screen.txt") +
+                      "wait 60\n" + Key("Right") + Key("Space") + "wait 31\n");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(DumpOf("screen.txt").rows, DumpOf("before.txt").rows);
+    EXPECT_EQ(Lines(r.err), 2) << r.err;
+    EXPECT_NE(r.err.find(".start.zt1.recover"), std::string::npos);
+    EXPECT_TRUE(fs::is_directory(Copy()));
+}
+
+// Told to stop while it waits, the program keeps the level in its copy and ends: the copy
+// written on the clock is removed first, so the one found afterwards is the signal's.
+TEST_F(RecoveryTest, ASignalLeavesAReadableCopy) {
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(signal);
+        fs::remove(Copy());
+        // Long enough for the test to see the copy and send the signal on a busy machine:
+        // each day of virtual waiting takes the program a second or two.
+        std::string waits;
+        for (int i = 0; i < 20; i++)
+            waits += "wait 86400\n";
+        WriteAll(dir / "script.txt", Start() + Edit() + Key("k") + waits);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            if (chdir(dir.c_str()) != 0) _exit(99);
+            const int out = open((dir / "stdout.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int err = open((dir / "stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(out, 1);
+            dup2(err, 2);
+            execl(QUOREDIT_REPLAY, QUOREDIT_REPLAY, (dir / "script.txt").c_str(), nullptr);
+            _exit(98);
+        }
+        bool copied = false;
+        for (int i = 0; i < 6000 && !copied; i++) {
+            copied = fs::exists(Copy());
+            if (!copied) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_TRUE(copied) << "no copy on the clock";
+        fs::remove(Copy());
+        kill(pid, signal);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
+        EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+        EXPECT_EQ(FileOf(Copy().filename()), LevelBytes(144, 255));
+        EXPECT_NE(FileOf("stderr.txt").find(".start.zt1.recover"), std::string::npos);
+        EXPECT_EQ(FileOf("start.zt1"), LevelBytes(143));
+    }
+}
+
+} // namespace
