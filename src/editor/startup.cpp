@@ -6,6 +6,7 @@
 #include "editor/view.h"
 #include "filesys/filefunc.h"
 #include "level/history.h"
+#include "level/history.h"
 #include "level/level.h"
 #include "platform/platform.h"
 #include "screen/datafile.h"
@@ -25,6 +26,10 @@ void ResetProgramState() {
     ResetImages();
     ResetDataFile();
     ResetView();
+    HistoryLimit = DefaultHistoryLimit;
+    HistoryClear();
+    HistoryMarkSaved();
+    StartRecovery("");
     ProgramDir.clear();
 }
 
