@@ -102,6 +102,11 @@ struct Sample {
     bool raw; // sprite values kept raw: the level is numbered 80
 };
 
+// Test output names a case by its file.
+void PrintTo(const Sample& s, std::ostream* os) {
+    *os << s.file;
+}
+
 const Sample kSamplesTable[] = {
     {"level01.zt1", 0, false},
     {"level01.zt2", 1, false},
