@@ -26,7 +26,7 @@ SAN_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
            UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 .PHONY: deps deps-fuzz deps-bench build build-editor build-asan build-fuzz run test test-plain \
-        test-asan fuzz-smoke fuzz soak bench install clean
+        test-asan fuzz-smoke fuzz soak bench install docs samples clean
 
 define install-missing
 	@missing=""; for p in $(1); do \
@@ -65,15 +65,20 @@ build-editor: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS) --target quoredit quortool datafile
 
-# The sample levels (one per tile set) are built from their JSON sources into $(SAMPLES), the
-# directory the editor starts in, next to a copy of the data file. A level saved there is
-# newer than its source and is not overwritten by the next `make run`.
+# The sample levels (one per tile set, and level80.zt1 with raw sprite values) are built from
+# their JSON sources into $(SAMPLES), the directory the editor starts in, next to a copy of
+# the data file. A level saved there is newer than its source and is not overwritten by the
+# next `make run`. The JSON is written by samples/make_samples.py (`make samples`) from the
+# character maps it draws the levels with.
 SAMPLES := $(BUILD)/samples
 SAMPLE_LEVELS := $(patsubst samples/%.json,$(SAMPLES)/%,$(wildcard samples/*.json))
 
 $(SAMPLES)/%: samples/%.json | build-editor
 	@mkdir -p $(SAMPLES)
 	$(BUILD)/quortool build $< $@
+
+samples:
+	python3 samples/make_samples.py
 
 run: build-editor $(SAMPLE_LEVELS)
 	@cp $(BUILD)/quoredit.dat $(SAMPLES)/quoredit.dat
@@ -115,6 +120,12 @@ endef
 # The random-key soak: SOAK_KEYS keys through the sanitizer build of the editor.
 soak: build-asan
 	$(SAN_ENV) QUOR_SOAK_KEYS=$(SOAK_KEYS) $(ASAN_BUILD)/tests/soak_tests --gtest_brief=1
+
+# The README's pictures: each replay script of docs/shots runs over the samples and its
+# screenshots, scaled 2x, are written into docs/. The same test, without QUOR_DOCS_OUT, is
+# part of `make test` and fails when a checked-in picture no longer matches its script.
+docs: build
+	QUOR_DOCS_OUT=$(CURDIR)/docs ctest --test-dir $(BUILD) -R 'DocPictures\.' --output-on-failure
 
 # The benchmarks in a Release build: each program prints its goals after its runs, every
 # figure beside the baseline measured in the same run. The presentation benchmark and the
