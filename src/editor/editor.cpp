@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/fill.h"
+#include "editor/jumps.h"
 #include "editor/pickers.h"
 #include "editor/view.h"
 #include "level/history.h"
@@ -345,6 +346,17 @@ static const KeyCommand KeyTable[] = {
     {false, 'u', UndoChange},
     {false, CtrlKey('R'), RedoChange},
     {false, CtrlKey('Y'), RedoChange},
+    {true, kScanPgUp, MovePageUp},
+    {true, kScanPgDn, MovePageDown},
+    {true, kScanHome, MoveToFirstColumn},
+    {true, kScanEnd, MoveToLastColumn},
+    {true, static_cast<char>(kScanCtrlHome), MoveToFirstInterior},
+    {true, static_cast<char>(kScanCtrlEnd), MoveToLastInterior},
+    {true, static_cast<char>(kScanCtrlLeft), MoveStrideLeft},
+    {true, static_cast<char>(kScanCtrlRight), MoveStrideRight},
+    {true, static_cast<char>(kScanCtrlUp), MoveStrideUp},
+    {true, static_cast<char>(kScanCtrlDown), MoveStrideDown},
+    {false, 'j', GoToCell},
 };
 
 static void RunKey(const std::string& key) {
