@@ -150,6 +150,10 @@ void PickSprite() {
         row = sel / 6;
         col = sel % 6;
     }
+    // The custom field offers the value it shows: the first character typed replaces it. A
+    // digit typed in the grid opens the field with that digit as its first character.
+    bool offered = true;
+    std::string firstDigit;
 
     for (;;) {
         for (int r = 0; r < 3; r++) {
@@ -162,6 +166,11 @@ void PickSprite() {
         }
         DrawText("  Custom: ", 7, 20);
         std::string text = SpriteValueText(Wrap16(sel + 1));
+        if (!firstDigit.empty()) {
+            text = firstDigit;
+            firstDigit.clear();
+            offered = false;
+        }
         DrawText(text + std::string(text.size() < 6 ? 6 - text.size() : 0, ' '), 17, 20);
 
         std::string key;
@@ -170,7 +179,7 @@ void PickSprite() {
                                  static_cast<int16_t>(33 * row + 49));
         } else {
             DrawText(std::string(1, GlyphPointer), 7, 20);
-            key = EditText(text, 6, 17, 20);
+            key = EditText(text, 6, 17, 20, &offered);
             // A number that does not fit in 16 bits cannot be stored; the value from before
             // the edit stays.
             const double typed = std::nearbyint(LeadingNumber(text) - 1);
@@ -211,12 +220,17 @@ void PickSprite() {
             } else {
                 row = 3;
                 col = 0;
+                offered = true;
             }
         } else if (key == KeyEnter) {
             CurrentSprite = Wrap16(sel + 1);
             break;
         } else if (key == KeyEsc) {
             break;
+        } else if (row < 3 && key.size() == 1 && key[0] >= '0' && key[0] <= '9') {
+            row = 3;
+            col = 0;
+            firstDigit = key;
         }
     }
     RestoreScreen(saved);

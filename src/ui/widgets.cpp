@@ -121,6 +121,8 @@ std::string EditText(std::string& text, int16_t maxLength, int16_t col, int16_t 
                 text += key[0];
             }
         } else {
+            // A text still offered loses its highlight as the field is left.
+            if (offered != nullptr && *offered) DrawText(text, col, row);
             return key;
         }
     }
