@@ -7,6 +7,7 @@
 #include "editor/fill.h"
 #include "editor/jumps.h"
 #include "editor/pickers.h"
+#include "editor/preview.h"
 #include "editor/view.h"
 #include "level/history.h"
 #include "level/level.h"
@@ -376,6 +377,7 @@ static void RunKey(const std::string& key) {
 
 void EditorLoop() {
     LevelLoaded = 1;
+    ResetAreaPreview();
     RedrawWholeView();
     DrawText(std::string(40, GlyphSeparator), 0, 20);
 
@@ -385,6 +387,7 @@ void EditorLoop() {
             WaitWithCursor(static_cast<int16_t>(CursorCol * CellPixels),
                            static_cast<int16_t>(CursorRow * CellPixels));
         RunKey(key);
+        UpdateAreaPreview();
         // Keys typed while the command ran are dropped, so a held key cannot queue up moves
         // faster than the screen is drawn.
         while (!PollKey().empty()) {
