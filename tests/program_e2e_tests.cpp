@@ -172,8 +172,8 @@ TEST_F(ProgramTest, NewLevelWithOfferedSizeSavesTheDocumentedFile) {
     EXPECT_EQ(dialog.at(13, 12, 13), "Width:  \x15"
                                      "20_\x11");
 
-    // Save Level on a level without a name opens the browser.
-    EXPECT_EQ(DumpOf("browser.txt").at(5, 23, 10), "OPEN FILE:");
+    // Save Level on a level without a name opens the browser, its field labelled for saving.
+    EXPECT_EQ(DumpOf("browser.txt").at(5, 23, 10), "SAVE FILE:");
     EXPECT_TRUE(ShowsMessage(DumpOf("saved1.txt"), "Level saved: mine.zt1"));
 
     std::string file = FileOf("mine.zt1");
@@ -187,7 +187,7 @@ TEST_F(ProgramTest, NewLevelWithOfferedSizeSavesTheDocumentedFile) {
     // The second Save Level writes to the same file without the browser.
     Dump saved2 = DumpOf("saved2.txt");
     EXPECT_TRUE(ShowsMessage(saved2, "Level saved: mine.zt1"));
-    EXPECT_EQ(saved2.at(5, 23, 10).find("OPEN FILE"), std::string::npos);
+    EXPECT_EQ(saved2.at(5, 23, 10).find("FILE:"), std::string::npos);
 }
 
 TEST_F(ProgramTest, SecondNewLevelOffersTheCurrentFullSize) {
@@ -372,7 +372,7 @@ TEST_F(ProgramTest, FailedSaveIsReportedAndChangesNothing) {
               0);
     EXPECT_TRUE(ShowsMessage(DumpOf("error.txt"), "Error saving level!"));
     EXPECT_TRUE(PointerAt(DumpOf("menu.txt"), 10, 8)); // the menu stays
-    EXPECT_EQ(DumpOf("browser.txt").at(5, 23, 10), "OPEN FILE:");
+    EXPECT_EQ(DumpOf("browser.txt").at(5, 23, 10), "SAVE FILE:");
     EXPECT_TRUE(ShowsMessage(DumpOf("ask.txt"), "Level not saved! Save (Y/N)?"));
     EXPECT_TRUE(fs::is_directory(dir / "blocked.zt1"));
 }

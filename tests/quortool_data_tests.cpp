@@ -95,13 +95,27 @@ TEST_F(QuortoolData, UnpackThenPackGivesTheSameFile) {
     Unpack();
     for (const char* name : {"index.txt", "font.png", "tiles0.png", "tiles1.png", "tiles2.png",
                              "sprites0.png", "sprites1.png", "sprites2.png", "sprite255.png",
-                             "menu.png", "exit.txt", "exit_attributes.txt"})
+                             "menu.png", "exit.txt", "exit_attributes.txt", "names.txt"})
         EXPECT_TRUE(fs::exists(dir / "un" / name)) << name;
     ASSERT_EQ(Run("pack " + Path("un") + " " + Path("again.dat")), 0) << errors;
     EXPECT_EQ(ReadBytes(dir / "again.dat"), ReadBytes(DATA_FILE));
     // The exit screen's text reads as text: the frame's corner is a box-drawing character.
     std::string exitText = ReadText(dir / "un" / "exit.txt");
     EXPECT_EQ(exitText.substr(0, 3), "\xE2\x95\x94");
+    // The names come out as they went in from data/.
+    EXPECT_EQ(ReadText(dir / "un" / "names.txt"),
+              ReadText(fs::path(TEST_SOURCE_DIR) / ".." / "data" / "names.txt"));
+}
+
+// A folder without names.txt packs into a file without names, which unpacks without one.
+TEST_F(QuortoolData, PackWithoutNamesLeavesThemOut) {
+    Unpack();
+    fs::remove(dir / "un" / "names.txt");
+    ASSERT_EQ(Run("pack " + Path("un") + " " + Path("plain.dat")), 0) << errors;
+    const std::vector<uint8_t> plain = ReadBytes(dir / "plain.dat");
+    EXPECT_LT(plain.size(), ReadBytes(DATA_FILE).size());
+    ASSERT_EQ(Run("unpack " + Path("plain.dat") + " " + Path("un2")), 0) << errors;
+    EXPECT_FALSE(fs::exists(dir / "un2" / "names.txt"));
 }
 
 // A pack that cannot finish (the disk fills up half way: a small file size limit, with the

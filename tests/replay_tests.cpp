@@ -96,6 +96,9 @@ TEST(ReplayKeys, NamesGiveTheKeyStrings) {
         {"a", "a"},        {"A", "A"},         {"#", "#"},          {"~", "~"},
         {"F11", ""},       {"Ctrl+1", ""},     {"Up1", ""},         {"ab", ""},
         {"", ""},          {"\x7f", ""},       {"\xc3", ""},
+        {"Ctrl+Left", Ext(115)}, {"Ctrl+Right", Ext(116)}, {"Ctrl+Up", Ext(141)},
+        {"Ctrl+Down", Ext(145)}, {"ctrl+home", Ext(119)},  {"Ctrl+End", Ext(117)},
+        {"Ctrl+PgUp", ""},       {"Ctrl+F1", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReplayKeyString(c.name), c.key) << c.name;

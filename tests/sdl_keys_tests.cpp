@@ -43,6 +43,17 @@ TEST(SdlKeys, KeyPressesGiveTheKeyStrings) {
         {SDLK_KP_3, KMOD_NONE, Ext(81)},
         {SDLK_KP_PERIOD, KMOD_NONE, Ext(83)},
         {SDLK_KP_8, KMOD_NUM, ""},
+        // Ctrl with an arrow, Home or End has a scan code of its own; with other extended
+        // keys, and with Alt as well, Ctrl changes nothing.
+        {SDLK_LEFT, KMOD_LCTRL, Ext(115)},
+        {SDLK_RIGHT, KMOD_RCTRL, Ext(116)},
+        {SDLK_UP, KMOD_LCTRL, Ext(141)},
+        {SDLK_DOWN, KMOD_LCTRL | KMOD_SHIFT, Ext(145)},
+        {SDLK_HOME, KMOD_LCTRL, Ext(119)},
+        {SDLK_END, KMOD_LCTRL, Ext(117)},
+        {SDLK_KP_4, KMOD_LCTRL, Ext(115)},
+        {SDLK_PAGEDOWN, KMOD_LCTRL, Ext(81)},
+        {SDLK_LEFT, KMOD_LCTRL | KMOD_LALT, Ext(75)},
         // Printable keys come as text input, so the layout decides what they are.
         {SDLK_a, KMOD_NONE, ""},
         {SDLK_SPACE, KMOD_NONE, ""},

@@ -191,7 +191,7 @@ TEST_F(UnsavedTest, ASaveThatDoesNotHappenStopsTheWayOut) {
                           Text("after.txt"));
         ASSERT_EQ(r.status, 0);
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(DumpOf("browser.txt").at(5, 23, 10), "OPEN FILE:");
+        EXPECT_EQ(DumpOf("browser.txt").at(5, 23, 10), "SAVE FILE:");
         // The menu's selection pointer shows where the user is.
         EXPECT_EQ(PointerAt(DumpOf("after.txt"), 10, 8), !c.inEditor);
     }

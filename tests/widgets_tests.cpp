@@ -2,9 +2,11 @@
 // the pointer and cursor animations over the virtual clock, and where each draws.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "backend/replay.h"
+#include "screen/screen.h"
 #include "screen/text.h"
 #include "ui/widgets.h"
 
@@ -119,6 +121,49 @@ TEST_F(WidgetsTest, EditTextAppendsUpToItsLengthAndBacksUp) {
     EXPECT_EQ(EditText(text, 6, 17, 20), "\r");
     EXPECT_EQ(text, "z");
     EXPECT_EQ(ScreenText.substr(20 * 40 + 16, 8), ".z     .");
+}
+
+// An offered text: the first character typed replaces it, a first Backspace edits it, keys
+// that end the input keep the offer for the next call. Shown white on blue while offered.
+TEST_F(WidgetsTest, EditTextReplacesAnOfferedTextWithTheFirstCharacter) {
+    struct Case {
+        const char* script;
+        const char* start;
+        const char* text;  // after the keys
+        bool stillOffered; // the flag after the keys
+    } cases[] = {
+        {"type 60\nkey Enter", "20", "60", false},
+        {"key Backspace\ntype 5\nkey Enter", "20", "25", false},
+        {"key Backspace\nkey Backspace\ntype 7\nkey Enter", "180", "17", false},
+        {"type m\nkey Enter", "..\\", "m", false},
+        {"key Enter", "20", "20", true},
+        {"key Left", "20", "20", true},
+        {"type 123456789\nkey Enter", "20", "123", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        std::string text = c.start;
+        bool offered = true;
+        Script(c.script);
+        EditText(text, 3, 22, 12, &offered);
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(offered, c.stillOffered);
+    }
+}
+
+TEST_F(WidgetsTest, AnOfferedTextIsShownHighlighted) {
+    // No font is loaded here, so text leaves the white paper (colour 255) as it was and the
+    // highlight alone shows: blue paper behind exactly the offered characters.
+    ResetScreen();
+    std::memset(ScreenPixels, 255, sizeof ScreenPixels);
+    std::string text = "20";
+    bool offered = true;
+    Script("wait 0.01");
+    EXPECT_THROW(EditText(text, 3, 22, 12, &offered), ScriptEnded);
+    for (int y = 96; y < 104; y++)
+        for (int x = 172; x < 200; x++)
+            EXPECT_EQ(ScreenPixels[y * 320 + x], x >= 176 && x < 192 ? 1 : 255) << x << "," << y;
+    EXPECT_EQ(Cell(24, 12), '_');
 }
 
 struct EndKeyCase {

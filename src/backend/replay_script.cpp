@@ -26,6 +26,12 @@ static const NamedKey NamedKeys[] = {
     {"F9", true, kScanF9},          {"F10", true, kScanF10},     {"Enter", false, kCharEnter},
     {"Esc", false, kCharEsc},       {"Backspace", false, kCharBackspace},
     {"Tab", false, kCharTab},       {"Space", false, ' '},
+    {"Ctrl+Left", true, static_cast<char>(kScanCtrlLeft)},
+    {"Ctrl+Right", true, static_cast<char>(kScanCtrlRight)},
+    {"Ctrl+Up", true, static_cast<char>(kScanCtrlUp)},
+    {"Ctrl+Down", true, static_cast<char>(kScanCtrlDown)},
+    {"Ctrl+Home", true, static_cast<char>(kScanCtrlHome)},
+    {"Ctrl+End", true, static_cast<char>(kScanCtrlEnd)},
 };
 
 static bool SameNoCase(const std::string& a, const char* b) {

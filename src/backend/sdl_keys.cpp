@@ -7,6 +7,28 @@ static bool CtrlWithoutAlt(uint16_t mod) {
     return (mod & KMOD_CTRL) && !(mod & KMOD_ALT);
 }
 
+// Ctrl with an arrow, Home or End is a key of its own, with its own scan code, as DOS gave
+// it; Ctrl with any other extended key is that key.
+static uint8_t WithCtrl(uint8_t scan, uint16_t mod) {
+    if (!CtrlWithoutAlt(mod)) return scan;
+    switch (scan) {
+    case kScanLeft:
+        return kScanCtrlLeft;
+    case kScanRight:
+        return kScanCtrlRight;
+    case kScanUp:
+        return kScanCtrlUp;
+    case kScanDown:
+        return kScanCtrlDown;
+    case kScanHome:
+        return kScanCtrlHome;
+    case kScanEnd:
+        return kScanCtrlEnd;
+    default:
+        return scan;
+    }
+}
+
 SdlHostKey SdlHostKeyOf(SDL_Keycode sym, uint16_t mod) {
     if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (mod & KMOD_ALT)) return kHostKeyFullScreen;
     if (sym == SDLK_F12) return kHostKeyScreenshot;
@@ -56,12 +78,12 @@ std::string SdlKeyString(SDL_Keycode sym, uint16_t mod) {
     };
     for (const Named& k : Keys) {
         if (k.sym == sym)
-            return k.extended ? ExtendedKey(static_cast<uint8_t>(k.code))
+            return k.extended ? ExtendedKey(WithCtrl(static_cast<uint8_t>(k.code), mod))
                               : std::string(1, static_cast<char>(k.code));
     }
     if (!(mod & KMOD_NUM)) {
         for (const Named& k : Keypad) {
-            if (k.sym == sym) return ExtendedKey(static_cast<uint8_t>(k.code));
+            if (k.sym == sym) return ExtendedKey(WithCtrl(static_cast<uint8_t>(k.code), mod));
         }
     }
     // SDL key codes follow the layout, so Ctrl+Z is the key that shows Z on this keyboard.

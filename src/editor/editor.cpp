@@ -5,7 +5,9 @@
 #include <string>
 
 #include "editor/fill.h"
+#include "editor/jumps.h"
 #include "editor/pickers.h"
+#include "editor/preview.h"
 #include "editor/view.h"
 #include "level/history.h"
 #include "level/level.h"
@@ -345,6 +347,17 @@ static const KeyCommand KeyTable[] = {
     {false, 'u', UndoChange},
     {false, CtrlKey('R'), RedoChange},
     {false, CtrlKey('Y'), RedoChange},
+    {true, kScanPgUp, MovePageUp},
+    {true, kScanPgDn, MovePageDown},
+    {true, kScanHome, MoveToFirstColumn},
+    {true, kScanEnd, MoveToLastColumn},
+    {true, static_cast<char>(kScanCtrlHome), MoveToFirstInterior},
+    {true, static_cast<char>(kScanCtrlEnd), MoveToLastInterior},
+    {true, static_cast<char>(kScanCtrlLeft), MoveStrideLeft},
+    {true, static_cast<char>(kScanCtrlRight), MoveStrideRight},
+    {true, static_cast<char>(kScanCtrlUp), MoveStrideUp},
+    {true, static_cast<char>(kScanCtrlDown), MoveStrideDown},
+    {false, 'j', GoToCell},
 };
 
 static void RunKey(const std::string& key) {
@@ -364,6 +377,7 @@ static void RunKey(const std::string& key) {
 
 void EditorLoop() {
     LevelLoaded = 1;
+    ResetAreaPreview();
     RedrawWholeView();
     DrawText(std::string(40, GlyphSeparator), 0, 20);
 
@@ -373,6 +387,7 @@ void EditorLoop() {
             WaitWithCursor(static_cast<int16_t>(CursorCol * CellPixels),
                            static_cast<int16_t>(CursorRow * CellPixels));
         RunKey(key);
+        UpdateAreaPreview();
         // Keys typed while the command ran are dropped, so a held key cannot queue up moves
         // faster than the screen is drawn.
         while (!PollKey().empty()) {

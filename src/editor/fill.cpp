@@ -84,8 +84,8 @@ void FillRectangle(int16_t col1, int16_t row1, int16_t col2, int16_t row2, int16
     }
 }
 
-void DrawTileLine(int16_t col1, int16_t row1, int16_t col2, int16_t row2, int16_t tile) {
-    PutTile(col2, row2, tile); // the far end first
+std::vector<LineCell> LineCells(int16_t col1, int16_t row1, int16_t col2, int16_t row2) {
+    std::vector<LineCell> cells{{col2, row2}}; // the far end first
     int c = col1;
     int r = row1;
     const int dx = std::abs(col2 - col1);
@@ -95,7 +95,7 @@ void DrawTileLine(int16_t col1, int16_t row1, int16_t col2, int16_t row2, int16_
     if (dy < dx) {
         int e = dx / 2;
         while (c != col2) {
-            PutTile(static_cast<int16_t>(c), static_cast<int16_t>(r), tile);
+            cells.push_back({static_cast<int16_t>(c), static_cast<int16_t>(r)});
             c += sx;
             e += dy;
             if (e > dx) {
@@ -106,7 +106,7 @@ void DrawTileLine(int16_t col1, int16_t row1, int16_t col2, int16_t row2, int16_
     } else {
         int e = dy / 2;
         while (r != row2) {
-            PutTile(static_cast<int16_t>(c), static_cast<int16_t>(r), tile);
+            cells.push_back({static_cast<int16_t>(c), static_cast<int16_t>(r)});
             r += sy;
             e += dx;
             if (e > dy) {
@@ -115,4 +115,10 @@ void DrawTileLine(int16_t col1, int16_t row1, int16_t col2, int16_t row2, int16_
             }
         }
     }
+    return cells;
+}
+
+void DrawTileLine(int16_t col1, int16_t row1, int16_t col2, int16_t row2, int16_t tile) {
+    for (const LineCell& cell : LineCells(col1, row1, col2, row2))
+        PutTile(cell.col, cell.row, tile);
 }

@@ -2,6 +2,7 @@
 // CurrentSprite by their pictures, or type any sprite value in the custom field.
 #include "editor/pickers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -12,8 +13,14 @@
 #include "screen/glyphs.h"
 #include "screen/images.h"
 #include "screen/text.h"
+#include "screen/tilenames.h"
 #include "ui/keys.h"
 #include "ui/widgets.h"
+
+// A name filled with blanks to the longest a name can be, so that it erases a longer one.
+static std::string NameField(const std::string& name) {
+    return name + std::string(MaxNameLength - std::min(name.size(), MaxNameLength), ' ');
+}
 
 // ---- Tile picker ------------------------------------------------------------------------
 
@@ -63,6 +70,7 @@ void PickTile() {
         std::string number = std::to_string(tileAt(row, col));
         if (number.size() < 4) number += std::string(4 - number.size(), ' ');
         DrawText(std::string(1, GlyphLabelCellTile) + number, 6, 21);
+        DrawText(NameField(TileName(static_cast<int16_t>(tileAt(row, col)))), 12, 21);
         DrawText("Z   X   C  ", 11, 22);
         DrawTile(97, 168, TileSlots[0]);
         DrawTile(129, 168, TileSlots[1]);
@@ -138,6 +146,16 @@ static double LeadingNumber(const std::string& text) {
     return sign * value;
 }
 
+// The name line above the custom field: the name of the sprite under the cursor, or of the
+// value in the field. A value without a name shows where the player's start is found, the
+// one sprite that has no place in the grid.
+static std::string SpriteLine(bool inGrid, int16_t value) {
+    const std::string name = SpriteName(value);
+    if (!name.empty() || inGrid) return name;
+    const std::string start = SpriteName(255);
+    return start.empty() ? "" : "255 = " + start;
+}
+
 void PickSprite() {
     const std::string saved = ScreenText;
     DrawFrame(6, 5, 27, 17);
@@ -150,6 +168,10 @@ void PickSprite() {
         row = sel / 6;
         col = sel % 6;
     }
+    // The custom field offers the value it shows: the first character typed replaces it. A
+    // digit typed in the grid opens the field with that digit as its first character.
+    bool offered = true;
+    std::string firstDigit;
 
     for (;;) {
         for (int r = 0; r < 3; r++) {
@@ -162,7 +184,13 @@ void PickSprite() {
         }
         DrawText("  Custom: ", 7, 20);
         std::string text = SpriteValueText(Wrap16(sel + 1));
+        if (!firstDigit.empty()) {
+            text = firstDigit;
+            firstDigit.clear();
+            offered = false;
+        }
         DrawText(text + std::string(text.size() < 6 ? 6 - text.size() : 0, ' '), 17, 20);
+        DrawText(NameField(SpriteLine(row < 3, Wrap16(sel + 1))), 9, 19);
 
         std::string key;
         if (row < 3) {
@@ -170,7 +198,7 @@ void PickSprite() {
                                  static_cast<int16_t>(33 * row + 49));
         } else {
             DrawText(std::string(1, GlyphPointer), 7, 20);
-            key = EditText(text, 6, 17, 20);
+            key = EditText(text, 6, 17, 20, &offered);
             // A number that does not fit in 16 bits cannot be stored; the value from before
             // the edit stays.
             const double typed = std::nearbyint(LeadingNumber(text) - 1);
@@ -211,12 +239,17 @@ void PickSprite() {
             } else {
                 row = 3;
                 col = 0;
+                offered = true;
             }
         } else if (key == KeyEnter) {
             CurrentSprite = Wrap16(sel + 1);
             break;
         } else if (key == KeyEsc) {
             break;
+        } else if (row < 3 && key.size() == 1 && key[0] >= '0' && key[0] <= '9') {
+            row = 3;
+            col = 0;
+            firstDigit = key;
         }
     }
     RestoreScreen(saved);

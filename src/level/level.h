@@ -22,6 +22,9 @@ extern int16_t RawSpriteMode;            // 1 = sprite values shown raw
 extern int16_t TilesetIndex;
 
 constexpr int16_t EmptyTile = 143;
+// The border's thickness in cells on every side; the status area counts positions from the
+// first cell inside it.
+constexpr int16_t LevelBorder = 2;
 // The most cells a level may have. The model could index 32767, but the file format's
 // 16-bit plane-size word holds at most 32760 cells, and every level must be savable.
 constexpr int32_t MaxLevelCells = 32760;

@@ -28,6 +28,13 @@ enum ScanCode : uint8_t {
     kScanPgDn = 81,
     kScanIns = 82,
     kScanDel = 83,
+    // Ctrl with a cursor key, as DOS reported them.
+    kScanCtrlLeft = 115,
+    kScanCtrlRight = 116,
+    kScanCtrlEnd = 117,
+    kScanCtrlHome = 119,
+    kScanCtrlUp = 141,
+    kScanCtrlDown = 145,
 };
 
 // Characters of the ordinary keys that have a meaning of their own.

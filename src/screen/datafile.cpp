@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "screen/datalayout.h"
 #include "screen/images.h"
+#include "screen/tilenames.h"
 #include "screen/text.h"
 
 
@@ -246,3 +247,25 @@ int ReadExitScreen(uint8_t* out3680) {
     return whole ? 1 : 0;
 }
 
+
+void LoadNames() {
+    DataSource source = OpenDataSource(false);
+    const int64_t end = static_cast<int64_t>(source.length) - DatExitScreenSize;
+    std::string text;
+    if (end >= DatHeaderSize + DatNamesTrailerSize) {
+        SeekData(source, end - DatNamesTrailerSize);
+        const int32_t length = ReadInt32(source);
+        uint8_t mark[4];
+        ReadData(source, mark, 4);
+        if (std::memcmp(mark, DatNamesMark, 4) == 0 && length >= 0 &&
+            length <= DatMaxNamesSize && length <= end - DatNamesTrailerSize) {
+            text.resize(static_cast<size_t>(length));
+            SeekData(source, end - DatNamesTrailerSize - length);
+            ReadData(source, reinterpret_cast<uint8_t*>(text.data()), length);
+        }
+    }
+    // A file without names is not damaged: it simply names nothing.
+    source.damaged = false;
+    CloseDataSource(source);
+    SetNames(text);
+}

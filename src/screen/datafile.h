@@ -9,6 +9,9 @@
 void LoadGlyphs();
 void LoadTileImages();
 void LoadSpriteImages();
+// The names of tiles and sprites (screen/tilenames.h) from the data file, or none when it has
+// none; read from the same file as the pictures.
+void LoadNames();
 
 // Set by every load of pictures: the data file is there but so damaged that the font or the
 // current tile set cannot be used, and the built-in copy stands in for it (stderr says why,

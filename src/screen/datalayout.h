@@ -30,3 +30,10 @@ constexpr int32_t DatMaxPictureArea = 32767;
 // The exit screen: the file's last bytes, 80 x 23 character and attribute pairs.
 constexpr int32_t DatExitScreenCells = 80 * 23;
 constexpr int32_t DatExitScreenSize = 2 * DatExitScreenCells;
+
+// The names of tiles and sprites (text, as data/names.txt holds it) may stand just before the
+// exit screen, followed by their length in bytes (32 bits) and these four bytes. The pictures'
+// loaders never read there, so a file without names keeps the layout above exactly.
+constexpr char DatNamesMark[4] = {'Q', 'N', 'A', 'M'};
+constexpr int32_t DatNamesTrailerSize = 8;
+constexpr int32_t DatMaxNamesSize = 1 << 20;

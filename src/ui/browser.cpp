@@ -84,7 +84,7 @@ static std::string CellText(const std::string& entry, bool highlighted) {
     return text;
 }
 
-static void DrawList(const Listing& list, int top, int sel) {
+static void DrawList(const Listing& list, int top, int sel, BrowsePurpose purpose) {
     std::string dir = CurrentDirectory();
     if (dir.size() > DirLineWidth) dir = "..." + dir.substr(dir.size() - (DirLineWidth - 3));
     dir.resize(DirLineWidth, ' ');
@@ -98,7 +98,7 @@ static void DrawList(const Listing& list, int top, int sel) {
         DrawText(text, int16_t(5 + (k % RowCells) * CellWidth), int16_t(2 + k / RowCells));
     }
 
-    DrawText("OPEN FILE: ", 5, 23);
+    DrawText(purpose == kBrowseSave ? "SAVE FILE: " : "OPEN FILE: ", 5, 23);
     DrawText(std::string(1, top > 0 ? GlyphMoreAbove : ' '), 34, 1);
     DrawText(std::string(1, total - top * RowCells > VisibleCells ? GlyphMoreBelow : ' '), 34, 23);
 }
@@ -106,21 +106,29 @@ static void DrawList(const Listing& list, int top, int sel) {
 // The name field for a text longer than its 19 cells (a long host name chosen from the
 // list). Such a field is full, as EditText treats a full field: typed characters are dropped
 // and no cursor shows; Backspace shortens it, and once it fits it is edited as usual. It
-// shows the text's last characters behind a "~". Returns the key that ended the input.
-static std::string EditLongField(std::string& text) {
+// shows the text's last characters behind a "~". Returns the key that ended the input. An
+// offered text (see EditText) is replaced by the first character typed, long or not.
+static std::string EditLongField(std::string& text, bool& offered) {
     while (int(text.size()) > FieldLength) {
         DrawText("~" + text.substr(text.size() - (FieldLength - 1)), FieldCol, FieldRow);
         std::string key;
         while (key.empty())
             key = PollKey();
         if (key == KeyBackspace) {
+            offered = false;
             text.pop_back();
             continue;
         }
-        if (key.size() == 1 && key[0] >= ' ' && key[0] <= '~') continue;
+        if (key.size() == 1 && key[0] >= ' ' && key[0] <= '~') {
+            if (offered) {
+                offered = false;
+                text = key;
+            }
+            continue;
+        }
         return key;
     }
-    return EditText(text, FieldLength, FieldCol, FieldRow);
+    return EditText(text, FieldLength, FieldCol, FieldRow, &offered);
 }
 
 // Changes to the directory part of `field` (everything up to its last backslash). A trailing
@@ -131,12 +139,17 @@ static void ChangeToDirectoryOf(const std::string& field) {
     DosChangeDirectory(dir);
 }
 
-std::string BrowseFile(const std::string& extension, const std::string& start) {
+std::string BrowseFile(const std::string& extension, const std::string& start,
+                       BrowsePurpose purpose) {
     std::string saved = ScreenText;
     DrawFrame(4, 0, 32, 25);
 
     std::string field;
     bool fieldSet = false;
+    // The field's text is offered (the first character typed replaces it) whenever the
+    // dialog put it there: on opening, after each move of the highlight and after each
+    // listing, so a typed name never lands behind a "..\" the user did not type.
+    bool offered = true;
     std::string result;
     bool done = false;
 
@@ -156,12 +169,13 @@ std::string BrowseFile(const std::string& extension, const std::string& start) {
 
         int sel = 0, pos = 0, top = 0;
         bool redraw = true;
+        offered = true;
         bool relist = false;
         while (!done && !relist) {
-            if (redraw) DrawList(list, top, sel);
+            if (redraw) DrawList(list, top, sel, purpose);
             redraw = false;
 
-            std::string key = EditLongField(field);
+            std::string key = EditLongField(field, offered);
             bool moved = true;
             if (key == KeyEsc) {
                 sel = SelCancelled;
@@ -227,6 +241,7 @@ std::string BrowseFile(const std::string& extension, const std::string& start) {
                 sel = pos;
                 field = entries[size_t(pos)];
                 if (pos < list.dirCount) field += "\\";
+                offered = true;
                 redraw = true;
             }
         }

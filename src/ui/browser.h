@@ -3,4 +3,8 @@
 
 #include <string>
 
-std::string BrowseFile(const std::string& extension, const std::string& start);
+// What the chosen name is for; it decides the field's label.
+enum BrowsePurpose { kBrowseOpen, kBrowseSave };
+
+std::string BrowseFile(const std::string& extension, const std::string& start,
+                       BrowsePurpose purpose = kBrowseOpen);

@@ -18,6 +18,7 @@
 
 constexpr int16_t FieldLength = 3;
 constexpr int16_t FieldCol = 22;
+constexpr int16_t RangeCol = 27; // just right of the field's closing bracket
 constexpr double ArrowMaximum = 180;
 constexpr int16_t BorderCells = 4; // two border cells on each side
 
@@ -67,17 +68,26 @@ static std::string FieldText(double value, double low) {
 // field's value in `value`.
 static bool AskField(int16_t row, const char* label, int16_t current, double low, double& value) {
     DrawText(std::string(label) + GlyphFieldOpen + "   " + GlyphFieldClose, 13, row);
+    // The range the arrows keep to stands beside the field.
+    DrawText(std::to_string(static_cast<int>(low)) + "-" +
+                 std::to_string(static_cast<int>(ArrowMaximum)),
+             RangeCol, row);
     std::string text = FieldText(current, low);
+    // The field offers its number: the first digit typed replaces it. A number the arrows
+    // made is offered again.
+    bool offered = true;
     for (;;) {
-        std::string key = EditText(text, FieldLength, FieldCol, row);
+        std::string key = EditText(text, FieldLength, FieldCol, row, &offered);
         if (key == KeyLeft) {
             double v = FieldValue(text);
             if (v > low) v = v - 1;
             text = FieldText(v, low);
+            offered = true;
         } else if (key == KeyRight) {
             double v = FieldValue(text);
             if (v < ArrowMaximum) v = v + 1;
             text = FieldText(v, low);
+            offered = true;
         } else if (key == KeyEnter) {
             value = FieldValue(text);
             return true;
@@ -94,7 +104,7 @@ static bool SizeFits(double interior) {
 
 int16_t AskLevelSize(int16_t& width, int16_t& height) {
     std::string saved = ScreenText;
-    DrawFrame(12, 9, 15, 6);
+    DrawFrame(12, 9, 22, 6); // wide enough for the ranges beside the fields
     DrawText("  NEW LEVEL", 13, 10);
 
     double w = 0, h = 0;

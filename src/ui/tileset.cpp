@@ -14,6 +14,7 @@ void LoadTileset() {
     ShowWaitBox("Please Wait");
     LoadTileImages();
     LoadSpriteImages();
+    LoadNames();
     RestoreScreen(saved);
 }
 

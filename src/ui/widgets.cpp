@@ -7,6 +7,7 @@
 
 #include "platform/platform.h"
 #include "screen/glyphs.h"
+#include "screen/screen.h"
 #include "screen/text.h"
 #include "ui/keys.h"
 
@@ -56,9 +57,28 @@ int16_t SelectItem(int16_t col, int16_t row, int16_t count, int16_t start) {
     }
 }
 
-std::string EditText(std::string& text, int16_t maxLength, int16_t col, int16_t row) {
+// An offered text is shown as selected text is: white on blue.
+static void HighlightText(const std::string& text, int16_t col, int16_t row) {
+    constexpr uint8_t SelectedInk = 15;
+    constexpr uint8_t SelectedPaper = 1;
+    constexpr uint8_t Paper = 255;
+    for (size_t i = 0; i < text.size(); i++) {
+        const int32_t x0 = (col + static_cast<int32_t>(i)) * 8;
+        const int32_t y0 = row * 8;
+        if (x0 < 0 || y0 < 0 || x0 + 8 > ScreenWidth || y0 + 8 > ScreenHeight) continue;
+        for (int32_t y = y0; y < y0 + 8; y++)
+            for (int32_t x = x0; x < x0 + 8; x++) {
+                uint8_t& pixel = ScreenPixels[y * ScreenWidth + x];
+                pixel = pixel == Paper ? SelectedPaper : SelectedInk;
+            }
+    }
+}
+
+std::string EditText(std::string& text, int16_t maxLength, int16_t col, int16_t row,
+                     bool* offered) {
     int32_t padding = maxLength - static_cast<int32_t>(text.size());
     DrawText(text + std::string(padding > 0 ? static_cast<size_t>(padding) : 0, ' '), col, row);
+    if (offered != nullptr && *offered) HighlightText(text, col, row);
     for (;;) {
         bool hasRoom = static_cast<int32_t>(text.size()) < maxLength;
         int16_t cursorCol = static_cast<int16_t>(col + static_cast<int32_t>(text.size()));
@@ -77,17 +97,32 @@ std::string EditText(std::string& text, int16_t maxLength, int16_t col, int16_t 
         if (hasRoom) DrawCell(' ', cursorCol, row);
 
         unsigned char first = static_cast<unsigned char>(key[0]);
-        if (key.size() == 1 && first == kCharBackspace) {
+        const bool backspace = key.size() == 1 && first == kCharBackspace;
+        const bool printable = key.size() == 1 && first >= 32 && first <= 126;
+        if (offered != nullptr && *offered && (backspace || printable)) {
+            // The first editing key takes the offer: a character replaces the text, a
+            // Backspace edits it. Either way it is the user's own text from now on.
+            *offered = false;
+            if (printable) text.clear();
+            padding = maxLength - static_cast<int32_t>(text.size());
+            DrawText(text + std::string(padding > 0 ? static_cast<size_t>(padding) : 0, ' '), col,
+                     row);
+            hasRoom = static_cast<int32_t>(text.size()) < maxLength;
+            cursorCol = static_cast<int16_t>(col + static_cast<int32_t>(text.size()));
+        }
+        if (backspace) {
             if (!text.empty()) {
                 text.pop_back();
                 DrawCell(' ', static_cast<int16_t>(col + static_cast<int32_t>(text.size())), row);
             }
-        } else if (key.size() == 1 && first >= 32 && first <= 126) {
+        } else if (printable) {
             if (hasRoom) {
                 DrawCell(key[0], cursorCol, row);
                 text += key[0];
             }
         } else {
+            // A text still offered loses its highlight as the field is left.
+            if (offered != nullptr && *offered) DrawText(text, col, row);
             return key;
         }
     }

@@ -5,7 +5,12 @@
 #include <string>
 
 int16_t SelectItem(int16_t col, int16_t row, int16_t count, int16_t start);
-std::string EditText(std::string& text, int16_t maxLength, int16_t col, int16_t row);
+// `offered`, when given and true, marks the text as offered, the way a dialog offers a
+// selected text: it is shown highlighted, the first printable key replaces it and a first
+// Backspace keeps it and removes its last character; either key clears the flag. Keys that
+// end the input leave the flag as it is.
+std::string EditText(std::string& text, int16_t maxLength, int16_t col, int16_t row,
+                     bool* offered = nullptr);
 std::string ShowMessage(const std::string& message);
 // A framed one-line box centred on row 12. It returns at once and leaves the box on the
 // screen; the caller puts the screen text back when its work is done.

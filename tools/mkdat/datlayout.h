@@ -16,6 +16,7 @@ struct DataContent {
     std::vector<uint8_t> menuPicture;
     std::vector<std::vector<uint8_t>> glyphs; // 128 of 8 x 8, 66 bytes
     std::vector<uint8_t> exitScreen;          // 80 x 23 character and attribute pairs
+    std::string names;                        // names of tiles and sprites, "" for none
 };
 
 inline void DatPut32(std::vector<uint8_t>& out, size_t at, int32_t v) {
@@ -72,6 +73,7 @@ inline std::string CheckDataContent(const DataContent& c) {
     }
     if (c.exitScreen.size() != size_t(DatExitScreenSize))
         return "the exit screen is not 80 x 23 cells";
+    if (c.names.size() > size_t(DatMaxNamesSize)) return "the names are longer than 1 MiB";
     return "";
 }
 
@@ -100,8 +102,25 @@ inline std::vector<uint8_t> BuildDataFile(const DataContent& c) {
     DatAppend32(out, DatGlyphCount);
     for (const std::vector<uint8_t>& g : c.glyphs)
         out.insert(out.end(), g.begin(), g.end());
+    if (!c.names.empty()) {
+        out.insert(out.end(), c.names.begin(), c.names.end());
+        DatAppend32(out, int32_t(c.names.size()));
+        out.insert(out.end(), DatNamesMark, DatNamesMark + 4);
+    }
     out.insert(out.end(), c.exitScreen.begin(), c.exitScreen.end());
     return out;
+}
+
+// The names text standing before the exit screen, or "" when the file has none.
+inline std::string DatNamesOf(const std::vector<uint8_t>& in) {
+    const size_t end = in.size() >= size_t(DatExitScreenSize) ? in.size() - DatExitScreenSize : 0;
+    if (end < size_t(DatHeaderSize + DatNamesTrailerSize)) return "";
+    const size_t trailer = end - DatNamesTrailerSize;
+    for (size_t i = 0; i < 4; i++)
+        if (in[trailer + 4 + i] != uint8_t(DatNamesMark[i])) return "";
+    const int32_t length = DatGet32(in, trailer);
+    if (length < 0 || length > DatMaxNamesSize || size_t(length) > trailer) return "";
+    return std::string(in.begin() + long(trailer - size_t(length)), in.begin() + long(trailer));
 }
 
 // Takes a data file apart the way the editor reads it, following the header's offsets.
@@ -165,5 +184,6 @@ inline std::string ParseDataFile(const std::vector<uint8_t>& in, DataContent& c)
         c.glyphs.emplace_back(in.begin() + long(at), in.begin() + long(at + DatGlyphRecordSize));
     }
     c.exitScreen.assign(in.end() - DatExitScreenSize, in.end());
+    c.names = DatNamesOf(in);
     return "";
 }

@@ -54,6 +54,18 @@ static std::string EmbeddedSource(const std::vector<uint8_t>& dat) {
     return s;
 }
 
+// The names go into the file as they are written; the editor reads them when it loads.
+static bool ReadText(const std::string& path, std::string& text) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    text.clear();
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+        text.append(buffer, n);
+    return std::fclose(f) == 0;
+}
+
 int main(int argc, char** argv) {
     if (argc != 4) {
         std::fprintf(stderr, "usage: mkdat DATA_DIR OUT.dat OUT.cpp\n");
@@ -64,6 +76,8 @@ int main(int argc, char** argv) {
     std::string error = LoadFont(dir + "/font.txt", c.glyphs);
     if (error.empty())
         error = LoadExitScreen(dir + "/exit.txt", dir + "/exit_colours.txt", c.exitScreen);
+    if (error.empty() && !ReadText(dir + "/names.txt", c.names))
+        error = dir + "/names.txt: cannot be read";
     if (!error.empty()) {
         std::fprintf(stderr, "mkdat: %s\n", error.c_str());
         return 1;

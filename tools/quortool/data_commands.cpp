@@ -9,6 +9,8 @@
 //   sprite255.png, menu.png
 //   exit.txt             the exit screen's characters as UTF-8 text
 //   exit_attributes.txt  its colours: two hexadecimal digits a cell
+//   names.txt            the names of tiles and sprites, as data/names.txt (only when the
+//                        file has names; pack leaves them out when it is missing)
 // All pictures are 8-bit indexed PNGs in the editor's palette (entry 255 white), so they
 // show as the editor shows them; pack also takes pictures in any other colours.
 #include <cstdio>
@@ -190,6 +192,7 @@ static void Unpack() {
         if (w > 0 && h > 0 && !WriteSheet(dir / (std::string(name) + ".png"), sheet)) return;
     }
     if (!UnpackExitScreen(c, dir)) return;
+    if (!c.names.empty() && !WriteTextFile(dir / "names.txt", c.names)) return;
     WriteTextFile(dir / "index.txt", index.str());
 }
 
@@ -398,6 +401,11 @@ static void Pack() {
         record = TakeRecord(sheet, 0, 0, w, h);
     }
     if (!PackExitScreen(dir, c.exitScreen)) return;
+    if (fs::exists(dir / "names.txt")) {
+        std::ifstream in(dir / "names.txt", std::ios::binary);
+        c.names.assign(std::istreambuf_iterator<char>(in), {});
+        if (in.bad()) return Fail((dir / "names.txt").string() + ": cannot be read");
+    }
     std::string error = CheckDataContent(c);
     if (!error.empty()) return Fail(PackDir + ": " + error);
     std::vector<uint8_t> bytes = BuildDataFile(c);

@@ -1,0 +1,90 @@
+// The preview of a pending area. Each kind of pending area (AreaMode) is shown in one of two
+// ways: the outline of the rectangle between the marked corner and the cursor, or the cells
+// that a line between them covers. Another kind of area joins by a row of the table below.
+#include "editor/preview.h"
+
+#include <algorithm>
+
+#include "editor/fill.h"
+#include "editor/view.h"
+#include "level/editstate.h"
+#include "screen/screen.h"
+
+enum PreviewShape { kPreviewOutline, kPreviewCells };
+
+struct PendingArea {
+    int16_t mode; // the AreaMode value
+    PreviewShape shape;
+};
+
+static const PendingArea PendingAreas[] = {
+    {1, kPreviewOutline}, // rectangle
+    {2, kPreviewCells},   // line
+};
+
+static bool PreviewOnScreen = false;
+
+void ResetAreaPreview() {
+    PreviewOnScreen = false;
+}
+
+// The view's pixels: x 0..319, y 0..159.
+static constexpr int ViewRight = ViewColumns * CellPixels - 1;
+static constexpr int ViewBottom = ViewRows * CellPixels - 1;
+
+// A horizontal or vertical stretch of the view, clipped to it; nothing when it lies outside.
+static void ViewLine(int x1, int y1, int x2, int y2, uint8_t colour) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    if (x2 < 0 || y2 < 0 || x1 > ViewRight || y1 > ViewBottom) return;
+    x1 = std::max(x1, 0), y1 = std::max(y1, 0);
+    x2 = std::min(x2, ViewRight), y2 = std::min(y2, ViewBottom);
+    DrawLine(static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x2),
+             static_cast<int16_t>(y2), colour);
+}
+
+// A box outline of view pixels, each side clipped on its own: a side outside the view is
+// not drawn, so a corner out of view leaves the part of the shape that is in view.
+static void ViewBox(int x1, int y1, int x2, int y2, uint8_t colour) {
+    ViewLine(x1, y1, x2, y1, colour);
+    ViewLine(x1, y2, x2, y2, colour);
+    ViewLine(x1, y1, x1, y2, colour);
+    ViewLine(x2, y1, x2, y2, colour);
+}
+
+// The two-line frame around the level cells from (col1, row1) to (col2, row2), pulled in by
+// `inset` pixels.
+static void FrameCells(int col1, int row1, int col2, int row2, int inset) {
+    const int x1 = (std::min(col1, col2) - ViewLeft) * CellPixels + inset;
+    const int y1 = (std::min(row1, row2) - ViewTop) * CellPixels + inset;
+    const int x2 = (std::max(col1, col2) - ViewLeft + 1) * CellPixels - 1 - inset;
+    const int y2 = (std::max(row1, row2) - ViewTop + 1) * CellPixels - 1 - inset;
+    ViewBox(x1, y1, x2, y2, PreviewInk);
+    ViewBox(x1 + 1, y1 + 1, x2 - 1, y2 - 1, PreviewShade);
+}
+
+static void DrawPreview(PreviewShape shape) {
+    const int16_t col = static_cast<int16_t>(ViewLeft + CursorCol);
+    const int16_t row = static_cast<int16_t>(ViewTop + CursorRow);
+    if (shape == kPreviewOutline) {
+        FrameCells(AreaAnchorCol, AreaAnchorRow, col, row, 0);
+        return;
+    }
+    for (const LineCell& cell : LineCells(AreaAnchorCol, AreaAnchorRow, col, row)) {
+        if (cell.col < ViewLeft || cell.col >= ViewLeft + ViewColumns || cell.row < ViewTop ||
+            cell.row >= ViewTop + ViewRows)
+            continue;
+        FrameCells(cell.col, cell.row, cell.col, cell.row, 2);
+    }
+}
+
+void UpdateAreaPreview() {
+    const PendingArea* pending = nullptr;
+    for (const PendingArea& area : PendingAreas)
+        if (area.mode == AreaMode) pending = &area;
+    if (pending == nullptr && !PreviewOnScreen) return;
+    // The preview changes no cell: the view is drawn from the level, then the preview over it.
+    RedrawView(ViewLeft, ViewTop, -1, -1, GridShown);
+    PreviewOnScreen = pending != nullptr;
+    if (pending != nullptr) DrawPreview(pending->shape);
+}

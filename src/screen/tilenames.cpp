@@ -1,0 +1,70 @@
+// The names of tiles and sprites, per tile set, as the data file gives them.
+#include "screen/tilenames.h"
+
+#include <map>
+#include <sstream>
+
+#include "level/level.h"
+
+static std::map<int32_t, std::string> TileNames[3];
+static std::map<int32_t, std::string> SpriteNames[3];
+
+// Reads a whole number that fills `word`; false for anything else.
+static bool WholeNumber(const std::string& word, int32_t& value) {
+    if (word.empty() || word.size() > 6) return false;
+    value = 0;
+    for (char c : word) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    return true;
+}
+
+void SetNames(const std::string& text) {
+    for (int set = 0; set < 3; set++) {
+        TileNames[set].clear();
+        SpriteNames[set].clear();
+    }
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::istringstream words(line);
+        std::string kind, setWord, numbers;
+        if (!(words >> kind >> setWord >> numbers)) continue;
+        std::string name;
+        std::getline(words >> std::ws, name);
+        int32_t set = 0, first = 0, last = 0;
+        if (!WholeNumber(setWord, set) || set > 2) continue;
+        const size_t dash = numbers.find('-');
+        if (!WholeNumber(numbers.substr(0, dash), first)) continue;
+        last = first;
+        if (dash != std::string::npos && !WholeNumber(numbers.substr(dash + 1), last)) continue;
+        if (last < first || last - first > 1000) continue;
+        for (char& c : name)
+            if (c < ' ' || c > '~') c = ' ';
+        while (!name.empty() && name.back() == ' ')
+            name.pop_back();
+        if (name.empty()) continue;
+        if (name.size() > MaxNameLength) name.resize(MaxNameLength);
+        std::map<int32_t, std::string>* table =
+            kind == "tile" ? TileNames : kind == "sprite" ? SpriteNames : nullptr;
+        if (table == nullptr) continue;
+        for (int32_t n = first; n <= last; n++)
+            table[set][n] = name;
+    }
+}
+
+static std::string NameIn(const std::map<int32_t, std::string>* table, int16_t number) {
+    if (TilesetIndex < 0 || TilesetIndex > 2) return "";
+    const auto found = table[TilesetIndex].find(number);
+    return found == table[TilesetIndex].end() ? "" : found->second;
+}
+
+std::string TileName(int16_t tile) {
+    return NameIn(TileNames, tile);
+}
+
+std::string SpriteName(int16_t value) {
+    return NameIn(SpriteNames, value);
+}

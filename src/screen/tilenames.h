@@ -1,0 +1,20 @@
+// The names of tiles and sprites that mean something in the game ("exit", "red key", "bat"),
+// which the data file brings with its pictures: whoever brings their own art brings their
+// own names. A tile or sprite without a name shows its number alone.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Names are at most this many characters; longer ones are cut.
+constexpr size_t MaxNameLength = 20;
+
+// Takes the names from their text ("tile SET NUMBER NAME", "tile SET FIRST-LAST NAME",
+// "sprite SET VALUE NAME", ";" comments), replacing those known before. Lines of any other
+// form are skipped: a damaged text costs names, never the pictures.
+void SetNames(const std::string& text);
+
+// The name of a tile or sprite value of the current tile set (TilesetIndex), "" when it has
+// none.
+std::string TileName(int16_t tile);
+std::string SpriteName(int16_t value);

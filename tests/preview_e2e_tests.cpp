@@ -1,0 +1,113 @@
+// The preview of a pending rectangle and line end to end: screenshots compared at the pixels
+// that matter with a shot of the same view without anything pending. The preview is a
+// yellow line (colour 14) with a black one (0) inside it.
+#include <png.h>
+
+#include "e2e_support.h"
+
+using namespace e2e;
+
+namespace {
+
+// A 60 x 30 inside of empty tiles within a border of 144, as the editor writes it.
+std::string LevelBytes() {
+    const int width = 64, height = 34;
+    const uint32_t cells = width * height, padded = (cells + 7) / 8 * 8;
+    std::string b;
+    auto put16 = [&](uint32_t v) { b += char(v & 255), b += char((v >> 8) & 255); };
+    put16((32 + 4 * padded) & 0xFFFF), put16((32 + 4 * padded) >> 16);
+    for (uint32_t w : {uint32_t(width), uint32_t(height), 2u, 0u, 0u, 0u, 0u, 2 * padded, 0xFEFEu,
+                       8u, 0u})
+        put16(w);
+    for (uint32_t i = 0; i < padded; i++) {
+        const int c = int(i) % width, r = int(i) / width;
+        put16(i >= cells ? 0 : c < 2 || r < 2 || c >= width - 2 || r >= height - 2 ? 144 : 143);
+    }
+    for (uint32_t i = 0; i < padded; i++)
+        put16(0);
+    return b;
+}
+
+std::vector<uint8_t> ShotPixels(const fs::path& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+    image.format = PNG_FORMAT_RGB_COLORMAP;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    std::vector<uint8_t> colours(PNG_IMAGE_COLORMAP_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, colours.data())) return {};
+    return pixels;
+}
+
+class PreviewTest : public E2eTest {
+  protected:
+    void SetUp() override {
+        E2eTest::SetUp();
+        InstallDataFile();
+        WriteAll(dir / "start.zt1", LevelBytes());
+    }
+    // Opens the level, gives `keys` and takes a screenshot as the editor waits.
+    std::vector<uint8_t> ShotAfter(const std::string& keys) {
+        RunResult r = Run("drive C " + dir.string() + "\n" + MenuItem(1) + ClearField() +
+                          Type("start") + Key("Enter") + keys + "wait 0.01\nshot s.png\n");
+        EXPECT_EQ(r.status, 0) << r.err;
+        return ShotPixels(dir / "s.png");
+    }
+};
+
+struct Pixel {
+    int x, y;
+    int colour; // the preview's colour there, or -1: as the view without a preview
+};
+
+TEST_F(PreviewTest, PendingShapesShowWhatEnterWillCover) {
+    // Without keys the cursor stands on view cell (2, 2), pixels (32, 32) to (47, 47); after
+    // Right 3 and Down 2 on (5, 4). Ctrl+Right three times scrolls the view seven columns, so
+    // the marked corner at view column 2 goes out of view to the left.
+    const std::vector<uint8_t> plain = ShotAfter(Key("Right", 3) + Key("Down", 2));
+    const std::vector<uint8_t> scrolled = ShotAfter(Key("Ctrl+Right", 3));
+    ASSERT_EQ(plain.size(), 320u * 200u);
+    ASSERT_EQ(scrolled.size(), 320u * 200u);
+    struct Case {
+        const char* name;
+        std::string keys;
+        bool scrolledView;
+        std::vector<Pixel> pixels;
+    } cases[] = {
+        {"rectangle",
+         Key("r") + Key("Right", 3) + Key("Down", 2),
+         false,
+         {{40, 32, 14}, {40, 33, 0}, {32, 50, 14}, {33, 50, 0}, {95, 50, 14}, {94, 50, 0},
+          {40, 79, 14}, {40, 78, 0}, {50, 50, -1}, {40, 31, -1}, {100, 50, -1}}},
+        {"rectangle after Enter", Key("r") + Key("Right", 3) + Key("Down", 2) + Key("Enter"),
+         false, {{40, 32, -1}, {32, 50, -1}, {95, 50, -1}, {40, 79, -1}}},
+        {"rectangle after Esc", Key("r") + Key("Right", 3) + Key("Down", 2) + Key("Esc"), false,
+         {{40, 32, -1}, {32, 50, -1}, {95, 50, -1}, {40, 79, -1}}},
+        // The line from (2, 2) to (6, 4) covers (2, 2) and (6, 4) but not (2, 4); each cell
+        // is framed two pixels inside its edges.
+        {"line",
+         Key("l") + Key("Right", 4) + Key("Down", 2),
+         false,
+         {{40, 34, 14}, {40, 35, 0}, {34, 40, 14}, {40, 32, -1}, {40, 66, -1}, {34, 70, -1}}},
+        {"line after Enter", Key("l") + Key("Right", 4) + Key("Down", 2) + Key("Enter"), false,
+         {{40, 34, -1}, {34, 40, -1}}},
+        // Scrolled: the top side runs from the view's left edge; the left side is out of view.
+        {"rectangle scrolled",
+         Key("r") + Key("Ctrl+Right", 3),
+         true,
+         {{0, 32, 14}, {8, 32, 14}, {8, 33, 0}, {200, 47, 14}, {200, 46, 0}, {0, 40, -1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<uint8_t> shot = ShotAfter(c.keys);
+        ASSERT_EQ(shot.size(), 320u * 200u);
+        const std::vector<uint8_t>& without = c.scrolledView ? scrolled : plain;
+        for (const Pixel& p : c.pixels) {
+            const size_t at = size_t(p.y) * 320 + size_t(p.x);
+            const int expected = p.colour >= 0 ? p.colour : without[at];
+            EXPECT_EQ(int(shot[at]), expected) << p.x << "," << p.y;
+        }
+    }
+}
+
+} // namespace
