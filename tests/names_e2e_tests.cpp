@@ -16,8 +16,19 @@ class NamesTest : public E2eTest {
     RunResult RunMapped(const std::string& keys) {
         return Run("drive C " + dir.string() + "\n" + Key("Enter", 3) + keys);
     }
-    // The tile picker's number line: glyph 9, the number in 4 cells, a blank, the name.
-    std::string TileLine(const std::string& dump) { return DumpOf(dump).at(6, 21, 26); }
+    // The tile picker's number (glyph 9 and 4 cells) and the name beside the quick slots, its
+    // two lines of ten cells joined with a blank.
+    std::string TileLine(const std::string& dump) {
+        Dump d = DumpOf(dump);
+        std::string name = d.at(23, 21, 10);
+        name.erase(name.find_last_not_of(' ') + 1);
+        std::string more = d.at(23, 22, 10);
+        more.erase(more.find_last_not_of(' ') + 1);
+        if (!more.empty()) name += " " + more;
+        std::string number = d.at(6, 21, 5);
+        number.erase(number.find_last_not_of(' ') + 1);
+        return name.empty() ? number : number + "  " + name;
+    }
     // The sprite picker's name line.
     std::string SpriteLine(const std::string& dump) { return DumpOf(dump).at(9, 19, 20); }
     static std::string Padded(std::string s, size_t n) {
@@ -36,8 +47,8 @@ TEST_F(NamesTest, PickersNameWhatIsUnderTheirCursor) {
                             Key("Up") + Text("s12.txt") + Type("5") + Key("Left") +
                             Text("s5.txt") + Key("Esc"));
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(TileLine("t143.txt"), Padded("\x09" "143  empty", 26));
-    EXPECT_EQ(TileLine("t176.txt"), Padded("\x09" "176  exit", 26));
+    EXPECT_EQ(TileLine("t143.txt"), "\x09" "143  empty");
+    EXPECT_EQ(TileLine("t176.txt"), "\x09" "176  exit");
     EXPECT_EQ(SpriteLine("s0.txt"), Padded("255 = player start", 20));
     EXPECT_EQ(SpriteLine("s12.txt"), Padded("fireball", 20));
     EXPECT_EQ(SpriteLine("s5.txt"), Padded("skeleton", 20));
@@ -64,8 +75,8 @@ TEST_F(NamesTest, NamesTravelWithTheDataFile) {
     RunResult r = RunMapped(Key("t") + Text("t143.txt") + Key("Down", 2) + Key("Right", 7) +
                             Text("t176.txt") + Key("Esc"));
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(TileLine("t143.txt"), Padded("\x09" "143", 26));
-    EXPECT_EQ(TileLine("t176.txt"), Padded("\x09" "176  way out", 26));
+    EXPECT_EQ(TileLine("t143.txt"), "\x09" "143");
+    EXPECT_EQ(TileLine("t176.txt"), "\x09" "176  way out");
 }
 
 } // namespace

@@ -18,6 +18,30 @@
 #include "ui/widgets.h"
 
 // A name filled with blanks to the longest a name can be, so that it erases a longer one.
+// The tile picker names the tile under its cursor in two lines of ten cells between the quick
+// slots and the scroll marks (columns 23 to 32 of rows 21 and 22), broken at a blank where the
+// name has one in the right place.
+constexpr int16_t TileNameCol = 23;
+constexpr size_t TileNameWidth = 10;
+
+static void DrawTileName(const std::string& name) {
+    std::string first = name, second;
+    if (name.size() > TileNameWidth) {
+        size_t cut = name.rfind(' ', TileNameWidth);
+        if (cut != std::string::npos && cut > 0 && name.size() - cut - 1 <= TileNameWidth) {
+            first = name.substr(0, cut);
+            second = name.substr(cut + 1);
+        } else {
+            first = name.substr(0, TileNameWidth);
+            second = name.substr(TileNameWidth, TileNameWidth);
+        }
+    }
+    first.resize(TileNameWidth, ' ');
+    second.resize(TileNameWidth, ' ');
+    DrawText(first, TileNameCol, 21);
+    DrawText(second, TileNameCol, 22);
+}
+
 static std::string NameField(const std::string& name) {
     return name + std::string(MaxNameLength - std::min(name.size(), MaxNameLength), ' ');
 }
@@ -70,7 +94,7 @@ void PickTile() {
         std::string number = std::to_string(tileAt(row, col));
         if (number.size() < 4) number += std::string(4 - number.size(), ' ');
         DrawText(std::string(1, GlyphLabelCellTile) + number, 6, 21);
-        DrawText(NameField(TileName(static_cast<int16_t>(tileAt(row, col)))), 12, 21);
+        DrawTileName(TileName(static_cast<int16_t>(tileAt(row, col))));
         DrawText("Z   X   C  ", 11, 22);
         DrawTile(97, 168, TileSlots[0]);
         DrawTile(129, 168, TileSlots[1]);
