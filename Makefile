@@ -119,7 +119,8 @@ endef
 
 # The random-key soak: SOAK_KEYS keys through the sanitizer build of the editor.
 soak: build-asan
-	$(SAN_ENV) QUOR_SOAK_KEYS=$(SOAK_KEYS) $(ASAN_BUILD)/tests/soak_tests --gtest_brief=1
+	$(SAN_ENV) QUOR_SOAK_KEYS=$(SOAK_KEYS) $(ASAN_BUILD)/tests/e2e_tests --gtest_filter='SoakTest.*' \
+	    --gtest_brief=1
 
 # The README's pictures: each replay script of docs/shots runs over the samples and its
 # screenshots, scaled 2x, are written into docs/. The same test, without QUOR_DOCS_OUT, is

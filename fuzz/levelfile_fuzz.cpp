@@ -7,49 +7,25 @@
 #include "fuzz_dir.h"
 #include "level/level.h"
 #include "level/levelfile.h"
+#include "level_codec.h"
 
 static void Fail(const char* what) {
     std::fprintf(stderr, "levelfile_fuzz: %s\n", what);
     std::abort();
 }
 
-// The reading rules, written as plainly as possible to hold the fast reader to them: size at
-// bytes 4 and 6, words from byte 20 on, a marker followed by a count (0 to 65535) and a
-// value, missing count or value bytes read as 0, a partial plain word ends the file; eight
-// header words, the tile plane, its padding and the sprite plane in that order.
+// The reference reader of the tests, with the planes in the editor's shape: signed values
+// and one spare element of 0 after the last cell.
 static bool ReferenceRead(const uint8_t* data, size_t size, int32_t& width, int32_t& height,
                           std::vector<int16_t>& tiles, std::vector<int16_t>& sprites) {
-    auto byte = [&](size_t at) -> uint32_t { return at < size ? data[at] : 0; };
-    auto word = [&](size_t at) -> uint16_t {
-        return static_cast<uint16_t>(byte(at) | byte(at + 1) << 8);
-    };
-    width = static_cast<int16_t>(word(4));
-    height = static_cast<int16_t>(word(6));
-    const int64_t cells = int64_t{width} * height;
-    if (width < 1 || height < 1 || cells > MaxLevelCells) return false;
-    const int64_t padded = (cells + 7) / 8 * 8;
-    tiles.assign(static_cast<size_t>(cells) + 1, 0);
-    sprites.assign(static_cast<size_t>(cells) + 1, 0);
-    int64_t k = -8;
-    auto place = [&](uint16_t v) {
-        if (k >= 0 && k < cells) tiles[static_cast<size_t>(k)] = static_cast<int16_t>(v);
-        if (k >= padded) sprites[static_cast<size_t>(k - padded)] = static_cast<int16_t>(v);
-        return ++k < padded + cells;
-    };
-    for (size_t at = 20; at + 2 <= size;) {
-        const uint16_t v = word(at);
-        at += 2;
-        if (v != 0xFEFE) {
-            if (!place(v)) break;
-            continue;
-        }
-        const uint16_t count = word(at), value = word(at + 2);
-        at += 4;
-        bool more = true;
-        for (uint32_t i = 0; i < count && more; i++)
-            more = place(value);
-        if (!more) break;
-    }
+    levelcodec::Level level;
+    if (!levelcodec::DecodeLevel(data, size, level)) return false;
+    width = level.width;
+    height = level.height;
+    tiles.assign(level.tiles.begin(), level.tiles.end());
+    sprites.assign(level.sprites.begin(), level.sprites.end());
+    tiles.push_back(0);
+    sprites.push_back(0);
     return true;
 }
 

@@ -1,31 +1,59 @@
-// The file browser end to end through quoredit-replay, over a directory tree of the test
-// mapped as drive D: the list and its layout, scrolling, directories, drives and the path.
-#include "e2e_support.h"
+// The file browser in the whole program, run in the test's own process on replay scripts,
+// over a directory tree of the test mapped as drive D: the list and its layout, scrolling,
+// directories, drives and the path.
+#include <gtest/gtest.h>
 
-using namespace e2e;
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "in_process.h"
+#include "key_script.h"
+#include "level_codec.h"
+#include "platform/dos_host.h"
+#include "platform/platform.h"
+#include "temp_tree.h"
+#include "text_dump.h"
+
+using namespace keyscript;
+using textdump::Dump;
+using textdump::WriteAll;
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr char kHighlight = '\x09';
 
 // An empty 24 x 17 level, the smallest file the editor opens without complaint.
 std::string EmptyLevel() {
-    std::string b = std::string("\x80\x06\0\0\x18\0\x11\0\x02\0\0\0\0\0\0\0\0\0\x30\x03", 20) +
-                    std::string("\xFE\xFE\x08\0\0\0", 6);
-    for (int i = 0; i < 408; i++)
-        b += std::string("\x8F\0", 2);
-    b += std::string(816, '\0');
-    return b;
+    levelcodec::Level level{24, 17, {}, {}};
+    level.tiles.assign(24 * 17, 143);
+    level.sprites.assign(24 * 17, 0);
+    return levelcodec::AsString(levelcodec::EncodeLevel(level));
 }
 
-class BrowserTest : public E2eTest {
+struct RunResult {
+    int status = -1;
+};
+
+// Drive C: is a scratch directory of the test. The program starts in C:\PROG, below the root
+// as a real start-up directory is, with the data file there. Text dumps go to the test's
+// directory.
+class BrowserTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        E2eTest::SetUp();
-        InstallDataFile();
+        dir = tree.root;
         drive = dir / "d";
         fs::create_directories(drive);
+        fs::create_directories(dir / "c" / "prog");
+        fs::copy_file(DATA_FILE, dir / "c" / "prog" / "quoredit.dat");
+        DosHostReset();
+        DosMapDrive('C', (dir / "c").string());
+        ASSERT_EQ(DosChangeDirectory("C:\\PROG"), 1);
     }
+    void TearDown() override { DosHostReset(); }
 
     // Files and directories on drive D; a name ending in "/" is a directory.
     void Make(const std::vector<std::string>& names) {
@@ -49,8 +77,16 @@ class BrowserTest : public E2eTest {
     RunResult Browse(const std::string& keys, bool toDriveD = true) {
         std::string script = "drive D " + drive.string() + "\n" + MenuItem(1);
         if (toDriveD) script += ClearField() + Type("d:") + Key("Enter");
-        return Run(script + keys);
+        RunResult r;
+        r.status = inprocess::RunProgramOnScript(script + keys);
+        return r;
     }
+
+    // A text dump into the test's directory, read back by DumpOf.
+    std::string Text(const std::string& file) const {
+        return keyscript::Text((dir / file).string());
+    }
+    Dump DumpOf(const std::string& name) const { return textdump::ReadDump(dir / name); }
 
     // The text of visible list cell k (0..59).
     static std::string Cell(const Dump& d, int k) { return d.at(5 + (k % 3) * 10, 2 + k / 3, 10); }
@@ -61,6 +97,8 @@ class BrowserTest : public E2eTest {
         return s;
     }
 
+    TempTree tree;
+    fs::path dir;
     fs::path drive;
 };
 

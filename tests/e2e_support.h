@@ -14,6 +14,9 @@
 #include <unistd.h>
 #include <vector>
 
+#include "key_script.h"
+#include "text_dump.h"
+
 namespace e2e {
 
 namespace fs = std::filesystem;
@@ -24,68 +27,17 @@ struct RunResult {
     std::string err;
 };
 
-inline std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-inline void WriteAll(const fs::path& path, const std::string& bytes) {
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
-
-// A text dump: 25 rows of 40 characters.
-struct Dump {
-    std::vector<std::string> rows;
-    bool ok() const { return rows.size() == 25; }
-    std::string row(int r) const { return r >= 0 && r < int(rows.size()) ? rows[r] : ""; }
-    // `length` characters of row `r` from column `col`.
-    std::string at(int col, int r, int length) const {
-        std::string s = row(r);
-        return col < int(s.size()) ? s.substr(col, length) : "";
-    }
-    char cell(int col, int r) const {
-        std::string s = row(r);
-        return col < int(s.size()) ? s[col] : '\0';
-    }
-};
-
-// Rows are read by position, not split at newlines: the pointer's glyph 10 is a newline byte.
-inline Dump ReadDump(const fs::path& path) {
-    Dump d;
-    std::string text = ReadAll(path);
-    for (size_t start = 0; start + 41 <= text.size(); start += 41)
-        d.rows.push_back(text.substr(start, 40));
-    return d;
-}
+using textdump::Dump;
+using textdump::ReadAll;
+using textdump::ReadDump;
+using textdump::WriteAll;
 
 // Script pieces.
-inline std::string Key(const std::string& name, int times = 1) {
-    std::string s;
-    for (int i = 0; i < times; i++)
-        s += "key " + name + "\n";
-    return s;
-}
-inline std::string Type(const std::string& text) {
-    return "type " + text + "\n";
-}
-// A text dump of the screen once the program has settled into waiting for the next key (a
-// dump taken at the very first poll of a wait would miss the pointer, drawn after that poll).
-inline std::string Text(const std::string& file) {
-    return "wait 0.01\ntext " + file + "\n";
-}
-// Empties the browser's name field (19 cells) or a size field.
-inline std::string ClearField(int cells = 19) {
-    return Key("Backspace", cells);
-}
-
-// The main menu's items, reached from "  New Level" with Down presses.
-inline std::string MenuItem(int index) {
-    return Key("Down", index) + Key("Enter");
-}
+using keyscript::ClearField;
+using keyscript::Key;
+using keyscript::MenuItem;
+using keyscript::Text;
+using keyscript::Type;
 
 // Each test gets its own directory, removed afterwards; the program runs with it as the
 // current directory, so it is also the program's directory.

@@ -10,68 +10,20 @@
 #include <string>
 #include <vector>
 
+#include "key_script.h"
+#include "level_codec.h"
 #include "temp_tree.h"
 
 namespace {
 
-// A level as the tests see it: size and the two planes, row-major.
-struct Level {
-    int width = 0, height = 0;
-    std::vector<int16_t> tiles, sprites;
-    int16_t Tile(int c, int r) const { return tiles[static_cast<size_t>(r) * width + c]; }
-    int16_t Sprite(int c, int r) const { return sprites[static_cast<size_t>(r) * width + c]; }
-};
+using levelcodec::EncodeLevel;
+using levelcodec::Level;
 
-// Decodes a level file: a 32-bit length, then words where 0xFEFE starts a run (count, value).
+// The level a saved file holds; no cells when it holds none.
 Level DecodeLevel(const std::vector<uint8_t>& bytes) {
-    std::vector<uint16_t> words;
-    for (size_t i = 4; i + 1 < bytes.size(); i += 2)
-        words.push_back(static_cast<uint16_t>(bytes[i] | bytes[i + 1] << 8));
-    std::vector<uint16_t> content;
-    for (size_t i = 0; i < words.size(); i++) {
-        if (words[i] == 0xFEFE && i + 2 < words.size()) {
-            content.insert(content.end(), words[i + 1], words[i + 2]);
-            i += 2;
-        } else {
-            content.push_back(words[i]);
-        }
-    }
     Level level;
-    if (content.size() < 16) return level;
-    level.width = content[0];
-    level.height = content[1];
-    const size_t cells = static_cast<size_t>(level.width) * level.height;
-    const size_t padded = (cells + 7) / 8 * 8;
-    if (content.size() < 16 + 2 * padded) return level;
-    for (size_t i = 0; i < cells; i++) {
-        level.tiles.push_back(static_cast<int16_t>(content[16 + i]));
-        level.sprites.push_back(static_cast<int16_t>(content[16 + padded + i]));
-    }
+    if (!levelcodec::DecodeLevel(bytes, level)) return Level();
     return level;
-}
-
-// Encodes a level as plain words with no runs, which every reader accepts.
-std::vector<uint8_t> EncodeLevel(const Level& level) {
-    const size_t cells = static_cast<size_t>(level.width) * level.height;
-    const size_t padded = (cells + 7) / 8 * 8;
-    std::vector<uint16_t> content(16 + 2 * padded, 0);
-    content[0] = static_cast<uint16_t>(level.width);
-    content[1] = static_cast<uint16_t>(level.height);
-    content[2] = 2;
-    content[7] = static_cast<uint16_t>(2 * padded);
-    for (size_t i = 0; i < cells; i++) {
-        content[16 + i] = static_cast<uint16_t>(level.tiles[i]);
-        content[16 + padded + i] = static_cast<uint16_t>(level.sprites[i]);
-    }
-    const uint32_t length = static_cast<uint32_t>(content.size() * 2);
-    std::vector<uint8_t> bytes = {static_cast<uint8_t>(length), static_cast<uint8_t>(length >> 8),
-                                  static_cast<uint8_t>(length >> 16),
-                                  static_cast<uint8_t>(length >> 24)};
-    for (uint16_t w : content) {
-        bytes.push_back(static_cast<uint8_t>(w));
-        bytes.push_back(static_cast<uint8_t>(w >> 8));
-    }
-    return bytes;
 }
 
 // A new level of the default size (24 x 17 with its border) as the editor builds it.
@@ -86,15 +38,10 @@ Level NewLevel() {
     return level;
 }
 
-std::string Repeat(const std::string& line, int times) {
-    std::string s;
-    for (int i = 0; i < times; i++)
-        s += line;
-    return s;
-}
+using keyscript::Key;
 
 // Keys that leave the browser's name field empty, ready for a typed name.
-const std::string ClearNameField = Repeat("key Backspace\n", 19);
+const std::string ClearNameField = keyscript::ClearField();
 
 class EditorEndToEnd : public ::testing::Test {
   protected:
@@ -190,7 +137,7 @@ TEST_F(EditorEndToEnd, EditAndSaveANewLevel) {
 TEST_F(EditorEndToEnd, ScreenshotsShowTilesAndGrid) {
     const std::string script = "key Enter\nkey Enter\nkey Enter\n"
                                "key t\nkey Down\nkey Down\nkey Down\nkey Down\n" +
-                               Repeat("key Right\n", 7) +
+                               Key("Right", 7) +
                                "key Enter\n" // tile 202 from the picker
                                "key Space\nkey Right\nkey Right\n"
                                "shot placed.png\n"
@@ -229,7 +176,7 @@ TEST_F(EditorEndToEnd, OpenRawLevelShowStatisticsAndSaveBack) {
                                "text raw.txt\n"
                                "key m\ntext plain.txt\n"
                                "key Esc\n" +
-                               Repeat("key Down\n", 5) +
+                               Key("Down", 5) +
                                "key Enter\n" // Level Statistics
                                "text stats.txt\nkey Space\n"
                                "key Right\nkey Space\n"                   // tile 143 over a 202

@@ -1,18 +1,14 @@
 // The editing loop driven by key scripts: cursor moves and scrolling, the status area, the
 // tile, sprite and area commands, and levels smaller than the view.
 #include "editor_fixture.h"
+#include "key_script.h"
 
 namespace editortest {
 namespace {
 
 class EditorTest : public EditorFixture {};
 
-std::string Keys(const std::string& name, int times) {
-    std::string script;
-    for (int i = 0; i < times; i++)
-        script += "key " + name + "\n";
-    return script;
-}
+using keyscript::Key;
 
 // Moves and scrolls at every edge; the whole view must show the right cells afterwards, which
 // catches a scroll in the wrong direction or a redraw of the wrong row or column.
@@ -25,15 +21,15 @@ TEST_F(EditorTest, CursorMovesAndScrollsAtEveryEdge) {
         int endViewLeft, endViewTop, endCol, endRow;
     };
     const Case cases[] = {
-        {"left and up stop at the corner", 30, 20, 0, 0, 0, 0, Keys("Left", 2) + Keys("Up", 2), 0,
+        {"left and up stop at the corner", 30, 20, 0, 0, 0, 0, Key("Left", 2) + Key("Up", 2), 0,
          0, 0, 0},
-        {"right scrolls to the last column", 30, 20, 0, 0, 0, 0, Keys("Right", 31), 10, 0, 19, 0},
-        {"down scrolls to the last row", 30, 20, 0, 0, 0, 0, Keys("Down", 22), 0, 10, 0, 9},
-        {"left scrolls back", 30, 20, 10, 10, 2, 5, Keys("Left", 5), 7, 10, 0, 5},
-        {"up scrolls back", 30, 20, 10, 10, 2, 5, Keys("Up", 9), 10, 6, 2, 0},
-        {"a level exactly 20 wide never scrolls sideways", 20, 20, 0, 0, 17, 3, Keys("Right", 4), 0,
+        {"right scrolls to the last column", 30, 20, 0, 0, 0, 0, Key("Right", 31), 10, 0, 19, 0},
+        {"down scrolls to the last row", 30, 20, 0, 0, 0, 0, Key("Down", 22), 0, 10, 0, 9},
+        {"left scrolls back", 30, 20, 10, 10, 2, 5, Key("Left", 5), 7, 10, 0, 5},
+        {"up scrolls back", 30, 20, 10, 10, 2, 5, Key("Up", 9), 10, 6, 2, 0},
+        {"a level exactly 20 wide never scrolls sideways", 20, 20, 0, 0, 17, 3, Key("Right", 4), 0,
          0, 19, 3},
-        {"a level exactly 10 high never scrolls down", 30, 10, 0, 0, 4, 8, Keys("Down", 3), 0, 0, 4,
+        {"a level exactly 10 high never scrolls down", 30, 10, 0, 0, 4, 8, Key("Down", 3), 0, 0, 4,
          9},
     };
     for (const Case& k : cases) {
@@ -59,7 +55,7 @@ TEST_F(EditorTest, ColumnAndRowFieldsShowInteriorPositions) {
     RunEditor("");
     EXPECT_EQ(TextAt(16, 24, 4), "x-2 ");
     EXPECT_EQ(TextAt(21, 24, 4), "y-2 ");
-    RunEditor(Keys("Right", 14) + Keys("Down", 3));
+    RunEditor(Key("Right", 14) + Key("Down", 3));
     EXPECT_EQ(TextAt(16, 24, 4), "x12 ");
     EXPECT_EQ(TextAt(21, 24, 4), "y1  ");
 }
@@ -167,7 +163,7 @@ TEST_F(EditorTest, TileKeysPlaceAndPickTiles) {
     // Space, z, x, c at columns 2..5 of row 2; "." takes the tile at (6,2); Ctrl keys fill slots.
     SetTile(6, 2, 77);
     SetTile(7, 2, 88);
-    RunEditor(Keys("Right", 2) + Keys("Down", 2) +
+    RunEditor(Key("Right", 2) + Key("Down", 2) +
               "key Space\nkey Right\nkey z\nkey Right\nkey x\n"
               "key Right\nkey c\nkey Right\nkey .\nkey Right\nkey Ctrl+Z\nkey Ctrl+X\nkey "
               "Left\nkey Ctrl+C\n"
@@ -201,7 +197,7 @@ TEST_F(EditorTest, SpriteKeys) {
         CursorCol = CursorRow = 0;
         CurrentSprite = k.currentSprite;
         SetSprite(3, 2, k.before);
-        RunEditor(Keys("Right", 3) + Keys("Down", 2) + "key " + k.key + "\n");
+        RunEditor(Key("Right", 3) + Key("Down", 2) + "key " + k.key + "\n");
         EXPECT_EQ(Sprite(3, 2), k.after) << k.key;
         const std::string key = k.key;
         EXPECT_EQ(CurrentSprite, key.rfind("Ctrl", 0) == 0 ? k.before : k.currentSprite) << k.key;
@@ -216,7 +212,7 @@ TEST_F(EditorTest, SpriteKeys) {
 
 TEST_F(EditorTest, RectangleAndLineWaitForEnter) {
     CurrentTile = 9;
-    RunEditor("key r\n" + Keys("Right", 2) + "key Down\n");
+    RunEditor("key r\n" + Key("Right", 2) + "key Down\n");
     EXPECT_EQ(AreaMode, 1);
     EXPECT_EQ(Tile(1, 1), 144) << "nothing is drawn before Enter";
     EXPECT_EQ(Pixel(2 * 16 + 7, 16 + 7), 'R') << "the cursor shows R while a rectangle waits";
@@ -234,7 +230,7 @@ TEST_F(EditorTest, RectangleAndLineWaitForEnter) {
     MakeLevel(24, 17);
     CursorCol = 0;
     CursorRow = 0;
-    RunEditor("key l\n" + Keys("Right", 4) + Keys("Down", 2) + "key Enter\n");
+    RunEditor("key l\n" + Key("Right", 4) + Key("Down", 2) + "key Enter\n");
     EXPECT_EQ(AreaMode, 0);
     for (const auto& [c, r] :
          std::vector<std::pair<int, int>>{{4, 2}, {0, 0}, {1, 0}, {2, 1}, {3, 1}})
@@ -274,7 +270,7 @@ TEST_F(EditorTest, ViewIsDrawnAgainAfterTheMenuAndThePickers) {
 TEST_F(EditorTest, FillRedrawsTheSpriteLayer) {
     SetSprite(4, 4, 2);
     CurrentTile = 9;
-    RunEditor(Keys("Right", 5) + Keys("Down", 5) + "key f\n");
+    RunEditor(Key("Right", 5) + Key("Down", 5) + "key f\n");
     EXPECT_EQ(Tile(2, 2), 9);
     EXPECT_EQ(Tile(21, 14), 9);
     EXPECT_EQ(Tile(1, 1), 144);
@@ -355,7 +351,7 @@ TEST_F(EditorTest, CursorLeavesNoTrace) {
         const int x = vc * 16, y = vr * 16;
         return Pixel(x, y) == tile && Pixel(x + 15, y + 15) == tile && Pixel(x + 7, y + 7) == tile;
     };
-    RunEditor(Keys("Right", 3) + "key Down\n");
+    RunEditor(Key("Right", 3) + "key Down\n");
     for (int vc = 0; vc <= 3; vc++)
         EXPECT_TRUE(clean(vc, 0)) << "view cell " << vc << ",0";
     EXPECT_FALSE(clean(3, 1)) << "the cursor stands here now";
@@ -378,7 +374,7 @@ TEST_F(EditorTest, CellsBeyondASmallLevel) {
     const std::vector<int16_t> sprites = SpritePlane;
     CurrentSprite = 3;
     CurrentTile = 9;
-    RunEditor(Keys("Right", 8) + Keys("Down", 2) +
+    RunEditor(Key("Right", 8) + Key("Down", 2) +
               "key Space\nkey z\nkey f\nkey a\nkey k\nkey A\nkey .\nkey Ctrl+Z\nkey Ctrl+A\n");
     EXPECT_EQ(CursorCol, 8);
     EXPECT_EQ(CursorRow, 2);
@@ -392,14 +388,14 @@ TEST_F(EditorTest, CellsBeyondASmallLevel) {
     EXPECT_EQ(TextAt(16, 24, 4), "x6  ");
 
     // Down past the last row and Right past column 19 still stop at the view's edge.
-    RunEditor(Keys("Right", 15) + Keys("Down", 10));
+    RunEditor(Key("Right", 15) + Key("Down", 10));
     EXPECT_EQ(CursorCol, 19);
     EXPECT_EQ(CursorRow, 9);
     EXPECT_EQ(ViewLeft, 0);
     EXPECT_EQ(ViewTop, 0);
 
     // A rectangle from inside the level to a corner beyond it fills the level's part only.
-    RunEditor(Keys("Left", 13) + Keys("Up", 5) + "key r\n" + Keys("Right", 5) + Keys("Down", 3) +
+    RunEditor(Key("Left", 13) + Key("Up", 5) + "key r\n" + Key("Right", 5) + Key("Down", 3) +
               "key Enter\n");
     for (int r = 0; r < 6; r++)
         for (int c = 0; c < 8; c++)

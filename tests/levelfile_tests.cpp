@@ -13,6 +13,7 @@
 #include "platform/dos_host.h"
 #include "platform/platform.h"
 #include "screen/datafile.h"
+#include "level_codec.h"
 #include "temp_tree.h"
 
 using Bytes = std::vector<uint8_t>;
@@ -23,21 +24,7 @@ static void AddWord(Bytes& b, uint16_t v) {
 }
 
 // A level file with the given size, header numbers and coded words from offset 20 on.
-static Bytes LevelBytes(int16_t w, int16_t h, const std::vector<uint16_t>& coded,
-                        uint32_t lengthField = 0, uint16_t planeSize = 0) {
-    Bytes b;
-    AddWord(b, static_cast<uint16_t>(lengthField & 0xFFFF));
-    AddWord(b, static_cast<uint16_t>(lengthField >> 16));
-    AddWord(b, static_cast<uint16_t>(w));
-    AddWord(b, static_cast<uint16_t>(h));
-    AddWord(b, 2);
-    for (int i = 0; i < 4; i++)
-        AddWord(b, 0);
-    AddWord(b, planeSize);
-    for (uint16_t v : coded)
-        AddWord(b, v);
-    return b;
-}
+using levelcodec::LevelBytes;
 
 static uint16_t WordAt(const Bytes& b, size_t offset) {
     return static_cast<uint16_t>(b[offset] | b[offset + 1] << 8);

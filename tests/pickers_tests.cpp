@@ -2,6 +2,7 @@
 #include "editor/pickers.h"
 
 #include "editor_fixture.h"
+#include "key_script.h"
 
 namespace editortest {
 namespace {
@@ -93,9 +94,7 @@ TEST_F(PickerTest, TilePickerMovesAndScrolls) {
         int row, col, firstShown;
         char below;
     };
-    std::string down39;
-    for (int i = 0; i < 40; i++)
-        down39 += "key Down\n";
+    const std::string down39 = keyscript::Key("Down", 40);
     const Case cases[] = {
         {520, 0, down39, 8, 0, 403, ' '},
         {520, 143, "key Up\nkey Up\nkey Up\nkey Up\nkey Up\nkey Up\n", 0, 0, 65, '\x13'},

@@ -1,6 +1,7 @@
 // The whole program end to end through quoredit-replay: start-up and quit with the exit
 // screen, the main menu's commands and messages, the New Level dialog, opening and saving.
 #include "e2e_support.h"
+#include "level_codec.h"
 
 #include "platform/textscreen.h"
 
@@ -48,17 +49,11 @@ uint16_t Word(const std::string& bytes, size_t at) {
 // A level file as the editor writes it: W x H cells of `tile`, one sprite value at cell
 // (2, 2) and everything else 0.
 std::string LevelFile(int w, int h, int tile, uint16_t sprite) {
-    int cells = w * h, p = (cells + 7) / 8 * 8;
-    std::string b;
-    auto put16 = [&](uint32_t v) { b += char(v & 255), b += char((v >> 8) & 255); };
-    put16((32 + 4 * p) & 0xFFFF), put16((32 + 4 * p) >> 16);
-    put16(w), put16(h), put16(2), put16(0), put16(0), put16(0), put16(0), put16(2 * p);
-    put16(0xFEFE), put16(8), put16(0);
-    for (int i = 0; i < p; i++)
-        put16(i < cells ? tile : 0);
-    for (int i = 0; i < p; i++)
-        put16(i == 2 * w + 2 ? sprite : 0);
-    return b;
+    levelcodec::Level level{w, h, {}, {}};
+    level.tiles.assign(static_cast<size_t>(w * h), static_cast<uint16_t>(tile));
+    level.sprites.assign(static_cast<size_t>(w * h), 0);
+    level.sprites[static_cast<size_t>(2 * w + 2)] = sprite;
+    return levelcodec::AsString(levelcodec::EncodeLevel(level));
 }
 
 class ProgramTest : public E2eTest {

@@ -27,89 +27,17 @@
 #include "backend/replay.h"
 #include "screen/datafile.h"
 #include "screen/text.h"
+#include "in_process.h"
+#include "level_codec.h"
 #include "temp_tree.h"
 
 namespace {
 
-// ---- An independent codec of the level file format -------------------------------------
+// ---- The reference codec of the level file format ---------------------------------------
 
-struct Level {
-    int32_t width = 0, height = 0;
-    std::vector<uint16_t> tiles, sprites; // width * height cells each
-};
-
-void PutWord(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(static_cast<uint8_t>(v & 0xFF));
-    out.push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
-}
-
-// The bytes a save must produce: plain words throughout, the header's eight zeros as one run,
-// and 0xFEFE (which would read as a run marker) as a run of one.
-std::vector<uint8_t> EncodeLevel(const Level& level) {
-    const uint32_t cells = static_cast<uint32_t>(level.width * level.height);
-    const uint32_t padded = (cells + 7) / 8 * 8;
-    std::vector<uint8_t> out;
-    PutWord(out, (32 + 4 * padded) & 0xFFFF);
-    PutWord(out, (32 + 4 * padded) >> 16);
-    for (uint32_t w : {static_cast<uint32_t>(level.width), static_cast<uint32_t>(level.height), 2u,
-                       0u, 0u, 0u, 0u, 2 * padded, 0xFEFEu, 8u, 0u})
-        PutWord(out, w);
-    for (const auto* plane : {&level.tiles, &level.sprites}) {
-        for (uint16_t v : *plane) {
-            if (v == 0xFEFE) {
-                PutWord(out, 0xFEFE);
-                PutWord(out, 1);
-            }
-            PutWord(out, v);
-        }
-        for (uint32_t i = cells; i < padded; i++)
-            PutWord(out, 0);
-    }
-    return out;
-}
-
-// Reads a level the way the editor must: size at bytes 4 and 6, runs anywhere from byte 20,
-// eight header words skipped, the tile plane's padding dropped.
-bool DecodeLevel(const std::vector<uint8_t>& bytes, Level& level) {
-    auto word = [&](size_t at) -> uint32_t {
-        uint32_t lo = at < bytes.size() ? bytes[at] : 0;
-        uint32_t hi = at + 1 < bytes.size() ? bytes[at + 1] : 0;
-        return lo | hi << 8;
-    };
-    level.width = static_cast<int16_t>(word(4));
-    level.height = static_cast<int16_t>(word(6));
-    if (level.width < 1 || level.height < 1) return false;
-    const int64_t cells = int64_t{level.width} * level.height;
-    const int64_t padded = (cells + 7) / 8 * 8;
-    level.tiles.assign(static_cast<size_t>(cells), 0);
-    level.sprites.assign(static_cast<size_t>(cells), 0);
-    int64_t n = 0;
-    auto place = [&](uint16_t v) {
-        n++;
-        if (n <= 8) return true;
-        int64_t k = n - 9; // position in the decoded planes
-        if (k < cells)
-            level.tiles[static_cast<size_t>(k)] = v;
-        else if (k >= padded && k < padded + cells)
-            level.sprites[static_cast<size_t>(k - padded)] = v;
-        return k + 1 < padded + cells;
-    };
-    for (size_t at = 20; at + 1 < bytes.size();) {
-        uint16_t v = static_cast<uint16_t>(word(at));
-        at += 2;
-        if (v != 0xFEFE) {
-            if (!place(v)) break;
-            continue;
-        }
-        uint32_t count = word(at), value = word(at + 2);
-        at += 4;
-        bool more = true;
-        for (uint32_t i = 0; i < count && more; i++)
-            more = place(static_cast<uint16_t>(value));
-        if (!more) break;
-    }
-    return true;
-}
+using levelcodec::DecodeLevel;
+using levelcodec::EncodeLevel;
+using levelcodec::Level;
 
 Level LevelInMemory() {
     Level level;
@@ -451,16 +379,7 @@ void NextKey() {
     throw ProgramEnded{status};
 }
 
-// The state a fresh start of the program finds.
-void ResetProgramState() {
-    LevelLoaded = 0;
-    LevelSaved = 1;
-    LevelFileName.clear();
-    RawSpriteMode = 0;
-    CursorCol = CursorRow = ViewLeft = ViewTop = 0;
-    CurrentTile = CurrentSprite = GridShown = AreaMode = 0;
-    TileSlots[0] = TileSlots[1] = TileSlots[2] = 0;
-}
+using inprocess::ResetProgramState;
 
 int64_t SoakKeys(int64_t fallback) {
     const char* env = std::getenv("QUOR_SOAK_KEYS");

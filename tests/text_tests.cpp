@@ -123,4 +123,19 @@ TEST_F(TextTest, ClearScreenPaintsColour15AndBlanksTheRecord) {
                             [](uint8_t p) { return p == 15; }));
 }
 
+// Half of n to the nearest integer, an exact half to the even neighbour: the left column of a
+// box centred on the grid, for texts shorter and longer than the box alike.
+TEST(HalfRoundedToEven, HalvesAndSendsExactHalvesToTheEvenNeighbour) {
+    struct Case {
+        int32_t n, half;
+    };
+    const Case cases[] = {
+        {0, 0},   {1, 0},   {2, 1},   {3, 2},   {4, 2},   {5, 2},   {6, 3},   {7, 4},
+        {17, 8},  {19, 10}, {37, 18}, {-1, 0},  {-2, -1}, {-3, -2}, {-4, -2}, {-5, -2},
+        {-7, -4}, {-9, -4}, {2147483647, 1073741824},     {-2147483646, -1073741823},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HalfRoundedToEven(c.n), c.half) << c.n;
+}
+
 } // namespace

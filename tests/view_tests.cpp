@@ -137,6 +137,53 @@ TEST_F(ViewTest, CursorShowToggleHideRestoresTheScreen) {
     }
 }
 
+// The blinking wait of the editor and the pickers, on its own: the cursor shows at once and
+// turns over every quarter second of the clock, also when the clock starts again at
+// midnight; the key that ends the wait is returned, and the cell is left as it was.
+TEST_F(ViewTest, WaitWithCursorBlinksUntilAKeyAndReturnsIt) {
+    struct Case {
+        const char* script;
+        int x, y;
+        bool keyed;        // a key ends the wait; otherwise the script ends while it waits
+        bool shown;        // the cursor is on the screen when the script ends the wait
+        std::string key;   // what the wait returns
+    };
+    const Case cases[] = {
+        {"", 0, 0, false, true, ""},
+        {"wait 0.1\n", 48, 32, false, true, ""},
+        {"wait 0.3\n", 48, 32, false, false, ""},
+        {"wait 0.55\n", 304, 144, false, true, ""},
+        {"wait 0.8\n", 304, 144, false, false, ""},
+        {"clock 86399.9\nwait 0.5\n", 16, 128, false, true, ""}, // across midnight
+        {"key a\n", 0, 0, true, false, "a"},
+        {"wait 0.3\nkey Right\n", 48, 32, true, false, std::string("\0M", 2)},
+        {"wait 0.55\nkey Enter\n", 304, 144, true, false, "\r"},
+    };
+    RedrawView(ViewLeft, ViewTop, -1, -1, 0);
+    const std::vector<uint8_t> before(ScreenPixels, ScreenPixels + 320 * 200);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.script);
+        std::string key = "(none)";
+        bool returned = false;
+        RunScript(k.script, [&] {
+            key = WaitWithCursor(static_cast<int16_t>(k.x), static_cast<int16_t>(k.y));
+            returned = true;
+        });
+        EXPECT_EQ(returned, k.keyed);
+        if (k.keyed) {
+            EXPECT_EQ(key, k.key);
+        }
+        const bool cursorDrawn = Pixel(k.x, k.y) == 7 && Pixel(k.x + 15, k.y + 15) == 7 &&
+                                 Pixel(k.x + 7, k.y + 7) == 9;
+        EXPECT_EQ(cursorDrawn, k.shown);
+        EXPECT_EQ(CursorShown, k.shown ? 1 : 0);
+        // Hidden, the cursor leaves the screen exactly as it found it; shown, it is taken away
+        // the way the next turn of the blink would take it.
+        if (k.shown) DrawCursor(static_cast<int16_t>(k.x), static_cast<int16_t>(k.y), 0);
+        EXPECT_TRUE(std::equal(before.begin(), before.end(), ScreenPixels));
+    }
+}
+
 TEST_F(ViewTest, PutTileDrawsOnlyCellsInTheView) {
     GridShown = 1;
     PutTile(ViewLeft + 2, ViewTop + 3, 77);

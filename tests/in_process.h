@@ -1,0 +1,67 @@
+// Running the whole program inside the test process on a replay script, as quoredit-replay
+// runs it, so that a test can look at files and dumps without starting another program.
+#pragma once
+
+#include <string>
+
+#include "editor/editor.h"
+#include "editor/startup.h"
+#include "level/level.h"
+#include "backend/replay.h"
+#include "screen/datafile.h"
+
+namespace inprocess {
+
+struct ScriptUsedUp {};
+struct ProgramEnded {
+    int status;
+};
+
+inline void ThrowScriptUsedUp() {
+    throw ScriptUsedUp{};
+}
+[[noreturn]] inline void ThrowProgramEnded(int status) {
+    throw ProgramEnded{status};
+}
+
+// The state a fresh start of the program finds.
+inline void ResetProgramState() {
+    LevelLoaded = 0;
+    LevelSaved = 1;
+    LevelFileName.clear();
+    RawSpriteMode = 0;
+    CursorCol = CursorRow = ViewLeft = ViewTop = 0;
+    CurrentTile = CurrentSprite = GridShown = AreaMode = 0;
+    TileSlots[0] = TileSlots[1] = TileSlots[2] = 0;
+}
+
+// Runs the program from a fresh start on `script` and returns the status quoredit-replay
+// would end with: 0 when the script is used up, the program's own status when it quits, 2
+// for a script it refuses. The drives and the current directory are the caller's: they
+// stand for the host the real program would start on.
+inline int RunProgramOnScript(const std::string& script) {
+    if (ReplayLoadScriptText(script) != 0) return 2;
+    ResetProgramState();
+    ReplaySetEndHandler(ThrowScriptUsedUp);
+    ReplaySetExitHandler(ThrowProgramEnded);
+    int status = 0;
+    try {
+        RunProgram();
+    } catch (const ScriptUsedUp&) {
+        status = 0;
+    } catch (const ProgramEnded& end) {
+        status = end.status;
+    }
+    ReplaySetEndHandler(nullptr);
+    ReplaySetExitHandler(nullptr);
+    ReplayLoadScriptText("");
+    // The level model's size and flags as a fresh process holds them, for the tests that
+    // run next in this process.
+    ResetProgramState();
+    LevelWidth = 20;
+    LevelHeight = 13;
+    TilesetIndex = 0;
+    return status;
+}
+
+} // namespace inprocess
