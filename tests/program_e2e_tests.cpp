@@ -9,7 +9,6 @@ using namespace e2e;
 
 namespace {
 
-const std::string kNotImplemented = "Not yet implemented.";
 const std::string kNeedLevel = "You must create or open a level!";
 
 // From start-up: New Level with the offered size, into the editor.
@@ -119,14 +118,17 @@ TEST_F(ProgramTest, ExitScreenComesFromTheDataFile) {
 
 // ---- Main menu ----------------------------------------------------------------------------
 
-// With no level yet, the commands that need one say so and the unfinished ones say that;
-// the menu stays and its highlight is back on "  New Level" after every message.
+// With no level yet, the commands that need one say so; the menu stays and its highlight is
+// back on "  New Level" after every message.
 TEST_F(ProgramTest, MenuMessagesWithoutALevel) {
     struct Case {
         const char* digit; // the selector's digit key for the item
         const std::string& message;
-    } cases[] = {{"3", kNeedLevel}, {"4", kNeedLevel}, {"5", kNotImplemented},
-                 {"6", kNeedLevel}, {"8", kNeedLevel}, {"9", kNotImplemented}};
+    } cases[] = {{"3", kNeedLevel},
+                 {"4", kNeedLevel},
+                 {"5", kNeedLevel},
+                 {"6", kNeedLevel},
+                 {"8", kNeedLevel}};
     std::string script;
     for (size_t i = 0; i < std::size(cases); i++) {
         script += Key(cases[i].digit) + Key("Enter") + Text("msg" + std::to_string(i)) +
@@ -421,21 +423,32 @@ TEST_F(ProgramTest, HelpShowsItsTextAndAnyKeyReturns) {
     }
 }
 
-// PgDn turns to the second page, with undo and redo; PgUp turns back; a key that turns no page
-// (PgDn on the second page turns none either) leaves.
-TEST_F(ProgramTest, HelpHasASecondPageWithUndoAndRedo) {
-    ASSERT_EQ(Run(Key("Up", 2) + Key("Enter") + Text("first.txt") + Key("PgDn") +
-                  Text("second.txt") + Key("PgDn") + Text("still.txt") + Key("PgUp") +
-                  Text("back.txt") + Key("x") + Text("menu.txt"))
-                  .status,
-              0);
-    Dump first = DumpOf("first.txt"), second = DumpOf("second.txt");
-    EXPECT_EQ(first.at(27, 24, 12), " PgDn: more ");
-    EXPECT_EQ(second.at(2, 5, 36), "EDITOR: TAKING BACK AND KEEPING WORK");
-    EXPECT_EQ(second.at(2, 7, 36), " u       undo the last change       ");
-    EXPECT_EQ(second.at(2, 8, 36), " Ctrl+R  redo it (Ctrl+Y too)       ");
-    EXPECT_EQ(DumpOf("still.txt").rows, second.rows);
-    EXPECT_EQ(DumpOf("back.txt").rows, first.rows);
+// PgDn turns the pages and PgUp turns back, neither beyond the first or the last page; the
+// frame's bottom edge says which page is shown; any other key leaves.
+TEST_F(ProgramTest, HelpPagesTurnWithPgDnAndPgUp) {
+    const int pages = 9;
+    std::string script = Key("Up", 2) + Key("Enter") + Key("PgUp") + Text("page1.txt");
+    for (int page = 2; page <= pages; page++)
+        script += Key("PgDn") + Text("page" + std::to_string(page) + ".txt");
+    script += Key("PgDn") + Text("still.txt") + Key("PgUp") + Text("back.txt") + Key("x") +
+              Text("menu.txt");
+    ASSERT_EQ(Run(script).status, 0);
+    for (int page = 1; page <= pages; page++) {
+        SCOPED_TRACE(page);
+        const std::string where = " Page " + std::to_string(page) + " of 9  PgUp/PgDn ";
+        EXPECT_EQ(DumpOf("page" + std::to_string(page) + ".txt")
+                      .at(39 - int(where.size()), 24, int(where.size())),
+                  where);
+    }
+    EXPECT_EQ(DumpOf("page1.txt").at(2, 5, 36), "QUOR EDITOR - Help                  ");
+    EXPECT_EQ(DumpOf("page2.txt").at(2, 5, 26), "EDITOR: MOVING AND FINDING");
+    Dump undo = DumpOf("page5.txt");
+    EXPECT_EQ(undo.at(2, 5, 36), "EDITOR: TAKING BACK AND KEEPING WORK");
+    EXPECT_EQ(undo.at(2, 7, 36), " u       undo the last change       ");
+    EXPECT_EQ(undo.at(2, 8, 36), " Ctrl+R  redo it (Ctrl+Y too)       ");
+    EXPECT_EQ(DumpOf("page9.txt").at(2, 5, 9), "THE MOUSE");
+    EXPECT_EQ(DumpOf("still.txt").rows, DumpOf("page9.txt").rows);
+    EXPECT_EQ(DumpOf("back.txt").rows, DumpOf("page8.txt").rows);
     EXPECT_TRUE(PointerAt(DumpOf("menu.txt"), 10, 8));
 }
 

@@ -20,15 +20,15 @@
 #include <string>
 #include <vector>
 
+#include "backend/replay.h"
 #include "editor/editor.h"
 #include "editor/startup.h"
+#include "in_process.h"
 #include "level/level.h"
+#include "level_codec.h"
 #include "platform/dos_host.h"
-#include "backend/replay.h"
 #include "screen/datafile.h"
 #include "screen/text.h"
-#include "in_process.h"
-#include "level_codec.h"
 #include "temp_tree.h"
 
 namespace {
@@ -208,7 +208,7 @@ class KeySource {
             }
             Key(Pick(4) ? "Enter" : "Esc");
             if (Pick(2)) Char('a');
-        } else if (p < 950) { // help, the unfinished items, resume
+        } else if (p < 950) { // help, the overview, About, resume
             MenuItem(std::vector<int>{9, 4, 8, 7}[static_cast<size_t>(Pick(4))]);
             Key(kMoveKeys[Pick(4)]);
             Key("Esc");
@@ -346,7 +346,8 @@ const char* const kLandmarks[] = {"THE QUOR EDITOR",
                                   "Level not saved!",
                                   "Error loading level!",
                                   "Quit (Y/N?)",
-                                  "Not yet implemented.",
+                                  "View at x",
+                                  "Data file:",
                                   "You must create or open a level!",
                                   "Total Score: ",
                                   "SELECT TILE SET:",

@@ -4,20 +4,24 @@
 
 #include <string>
 
+#include "editor/clipboard.h"
 #include "editor/fill.h"
 #include "editor/jumps.h"
 #include "editor/pickers.h"
 #include "editor/preview.h"
+#include "editor/search.h"
 #include "editor/view.h"
 #include "level/history.h"
 #include "level/level.h"
 #include "platform/platform.h"
-#include "ui/keys.h"
-#include "screen/images.h"
 #include "screen/glyphs.h"
+#include "screen/images.h"
 #include "screen/screen.h"
 #include "screen/text.h"
+#include "ui/help.h"
+#include "ui/keys.h"
 #include "ui/menu.h"
+#include "ui/overview.h"
 #include "ui/recovery.h"
 
 // ---- The cursor cell --------------------------------------------------------------------
@@ -51,7 +55,6 @@ static std::string Field(const std::string& number, size_t width) {
     return number.size() >= width ? number : number + std::string(width - number.size(), ' ');
 }
 
-
 static std::string Label(char glyph) {
     return std::string(1, glyph);
 }
@@ -76,8 +79,12 @@ static void DrawStatusArea() {
     DrawText(Label(GlyphLabelCurrentTile) + Field(std::to_string(CurrentTile), 3), 16, 23);
     // A cursor beyond the level has no tile or sprite: those two fields stay blank.
     const bool onLevel = CursorOnLevel();
-    DrawText(Label(GlyphLabelCellTile) + Field(onLevel ? std::to_string(TilePlane[CellIndex()]) : "", 3), 21, 23);
-    DrawText(Label(GlyphLabelCellSprite) + Field(onLevel ? SpriteValueText(SpritePlane[CellIndex()]) : "", 6), 26, 23);
+    DrawText(Label(GlyphLabelCellTile) +
+                 Field(onLevel ? std::to_string(TilePlane[CellIndex()]) : "", 3),
+             21, 23);
+    DrawText(Label(GlyphLabelCellSprite) +
+                 Field(onLevel ? SpriteValueText(SpritePlane[CellIndex()]) : "", 6),
+             26, 23);
 
     FillBox(287, 166, 319, 191, 15);
     DrawText(Label(GlyphLabelCurrentSprite) + Field(SpriteValueText(CurrentSprite), 6), 32, 24);
@@ -154,6 +161,12 @@ static void MarkLine() {
     AreaAnchorRow = static_cast<int16_t>(CellRow());
 }
 
+static void MarkBlock() {
+    AreaMode = 3;
+    AreaAnchorCol = static_cast<int16_t>(CellCol());
+    AreaAnchorRow = static_cast<int16_t>(CellRow());
+}
+
 static void FinishArea() {
     const int16_t col = static_cast<int16_t>(CellCol());
     const int16_t row = static_cast<int16_t>(CellRow());
@@ -163,7 +176,16 @@ static void FinishArea() {
     } else if (AreaMode == 2) {
         DrawTileLine(AreaAnchorCol, AreaAnchorRow, col, row, CurrentTile);
         AreaMode = 0;
+    } else if (AreaMode == 3) {
+        CopyBlock(AreaAnchorCol, AreaAnchorRow, col, row);
+        AreaMode = 0;
     }
+}
+
+static void Paste() {
+    PasteBlock(static_cast<int16_t>(CellCol()), static_cast<int16_t>(CellRow()));
+    // Pasted tiles may cover sprites, and pasted sprites need the sprite layer.
+    RedrawWholeView();
 }
 
 static void Fill() {
@@ -292,9 +314,23 @@ void RedoChange() {
     }
 }
 
+static void Overview() {
+    ShowOverview();
+    RedrawWholeView();
+}
+
+static void Help() {
+    // The help screen leaves its panel on the screen for the menu to paint over; here the
+    // editor's own screen is put back.
+    const std::string saved = ScreenText;
+    ShowHelp();
+    RestoreScreen(saved);
+    RedrawWholeView();
+}
+
 static void Escape() {
-    // Esc first drops a pending rectangle or line; only with nothing pending does it open the
-    // menu.
+    // Esc first drops a pending rectangle, line or block; only with nothing pending does it open
+    // the menu.
     if (AreaMode != 0) {
         AreaMode = 0;
         return;
@@ -358,6 +394,13 @@ static const KeyCommand KeyTable[] = {
     {true, static_cast<char>(kScanCtrlUp), MoveStrideUp},
     {true, static_cast<char>(kScanCtrlDown), MoveStrideDown},
     {false, 'j', GoToCell},
+    {false, 'b', MarkBlock},
+    {false, 'p', Paste, true},
+    {false, 'n', FindNextTile},
+    {false, CtrlKey('N'), FindNextSprite},
+    {false, 'e', ReplaceTiles, true},
+    {false, 'o', Overview},
+    {true, kScanF1, Help},
 };
 
 static void RunKey(const std::string& key) {
@@ -383,9 +426,8 @@ void EditorLoop() {
 
     for (;;) {
         DrawStatusArea();
-        const std::string key =
-            WaitWithCursor(static_cast<int16_t>(CursorCol * CellPixels),
-                           static_cast<int16_t>(CursorRow * CellPixels));
+        const std::string key = WaitWithCursor(static_cast<int16_t>(CursorCol * CellPixels),
+                                               static_cast<int16_t>(CursorRow * CellPixels));
         RunKey(key);
         UpdateAreaPreview();
         // Keys typed while the command ran are dropped, so a held key cannot queue up moves

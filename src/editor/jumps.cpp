@@ -54,6 +54,10 @@ static int CellRow() {
     return ViewTop + CursorRow;
 }
 
+void MoveCursorTo(int col, int row) {
+    PlaceCursor(col, row, ViewLeft, ViewTop);
+}
+
 // Moves the cursor by (dCol, dRow) cells, the view staying where it is unless it has to move.
 static void MoveBy(int dCol, int dRow) {
     PlaceCursor(CellCol() + dCol, CellRow() + dRow, ViewLeft, ViewTop);

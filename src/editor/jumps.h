@@ -16,6 +16,10 @@ void MoveStrideRight();
 void MoveStrideUp();
 void MoveStrideDown();
 
+// Puts the cursor on level cell (col, row), or the nearest cell of the level, the view
+// moving the least needed to show it (and drawn again only when it moved).
+void MoveCursorTo(int col, int row);
+
 // "j": asks "Go to x,y:" and moves the cursor to that interior position, or to the nearest
 // cell of the level; Esc leaves everything as it was.
 void GoToCell();

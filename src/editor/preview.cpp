@@ -20,6 +20,7 @@ struct PendingArea {
 static const PendingArea PendingAreas[] = {
     {1, kPreviewOutline}, // rectangle
     {2, kPreviewCells},   // line
+    {3, kPreviewOutline}, // block to copy
 };
 
 static bool PreviewOnScreen = false;

@@ -2,10 +2,10 @@
 // started in to the main menu and the editor.
 #include "editor/startup.h"
 
+#include "editor/clipboard.h"
 #include "editor/editor.h"
 #include "editor/view.h"
 #include "filesys/filefunc.h"
-#include "level/history.h"
 #include "level/history.h"
 #include "level/level.h"
 #include "platform/platform.h"
@@ -26,6 +26,7 @@ void ResetProgramState() {
     ResetImages();
     ResetDataFile();
     ResetView();
+    ResetClipboard();
     HistoryLimit = DefaultHistoryLimit;
     HistoryClear();
     HistoryMarkSaved();

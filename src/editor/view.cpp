@@ -11,11 +11,11 @@
 #include "level/history.h"
 #include "level/level.h"
 #include "platform/platform.h"
-#include "ui/keys.h"
 #include "screen/glyphs.h"
 #include "screen/images.h"
 #include "screen/screen.h"
 #include "screen/text.h"
+#include "ui/keys.h"
 
 int16_t CursorShown = 0;
 // The 16 x 16 pixels under the cursor while it is shown.
@@ -104,8 +104,12 @@ void DrawCursor(int16_t x, int16_t y, int16_t mode) {
         PutPixel(static_cast<int16_t>(x + 15), static_cast<int16_t>(y + 15), CursorDotColour);
         PutPixel(x, static_cast<int16_t>(y + 15), CursorDotColour);
         PutPixel(static_cast<int16_t>(x + 15), y, CursorDotColour);
-        // The glyph tells whether a rectangle or a line is waiting for its second corner.
-        const int glyph = AreaMode == 1 ? 'R' : AreaMode == 2 ? 'L' : GlyphPointer;
+        // The glyph tells whether a rectangle, a line or a block is waiting for its second
+        // corner.
+        const int glyph = AreaMode == 1   ? 'R'
+                          : AreaMode == 2 ? 'L'
+                          : AreaMode == 3 ? 'B'
+                                          : GlyphPointer;
         DrawImage(static_cast<int16_t>(x + 4), static_cast<int16_t>(y + 4), GlyphImages[glyph], 15);
     } else {
         RestoreBlock(x, y, CursorSave);

@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <string>
 
-// The view's geometry: 20 x 10 cells of 16 x 16 pixels in the screen's top 160 rows.
-constexpr int ViewColumns = 20;
-constexpr int ViewRows = 10;
+#include "level/editstate.h" // ViewColumns, ViewRows
+
+// The view's geometry: ViewColumns x ViewRows cells of 16 x 16 pixels in the screen's top
+// 160 rows.
 constexpr int CellPixels = 16;
 // The grid marks the top pixel row and left pixel column of each cell in this colour.
 constexpr uint8_t GridColour = 8;
@@ -18,7 +19,7 @@ void ResetView();
 void RedrawView(int16_t viewLeft, int16_t viewTop, int16_t col, int16_t row, int16_t grid);
 void DrawSprites(int16_t viewLeft, int16_t viewTop);
 
-void ScrollView(int16_t direction); // 0 content up, 1 left, 2 down, 3 right
+void ScrollView(int16_t direction);                  // 0 content up, 1 left, 2 down, 3 right
 void DrawCursor(int16_t x, int16_t y, int16_t mode); // 1 show, 0 hide, -1 toggle
 void PutTile(int16_t col, int16_t row, int16_t tile);
 // Shows the cursor on the cell at (x, y), waits for a key while blinking it every quarter

@@ -6,13 +6,18 @@
 
 #include <cstdint>
 
-extern int16_t CursorCol, CursorRow;  // cursor inside the view: 0..19, 0..9
-extern int16_t ViewLeft, ViewTop;     // level cell in the view's top-left corner
+// The view shows 20 x 10 cells of the level; the cursor moves within it. The level overview,
+// below the editor, shows where the view stands.
+constexpr int ViewColumns = 20;
+constexpr int ViewRows = 10;
+
+extern int16_t CursorCol, CursorRow; // cursor inside the view: 0..19, 0..9
+extern int16_t ViewLeft, ViewTop;    // level cell in the view's top-left corner
 extern int16_t CurrentTile;
-extern int16_t TileSlots[3];          // quick slots Z, X, C
+extern int16_t TileSlots[3]; // quick slots Z, X, C
 extern int16_t CurrentSprite;
 extern int16_t GridShown;
-extern int16_t AreaMode;              // 0 none, 1 rectangle pending, 2 line pending
+extern int16_t AreaMode; // 0 none, 1 rectangle, 2 line, 3 block pending
 extern int16_t AreaAnchorCol, AreaAnchorRow;
 
 // Puts the editing state as it is at start-up, before any level: everything 0.

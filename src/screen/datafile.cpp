@@ -1,8 +1,8 @@
 // Loading the font, the tile and sprite pictures and the shared pictures from the data file
 // "quoredit.dat". When the file is missing, or so damaged that the font or the current tile
-// set cannot be used, the copy built into the program is read instead. A damaged file that is still used never makes a
-// load read or write outside the picture tables: counts are held to the table sizes and
-// bytes the file does not have read as zeros.
+// set cannot be used, the copy built into the program is read instead. A damaged file that is still
+// used never makes a load read or write outside the picture tables: counts are held to the table
+// sizes and bytes the file does not have read as zeros.
 #include "screen/datafile.h"
 
 #include <algorithm>
@@ -12,13 +12,13 @@
 #include "platform/platform.h"
 #include "screen/datalayout.h"
 #include "screen/images.h"
-#include "screen/tilenames.h"
 #include "screen/text.h"
-
+#include "screen/tilenames.h"
 
 std::string DataFileDirectory;
 bool DataFileUnusable = false;
 std::string InstalledDataFilePath;
+std::string DataFileInUse;
 
 std::string DataFilePath() {
     return DataFileDirectory + "quoredit.dat";
@@ -33,6 +33,7 @@ static bool ToldDamaged = false;
 void ResetDataFile() {
     DataFileDirectory.clear();
     DataFileUnusable = false;
+    DataFileInUse.clear();
     ToldEmbedded = ToldUnusable = ToldDamaged = false;
 }
 
@@ -125,7 +126,8 @@ static std::string WhyTileSetUnusable(DataSource& source) {
         return "the tiles of " + set + " lie outside the file";
     const int32_t count = ReadInt32At(source, section);
     if (count < 0) return set + " claims " + std::to_string(count) + " tiles";
-    if (count > 0 && section + DatCountSize + static_cast<int64_t>(sizeof TileImages[0]) > source.length)
+    if (count > 0 &&
+        section + DatCountSize + static_cast<int64_t>(sizeof TileImages[0]) > source.length)
         return "the tiles of " + set + " lie outside the file";
     return "";
 }
@@ -154,7 +156,10 @@ static DataSource OpenDataSource(bool judge) {
                 Tell(ToldUnusable, "quoredit: " + DataFilePath() + " is damaged (" + why +
                                        "), using the built-in copy");
         }
-        if (!DataFileUnusable) return source;
+        if (!DataFileUnusable) {
+            if (judge) DataFileInUse = DataFilePath();
+            return source;
+        }
     } else {
         // No copy in the start-up directory: the installed copy, where there is one, comes
         // before the built-in one, and is used without a word.
@@ -162,13 +167,16 @@ static DataSource OpenDataSource(bool judge) {
             DataSource installed{-1, nullptr, 0, 0, false};
             installed.handle = PlatformOpenFile(InstalledDataFilePath, kFileRead);
             if (installed.handle >= 0) installed.length = PlatformFileLength(installed.handle);
-            if (installed.handle >= 0 && installed.length >= 0) return installed;
+            if (installed.handle >= 0 && installed.length >= 0) {
+                if (judge) DataFileInUse = InstalledDataFilePath;
+                return installed;
+            }
             if (installed.handle >= 0) PlatformCloseFile(installed.handle);
         }
-        Tell(ToldEmbedded,
-             "quoredit: cannot open " + DataFilePath() + ", using the built-in copy");
+        Tell(ToldEmbedded, "quoredit: cannot open " + DataFilePath() + ", using the built-in copy");
     }
     if (source.handle >= 0) PlatformCloseFile(source.handle);
+    if (judge) DataFileInUse.clear();
     return DataSource{-1, EmbeddedDataFile, static_cast<int32_t>(EmbeddedDataFileSize), 0, false};
 }
 
@@ -247,7 +255,6 @@ int ReadExitScreen(uint8_t* out3680) {
     return whole ? 1 : 0;
 }
 
-
 void LoadNames() {
     DataSource source = OpenDataSource(false);
     const int64_t end = static_cast<int64_t>(source.length) - DatExitScreenSize;
@@ -257,8 +264,8 @@ void LoadNames() {
         const int32_t length = ReadInt32(source);
         uint8_t mark[4];
         ReadData(source, mark, 4);
-        if (std::memcmp(mark, DatNamesMark, 4) == 0 && length >= 0 &&
-            length <= DatMaxNamesSize && length <= end - DatNamesTrailerSize) {
+        if (std::memcmp(mark, DatNamesMark, 4) == 0 && length >= 0 && length <= DatMaxNamesSize &&
+            length <= end - DatNamesTrailerSize) {
             text.resize(static_cast<size_t>(length));
             SeekData(source, end - DatNamesTrailerSize - length);
             ReadData(source, reinterpret_cast<uint8_t*>(text.data()), length);

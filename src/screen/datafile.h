@@ -36,6 +36,10 @@ std::string DataFilePath();
 // when the start-up directory has no data file, before the built-in copy is used.
 extern std::string InstalledDataFilePath;
 
+// The data file the pictures were last loaded from: its DOS path, or "" for the built-in copy.
+// The About box shows it.
+extern std::string DataFileInUse;
+
 // The copy of quoredit.dat built into the programs, used when the file is missing.
 extern const uint8_t EmbeddedDataFile[];
 extern const uint32_t EmbeddedDataFileSize;

@@ -3,15 +3,17 @@
 #include "ui/menu.h"
 
 #include "level/level.h"
-#include "ui/stats.h"
 #include "screen/images.h"
 #include "screen/screen.h"
 #include "screen/text.h"
-#include "ui/tileset.h"
+#include "ui/about.h"
 #include "ui/fileflows.h"
 #include "ui/help.h"
 #include "ui/newlevel.h"
+#include "ui/overview.h"
 #include "ui/quit.h"
+#include "ui/stats.h"
+#include "ui/tileset.h"
 #include "ui/widgets.h"
 
 enum MenuCommand {
@@ -42,7 +44,6 @@ constexpr int16_t ItemCol = 10;
 constexpr int16_t FirstItemRow = 8;
 constexpr uint8_t BackdropColour = 4;
 
-static const char NotImplemented[] = "Not yet implemented.";
 static const char NeedLevel[] = "You must create or open a level!";
 
 static void DrawMenu() {
@@ -81,8 +82,17 @@ void MainMenu() {
             close = SaveLevel("") != 0;
             break;
         case kMenuOverview:
+            // Like the statistics, the overview goes back to the editor, with its view where
+            // Enter left the rectangle or where it was after Esc.
+            if (LevelLoaded == 1) {
+                ShowOverview();
+                close = true;
+            } else {
+                ShowMessage(NeedLevel);
+            }
+            break;
         case kMenuAbout:
-            ShowMessage(NotImplemented);
+            ShowAbout();
             break;
         case kMenuStatistics:
             if (LevelLoaded == 1) {

@@ -26,6 +26,14 @@ static const char* const TilesetEntries[3] = {
     "  Episode 3: Ice",
 };
 
+std::string TilesetTitle(int16_t index) {
+    if (index < 0 || index > 2) return "";
+    std::string title = TilesetEntries[index];
+    const size_t first = title.find_first_not_of(' ');
+    const size_t last = title.find_last_not_of(' ');
+    return first == std::string::npos ? "" : title.substr(first, last - first + 1);
+}
+
 void SelectTileset() {
     std::string saved = ScreenText;
     DrawFrame(8, 9, 23, 7);

@@ -1,0 +1,24 @@
+// The clipboard of blocks: a rectangle of cells, tiles and sprites, copied from the level
+// and pasted back anywhere, also into another level or after a change of tile set.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// What the clipboard holds: ClipWidth x ClipHeight cells, row by row. Empty (0 x 0) at
+// start-up; New Level, Open Level and Change Tileset leave it as it is.
+extern int16_t ClipWidth, ClipHeight;
+extern std::vector<int16_t> ClipTiles, ClipSprites;
+
+// Empties the clipboard, as at start-up.
+void ResetClipboard();
+
+// Copies the cells of the rectangle with corners (col1, row1) and (col2, row2), either way
+// round, into the clipboard. Only the part inside the level is copied; a rectangle wholly
+// outside it leaves the clipboard as it was.
+void CopyBlock(int16_t col1, int16_t row1, int16_t col2, int16_t row2);
+
+// Writes the clipboard into the level with its top-left cell at (col, row): tiles through
+// PutTile and sprites directly, each noted for the undo history. Cells that fall outside the
+// level are left out. The caller draws the view again.
+void PasteBlock(int16_t col, int16_t row);

@@ -1,0 +1,30 @@
+// The level overview: the whole level on one screen, with a rectangle where the editor's view
+// stands that the keys move; Enter takes the view there.
+#pragma once
+
+#include <cstdint>
+
+// Shows the overview until Enter or Esc. Enter puts the editor's view (ViewLeft, ViewTop)
+// where the rectangle stands and returns 1; Esc moves nothing and returns 0. The screen text
+// is put back as it was; the caller draws its view again.
+int16_t ShowOverview();
+
+// The overview's drawing, in the two parts it runs in: the picture of the level is made once
+// when the overview opens (the level does not change while it is shown; making it uses the
+// screen as scratch space), and every key draws the whole screen again from it, with the
+// rectangle around the view's cells from (viewLeft, viewTop).
+void MakeOverviewPicture();
+void DrawOverview(int16_t viewLeft, int16_t viewTop);
+
+// The side of a cell's block in pixels: the largest whole number that fits the level into
+// the 320 x 192 pixels above the status line, at least 1 and at most 16 (the tile's own
+// picture). A level that does not fit at 1 pans with the rectangle.
+int16_t OverviewScale();
+
+// The colours the overview draws in: the background where no cell is, the mark of a cell
+// holding a sprite, and the rectangle's two lines (a yellow one around the view's cells and
+// a black one around that).
+constexpr uint8_t OverviewBackground = 0;
+constexpr uint8_t OverviewSpriteMark = 13;
+constexpr uint8_t OverviewFrameInk = 14;
+constexpr uint8_t OverviewFrameShade = 0;
