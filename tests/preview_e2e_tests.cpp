@@ -1,4 +1,4 @@
-// The preview of a pending rectangle and line end to end: screenshots compared at the pixels
+// The preview of a pending rectangle, line and block end to end: screenshots compared at the pixels
 // that matter with a shot of the same view without anything pending. The preview is a
 // yellow line (colour 14) with a black one (0) inside it.
 #include <png.h>
@@ -16,8 +16,8 @@ std::string LevelBytes() {
     std::string b;
     auto put16 = [&](uint32_t v) { b += char(v & 255), b += char((v >> 8) & 255); };
     put16((32 + 4 * padded) & 0xFFFF), put16((32 + 4 * padded) >> 16);
-    for (uint32_t w : {uint32_t(width), uint32_t(height), 2u, 0u, 0u, 0u, 0u, 2 * padded, 0xFEFEu,
-                       8u, 0u})
+    for (uint32_t w :
+         {uint32_t(width), uint32_t(height), 2u, 0u, 0u, 0u, 0u, 2 * padded, 0xFEFEu, 8u, 0u})
         put16(w);
     for (uint32_t i = 0; i < padded; i++) {
         const int c = int(i) % width, r = int(i) / width;
@@ -77,11 +77,33 @@ TEST_F(PreviewTest, PendingShapesShowWhatEnterWillCover) {
         {"rectangle",
          Key("r") + Key("Right", 3) + Key("Down", 2),
          false,
-         {{40, 32, 14}, {40, 33, 0}, {32, 50, 14}, {33, 50, 0}, {95, 50, 14}, {94, 50, 0},
-          {40, 79, 14}, {40, 78, 0}, {50, 50, -1}, {40, 31, -1}, {100, 50, -1}}},
-        {"rectangle after Enter", Key("r") + Key("Right", 3) + Key("Down", 2) + Key("Enter"),
-         false, {{40, 32, -1}, {32, 50, -1}, {95, 50, -1}, {40, 79, -1}}},
-        {"rectangle after Esc", Key("r") + Key("Right", 3) + Key("Down", 2) + Key("Esc"), false,
+         {{40, 32, 14},
+          {40, 33, 0},
+          {32, 50, 14},
+          {33, 50, 0},
+          {95, 50, 14},
+          {94, 50, 0},
+          {40, 79, 14},
+          {40, 78, 0},
+          {50, 50, -1},
+          {40, 31, -1},
+          {100, 50, -1}}},
+        {"rectangle after Enter",
+         Key("r") + Key("Right", 3) + Key("Down", 2) + Key("Enter"),
+         false,
+         {{40, 32, -1}, {32, 50, -1}, {95, 50, -1}, {40, 79, -1}}},
+        {"rectangle after Esc",
+         Key("r") + Key("Right", 3) + Key("Down", 2) + Key("Esc"),
+         false,
+         {{40, 32, -1}, {32, 50, -1}, {95, 50, -1}, {40, 79, -1}}},
+        // A block to copy shows as the rectangle does.
+        {"block",
+         Key("b") + Key("Right", 3) + Key("Down", 2),
+         false,
+         {{40, 32, 14}, {40, 33, 0}, {32, 50, 14}, {95, 50, 14}, {40, 79, 14}, {40, 31, -1}}},
+        {"block after Enter",
+         Key("b") + Key("Right", 3) + Key("Down", 2) + Key("Enter"),
+         false,
          {{40, 32, -1}, {32, 50, -1}, {95, 50, -1}, {40, 79, -1}}},
         // The line from (2, 2) to (6, 4) covers (2, 2) and (6, 4) but not (2, 4); each cell
         // is framed two pixels inside its edges.
@@ -89,7 +111,9 @@ TEST_F(PreviewTest, PendingShapesShowWhatEnterWillCover) {
          Key("l") + Key("Right", 4) + Key("Down", 2),
          false,
          {{40, 34, 14}, {40, 35, 0}, {34, 40, 14}, {40, 32, -1}, {40, 66, -1}, {34, 70, -1}}},
-        {"line after Enter", Key("l") + Key("Right", 4) + Key("Down", 2) + Key("Enter"), false,
+        {"line after Enter",
+         Key("l") + Key("Right", 4) + Key("Down", 2) + Key("Enter"),
+         false,
          {{40, 34, -1}, {34, 40, -1}}},
         // Scrolled: the top side runs from the view's left edge; the left side is out of view.
         {"rectangle scrolled",

@@ -116,7 +116,7 @@ TEST_F(ViewTest, CursorShowToggleHideRestoresTheScreen) {
         int16_t areaMode;
         uint8_t glyph;
     };
-    const Case cases[] = {{0, 9}, {1, 'R'}, {2, 'L'}};
+    const Case cases[] = {{0, 9}, {1, 'R'}, {2, 'L'}, {3, 'B'}};
     for (const Case& k : cases) {
         AreaMode = k.areaMode;
         DrawCursor(48, 32, 1);
@@ -144,9 +144,9 @@ TEST_F(ViewTest, WaitWithCursorBlinksUntilAKeyAndReturnsIt) {
     struct Case {
         const char* script;
         int x, y;
-        bool keyed;        // a key ends the wait; otherwise the script ends while it waits
-        bool shown;        // the cursor is on the screen when the script ends the wait
-        std::string key;   // what the wait returns
+        bool keyed;      // a key ends the wait; otherwise the script ends while it waits
+        bool shown;      // the cursor is on the screen when the script ends the wait
+        std::string key; // what the wait returns
     };
     const Case cases[] = {
         {"", 0, 0, false, true, ""},
@@ -173,8 +173,8 @@ TEST_F(ViewTest, WaitWithCursorBlinksUntilAKeyAndReturnsIt) {
         if (k.keyed) {
             EXPECT_EQ(key, k.key);
         }
-        const bool cursorDrawn = Pixel(k.x, k.y) == 7 && Pixel(k.x + 15, k.y + 15) == 7 &&
-                                 Pixel(k.x + 7, k.y + 7) == 9;
+        const bool cursorDrawn =
+            Pixel(k.x, k.y) == 7 && Pixel(k.x + 15, k.y + 15) == 7 && Pixel(k.x + 7, k.y + 7) == 9;
         EXPECT_EQ(cursorDrawn, k.shown);
         EXPECT_EQ(CursorShown, k.shown ? 1 : 0);
         // Hidden, the cursor leaves the screen exactly as it found it; shown, it is taken away
