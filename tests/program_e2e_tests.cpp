@@ -452,6 +452,99 @@ TEST_F(ProgramTest, HelpPagesTurnWithPgDnAndPgUp) {
     EXPECT_TRUE(PointerAt(DumpOf("menu.txt"), 10, 8));
 }
 
+// F1 in the editor opens the help pages over the view; any key other than PgUp and PgDn goes
+// back to the editor, whose screen is as it was, the key dropped.
+TEST_F(ProgramTest, F1InTheEditorShowsTheHelpPages) {
+    ASSERT_EQ(Run(kNewDefaultLevel + "wait 0.01\nshot before.png\n" + Key("F1") + Text("help.txt") +
+                  Key("PgDn") + Text("keys.txt") + Key("x") + "wait 0.01\nshot after.png\n" +
+                  Text("after.txt"))
+                  .status,
+              0);
+    EXPECT_EQ(DumpOf("help.txt").at(2, 5, 18), "QUOR EDITOR - Help");
+    EXPECT_EQ(DumpOf("keys.txt").at(2, 5, 26), "EDITOR: MOVING AND FINDING");
+    EXPECT_EQ(ReadAll(dir / "after.png"), ReadAll(dir / "before.png"));
+    Dump after = DumpOf("after.txt");
+    EXPECT_EQ(after.at(0, 20, 3), "\x18\x18\x18");
+    EXPECT_EQ(after.at(16, 24, 9), "x0   y0  ") << "the x was dropped";
+}
+
+// ---- About ----------------------------------------------------------------------------------
+
+// The About box names the program and its version, the data file the pictures came from (its
+// DOS path over as many lines as it needs, its end after "..." when it needs more than six,
+// or "built in") and the current tile set with its numbers of tiles and sprites; any key goes
+// back to the menu.
+TEST_F(ProgramTest, AboutNamesVersionDataFileAndTileSet) {
+    // The DOS form of a host directory, as the program sees the one it starts in.
+    const auto dosPath = [](const fs::path& host) {
+        std::string path = "C:";
+        for (char c : host.string())
+            path +=
+                c == '/' ? '\\' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return path;
+    };
+    const fs::path deep = dir / std::string(60, 'd') / std::string(60, 'e') / std::string(60, 'f');
+    fs::create_directories(deep);
+    struct Case {
+        const char* name;
+        fs::path cwd;
+        int dataBytes;    // -1 the real data file in `cwd`, 0 none, else that many zeros
+        std::string keys; // before About
+        std::string dataFile, tileSet, counts;
+    } cases[] = {
+        {"data file", dir, -1, "", dosPath(dir) + "\\quoredit.dat", "Tile set: Episode 1: Cavern",
+         "260 tiles, 12 sprites"},
+        {"none", dir, 0, "", "built in", "Tile set: Episode 1: Cavern", "260 tiles, 12 sprites"},
+        {"damaged", dir, 100, "", "built in", "Tile set: Episode 1: Cavern",
+         "260 tiles, 12 sprites"},
+        {"third tile set", dir, -1, MenuItem(6) + Key("Down", 2) + Key("Enter"),
+         dosPath(dir) + "\\quoredit.dat", "Tile set: Episode 3: Ice", "260 tiles, 14 sprites"},
+        {"long path", deep, -1, "", "...", "Tile set: Episode 1: Cavern", "260 tiles, 12 sprites"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(c.cwd / "quoredit.dat");
+        if (c.dataBytes < 0) fs::copy_file(DATA_FILE, c.cwd / "quoredit.dat");
+        if (c.dataBytes > 0)
+            WriteAll(c.cwd / "quoredit.dat", std::string(size_t(c.dataBytes), '\0'));
+        // The dumps go to the test's directory whichever directory the program starts in.
+        ASSERT_EQ(Run(c.keys + MenuItem(8) + Text((dir / "about.txt").string()) + Key("q") +
+                          Text((dir / "menu.txt").string()),
+                      c.cwd)
+                      .status,
+                  0);
+        // The box's lines from its third row, column 3, down to its bottom edge.
+        Dump about = DumpOf("about.txt");
+        int top = 0;
+        while (top < 25 && about.at(1, top, 1) != "\x17")
+            top++;
+        std::vector<std::string> lines;
+        for (int row = top + 2; row < 25 && about.at(1, row, 1) == "\x1a"; row++) {
+            std::string line = about.at(3, row, 34);
+            lines.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
+        }
+        ASSERT_GE(lines.size(), 8u);
+        EXPECT_EQ(lines[0], "THE QUOR EDITOR");
+        EXPECT_EQ(lines[1], std::string("quoredit version ") + QUOREDIT_VERSION);
+        EXPECT_EQ(lines[3], "Data file:");
+        std::string dataFile;
+        size_t i = 4;
+        for (; i < lines.size() && !lines[i].empty(); i++)
+            dataFile += lines[i];
+        if (c.dataFile == "...") {
+            const std::string path = dosPath(deep) + "\\quoredit.dat";
+            EXPECT_EQ(i - 4, 6u) << "six lines of the path's end";
+            EXPECT_EQ(dataFile, "..." + path.substr(path.size() - (6 * 34 - 3)));
+        } else {
+            EXPECT_EQ(dataFile, c.dataFile);
+        }
+        ASSERT_EQ(lines.size(), i + 4);
+        EXPECT_EQ(lines[i + 1], c.tileSet);
+        EXPECT_EQ(lines[i + 2], c.counts);
+        EXPECT_TRUE(PointerAt(DumpOf("menu.txt"), 10, 8));
+    }
+}
+
 TEST_F(ProgramTest, TileSetChoiceDecidesExtensionAndBorder) {
     WriteAll(dir / "one.zt1", LevelFile(24, 17, 143, 0));
     WriteAll(dir / "three.zt3", LevelFile(24, 17, 143, 0));

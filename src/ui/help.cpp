@@ -90,7 +90,7 @@ static const char* const MovingPage[] = {
 static const char* const TilesPage[] = {
     "EDITOR: TILES",
     "************************************",
-    " + -     next / previous current tile",
+    " + -     next / previous tile",
     " Space   place the current tile",
     " z x c   place quick slot Z, X or C",
     " Ctrl+Z, Ctrl+X, Ctrl+C  put the",
@@ -125,7 +125,8 @@ static const char* const SpritesPage[] = {
     "         its top-left at the cursor",
     "",
     "The copied block stays through New",
-    "Level, Open Level and Change Tileset.",
+    "Level, Open Level and Change",
+    "Tileset.",
     nullptr,
 };
 static const char* const UndoPage[] = {

@@ -154,12 +154,13 @@ static int PanToShow(int pan, int first, int last, int size, int span) {
     return std::clamp(pan, 0, size - span);
 }
 
-// A horizontal or vertical line of map pixels, cut off at the map's edges.
+// A horizontal or vertical line of map pixels. A side of the rectangle that falls beyond the
+// map's edge (the view at the level's edge, on a level whose picture fills the map, or a
+// level smaller than the view) is drawn on the edge instead, so that all four always show.
 static void MapLine(int x1, int y1, int x2, int y2, uint8_t colour) {
-    if (x2 < 0 || y2 < 0 || x1 > MapWidth - 1 || y1 > MapHeight - 1) return;
-    DrawLine(static_cast<int16_t>(std::max(x1, 0)), static_cast<int16_t>(std::max(y1, 0)),
-             static_cast<int16_t>(std::min(x2, MapWidth - 1)),
-             static_cast<int16_t>(std::min(y2, MapHeight - 1)), colour);
+    const auto x = [](int v) { return static_cast<int16_t>(std::clamp(v, 0, MapWidth - 1)); };
+    const auto y = [](int v) { return static_cast<int16_t>(std::clamp(v, 0, MapHeight - 1)); };
+    DrawLine(x(x1), y(y1), x(x2), y(y2), colour);
 }
 
 static void MapBox(int x1, int y1, int x2, int y2, uint8_t colour) {
@@ -189,10 +190,11 @@ void DrawOverview(int16_t viewLeft, int16_t viewTop) {
                     Picture.data() + static_cast<size_t>(fromY + y) * PictureWidth + fromX,
                     static_cast<size_t>(shownWidth));
 
-    MapBox(originX + rectX1 + 1, originY + rectY1 + 1, originX + rectX2 - 1, originY + rectY2 - 1,
-           OverviewFrameInk);
+    // The black line first: where both land on the map's edge, the yellow one shows.
     MapBox(originX + rectX1, originY + rectY1, originX + rectX2, originY + rectY2,
            OverviewFrameShade);
+    MapBox(originX + rectX1 + 1, originY + rectY1 + 1, originX + rectX2 - 1, originY + rectY2 - 1,
+           OverviewFrameInk);
 
     // The map is pictures, not text: its cells are recorded as blanks.
     ScreenText.replace(0, static_cast<size_t>(StatusRow) * 40, static_cast<size_t>(StatusRow) * 40,

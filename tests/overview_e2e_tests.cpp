@@ -1,0 +1,162 @@
+// The level overview end to end: opened with "o" or from the menu, its rectangle moved by the
+// keys, Enter landing the editor's view where the rectangle stood and Esc leaving it; on a
+// small level, on the largest one and on a one-row level wider than the screen. Where the view
+// landed is read from the status area and from the level saved after a placed tile.
+#include <png.h>
+
+#include "e2e_support.h"
+#include "level_codec.h"
+
+using namespace e2e;
+using levelcodec::Level;
+
+namespace {
+
+Level EmptyLevel(int width, int height) {
+    Level level{width, height, {}, {}};
+    for (int r = 0; r < height; r++)
+        for (int c = 0; c < width; c++)
+            level.tiles.push_back(c < 2 || r < 2 || c >= width - 2 || r >= height - 2 ? 144 : 143);
+    level.sprites.assign(level.tiles.size(), 0);
+    return level;
+}
+
+std::string Bytes(const Level& level) {
+    return levelcodec::AsString(levelcodec::EncodeLevel(level));
+}
+
+std::vector<uint8_t> ShotPixels(const fs::path& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+    image.format = PNG_FORMAT_RGB_COLORMAP;
+    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    std::vector<uint8_t> colours(PNG_IMAGE_COLORMAP_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, colours.data())) return {};
+    return pixels;
+}
+
+class OverviewTest : public E2eTest {
+  protected:
+    void SetUp() override {
+        E2eTest::SetUp();
+        InstallDataFile();
+    }
+    std::string Start() { return "drive C " + dir.string() + "\n"; }
+    static std::string Open(const std::string& name) {
+        return MenuItem(1) + ClearField() + Type(name) + Key("Enter");
+    }
+    static std::string SaveAs(const std::string& name) {
+        return Key("Esc") + MenuItem(3) + ClearField() + Type(name) + Key("Enter") + Key("Space");
+    }
+};
+
+// Each case opens its level (the view at its top-left corner, the cursor on view cell 2, 2),
+// gives its keys, and then: the overview's status line as the last overview showed it, the
+// editor's position fields and, where the cursor stands on the level, the saved level with
+// tile 144 ("+" and Space) on the cursor's cell. The cursor keeps its place within the view.
+TEST_F(OverviewTest, EnterTakesTheViewToTheRectangleAndEscLeavesIt) {
+    struct Case {
+        const char* name;
+        int width, height;
+        std::string keys;
+        const char* status; // the overview's status line, as far as it goes
+        int x, y;           // the editor's position fields afterwards
+    } cases[] = {
+        // 24 x 17: the view can move 4 columns and 7 rows.
+        {"small, arrows", 24, 17, Key("o") + Key("Right", 2) + Key("Down", 3) + Key("Enter"),
+         "Level 24x17  View at x0 y1", 2, 3},
+        {"small, held at the edges", 24, 17,
+         Key("o") + Key("End") + Key("PgDn") + Key("Right") + Key("Down") + Key("Enter"),
+         "Level 24x17  View at x2 y5", 4, 7},
+        {"small, back", 24, 17,
+         Key("o") + Key("End") + Key("PgDn") + Key("Home") + Key("PgUp") + Key("Left") + Key("Up") +
+             Key("Enter"),
+         "Level 24x17  View at x-2 y-2", 0, 0},
+        {"small, Esc", 24, 17, Key("o") + Key("Right", 2) + Key("Down", 3) + Key("Esc"),
+         "Level 24x17  View at x0 y1", 0, 0},
+        // The overview starts where the view stands.
+        {"small, twice", 24, 17,
+         Key("o") + Key("Right") + Key("Enter") + Key("o") + Key("Right") + Key("Enter"),
+         "Level 24x17  View at x0 y-2", 2, 0},
+        {"from the menu", 24, 17, Key("Esc") + MenuItem(4) + Key("Down") + Key("Enter"),
+         "Level 24x17  View at x-2 y-1", 0, 1},
+        {"from the menu, Esc", 24, 17, Key("Esc") + MenuItem(4) + Key("Down") + Key("Esc"),
+         "Level 24x17  View at x-2 y-1", 0, 0},
+        // 184 x 178, the largest: the view can move 164 columns and 168 rows.
+        {"largest", 184, 178,
+         Key("o") + Key("End", 3) + Key("PgDn", 2) + Key("Left") + Key("Up") + Key("Enter"),
+         "Level 184x178  View at x57 y17", 59, 19},
+        {"largest, far corner", 184, 178, Key("o") + Key("End", 9) + Key("PgDn", 17) + Key("Enter"),
+         "Level 184x178  View at x162 y166", 164, 168},
+        // 400 x 1: wider than the screen at a pixel a cell, so the overview pans; the view never
+        // moves down, and the cursor (view row 2) stands below the level's only row.
+        {"one row, wide", 400, 1, Key("o") + Key("End", 15) + Key("Down") + Key("Enter"),
+         "Level 400x1  View at x298 y-2", 300, 0},
+        {"one row, to its end", 400, 1, Key("o") + Key("End", 25) + Key("Enter"),
+         "Level 400x1  View at x378 y-2", 380, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Level level = EmptyLevel(c.width, c.height);
+        WriteAll(dir / "start.zt1", Bytes(level));
+        fs::remove(dir / "placed.zt1");
+        // The keys up to the overview's last key, a dump of it, then that key.
+        const size_t last = c.keys.rfind("key ");
+        RunResult r = Run(Start() + Open("start") + c.keys.substr(0, last) + Text("overview.txt") +
+                          c.keys.substr(last) + Text("editor.txt") + Key("+") + Key("Space") +
+                          SaveAs("placed"));
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::string status = DumpOf("overview.txt").row(24);
+        EXPECT_EQ(status.substr(0, std::string(c.status).size()), c.status) << status;
+        char position[32];
+        std::snprintf(position, sizeof position, "x%-3d y%-3d", c.x, c.y);
+        EXPECT_EQ(DumpOf("editor.txt").at(16, 24, 9), position);
+        Level placed = level;
+        if (c.y + 2 < c.height) placed.tiles[size_t(c.y + 2) * c.width + c.x + 2] = 144;
+        EXPECT_TRUE(FileOf("placed.zt1") == Bytes(placed)) << "the saved level differs";
+    }
+}
+
+// On a level small enough for 16 pixels a cell, each block is the tile's own picture: the
+// overview shows the cells exactly as the view does, centred on the map; a sprite's cell
+// carries the mark instead. The rectangle's yellow line runs around the view's cells.
+TEST_F(OverviewTest, SmallLevelShowsTheTilesAsTheViewDoes) {
+    Level level = EmptyLevel(14, 9); // 224 x 144 pixels at (48, 24)
+    for (int c = 2; c < 12; c++)
+        level.tiles[size_t(4) * 14 + c] = static_cast<uint16_t>(200 + c);
+    level.sprites[size_t(6) * 14 + 9] = 3;
+    WriteAll(dir / "start.zt1", Bytes(level));
+    RunResult r =
+        Run(Start() + Open("start") + Key("Right", 17) + "wait 0.01\nshot view.png\n" + Key("o") +
+            "wait 0.01\nshot overview.png\n" + Key("Esc") + "wait 0.01\nshot back.png\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<uint8_t> view = ShotPixels(dir / "view.png");
+    const std::vector<uint8_t> overview = ShotPixels(dir / "overview.png");
+    ASSERT_EQ(view.size(), 320u * 200u);
+    ASSERT_EQ(overview.size(), 320u * 200u);
+    for (int r = 0; r < 9; r++)
+        for (int c = 0; c < 14; c++) {
+            // The sprite's cell and the cells its picture reaches into in the view.
+            if (c >= 9 && c <= 11 && r >= 6 && r <= 8) continue;
+            int differ = 0;
+            for (int y = 0; y < 16; y++)
+                for (int x = 0; x < 16; x++)
+                    differ += view[size_t(r * 16 + y) * 320 + c * 16 + x] !=
+                              overview[size_t(24 + r * 16 + y) * 320 + 48 + c * 16 + x];
+            EXPECT_EQ(differ, 0) << "cell " << c << "," << r;
+        }
+    EXPECT_EQ(overview[size_t(24 + 6 * 16 + 8) * 320 + 48 + 9 * 16 + 8], 13) << "the sprite mark";
+    // The view (20 x 10 cells) is larger than the level: its rectangle starts just outside
+    // the level's top-left corner and its right side, 320 pixels further, is drawn on the
+    // map's edge.
+    EXPECT_EQ(overview[100 * 320 + 47], 14);
+    EXPECT_EQ(overview[100 * 320 + 46], 0);
+    EXPECT_EQ(overview[23 * 320 + 100], 14);
+    EXPECT_EQ(overview[100 * 320 + 319], 14);
+    EXPECT_EQ(overview[184 * 320 + 100], 14);
+    // Esc: the editor's screen again, as before.
+    EXPECT_EQ(ShotPixels(dir / "back.png"), view);
+}
+
+} // namespace
