@@ -6,6 +6,7 @@
 #include "ui/overview.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -29,10 +30,17 @@ static std::vector<uint8_t> Picture;
 static int PictureWidth = 0, PictureHeight = 0;
 // The picture's pixel shown at the map's left / top edge, when it is larger than the map.
 static int PanX = 0, PanY = 0;
+// The map as the screen shows it, the picture at its place among the background, and the pan
+// it was made for (-1 when it needs making). It is made again only when the pan moves, so
+// that a key costs one copy of it.
+static std::vector<uint8_t> Map(static_cast<size_t>(MapWidth) * MapHeight);
+static int MapPanX = -1, MapPanY = -1;
 
 // The blocks of the tile numbers met so far, Scale x Scale pixels each, found by the tile
-// number as an unsigned 16-bit index; -1 where none is made yet.
-static std::vector<int32_t> BlockOfTile;
+// number as an unsigned 16-bit index; -1 where none is made yet. The numbers met are listed,
+// so that the next opening forgets just those.
+static std::vector<int32_t> BlockOfTile(65536, -1);
+static std::vector<uint16_t> TilesMet;
 static std::vector<uint8_t> Blocks;
 
 int16_t OverviewScale() {
@@ -115,26 +123,48 @@ void MakeOverviewPicture() {
     PictureWidth = LevelWidth * Scale;
     PictureHeight = LevelHeight * Scale;
     Picture.assign(static_cast<size_t>(PictureWidth) * PictureHeight, OverviewBackground);
-    BlockOfTile.assign(65536, -1);
+    for (uint16_t tile : TilesMet)
+        BlockOfTile[tile] = -1;
+    TilesMet.clear();
     Blocks.clear();
     PanX = PanY = 0;
+    MapPanX = MapPanY = -1;
 
+    // The blocks first, each once; then every cell is a copy of its block. The loops work on
+    // plain pointers: stores of bytes could alias the vectors' own pointers otherwise.
+    const size_t cells = static_cast<size_t>(LevelWidth) * LevelHeight;
+    const int16_t* tiles = TilePlane.data();
+    const int16_t* sprites = SpritePlane.data();
+    int32_t* blockOf = BlockOfTile.data();
+    for (size_t i = 0; i < cells; i++) {
+        const uint16_t tile = static_cast<uint16_t>(tiles[i]);
+        if (blockOf[tile] == -1) {
+            blockOf[tile] = -2; // listed
+            TilesMet.push_back(tile);
+        }
+    }
+    for (uint16_t tile : TilesMet)
+        blockOf[tile] = MakeBlock(static_cast<int16_t>(tile));
+    if (Scale == 1) {
+        // A cell is one pixel: the picture is the level's cells in order.
+        const uint8_t* blocks = Blocks.data();
+        uint8_t* out = Picture.data();
+        for (size_t i = 0; i < cells; i++)
+            out[i] = sprites[i] != 0 ? OverviewSpriteMark
+                                     : blocks[blockOf[static_cast<uint16_t>(tiles[i])]];
+        return;
+    }
     for (int r = 0; r < LevelHeight; r++) {
-        const int16_t* tiles = TilePlane.data() + static_cast<size_t>(r) * LevelWidth;
-        const int16_t* sprites = SpritePlane.data() + static_cast<size_t>(r) * LevelWidth;
+        const int16_t* rowTiles = tiles + static_cast<size_t>(r) * LevelWidth;
+        const int16_t* rowSprites = sprites + static_cast<size_t>(r) * LevelWidth;
         uint8_t* row = Picture.data() + static_cast<size_t>(r) * Scale * PictureWidth;
         for (int c = 0; c < LevelWidth; c++) {
-            int32_t& block = BlockOfTile[static_cast<uint16_t>(tiles[c])];
-            if (block < 0) block = MakeBlock(tiles[c]);
-            if (Scale == 1) {
-                row[c] = Blocks[static_cast<size_t>(block)];
-            } else {
-                for (int y = 0; y < Scale; y++)
-                    std::memcpy(row + static_cast<size_t>(y) * PictureWidth + c * Scale,
-                                &Blocks[static_cast<size_t>(block + y * Scale)],
-                                static_cast<size_t>(Scale));
-            }
-            if (sprites[c] != 0) MarkSprite(c * Scale, r * Scale);
+            const int32_t block = blockOf[static_cast<uint16_t>(rowTiles[c])];
+            for (int y = 0; y < Scale; y++)
+                std::memcpy(row + static_cast<size_t>(y) * PictureWidth + c * Scale,
+                            &Blocks[static_cast<size_t>(block + y * Scale)],
+                            static_cast<size_t>(Scale));
+            if (rowSprites[c] != 0) MarkSprite(c * Scale, r * Scale);
         }
     }
 }
@@ -170,6 +200,22 @@ static void MapBox(int x1, int y1, int x2, int y2, uint8_t colour) {
     MapLine(x2, y1, x2, y2, colour);
 }
 
+// Makes the map: the picture's part that is on it, with its first pixel at (originX, originY),
+// and the background around it.
+static void MakeMap(int originX, int originY) {
+    MapPanX = PanX;
+    MapPanY = PanY;
+    std::fill(Map.begin(), Map.end(), OverviewBackground);
+    const int toX = std::max(originX, 0), toY = std::max(originY, 0);
+    const int fromX = toX - originX, fromY = toY - originY;
+    const int shownWidth = std::min(PictureWidth - fromX, MapWidth - toX);
+    const int shownHeight = std::min(PictureHeight - fromY, MapHeight - toY);
+    for (int y = 0; y < shownHeight; y++)
+        std::copy_n(Picture.begin() + static_cast<std::ptrdiff_t>(fromY + y) * PictureWidth + fromX,
+                    shownWidth,
+                    Map.begin() + static_cast<std::ptrdiff_t>(toY + y) * MapWidth + toX);
+}
+
 void DrawOverview(int16_t viewLeft, int16_t viewTop) {
     // The rectangle's pixels in the picture, its two lines included.
     const int rectX1 = viewLeft * Scale - 2, rectX2 = (viewLeft + ViewColumns) * Scale + 1;
@@ -179,16 +225,8 @@ void DrawOverview(int16_t viewLeft, int16_t viewTop) {
     const int originX = MapOffset(PictureWidth, MapWidth, PanX);
     const int originY = MapOffset(PictureHeight, MapHeight, PanY);
 
-    std::memset(ScreenPixels, OverviewBackground, static_cast<size_t>(MapWidth) * MapHeight);
-    const int shownWidth = std::min(PictureWidth, MapWidth);
-    const int shownHeight = std::min(PictureHeight, MapHeight);
-    // A picture that fits starts at its origin; a panned one fills the map from its pan.
-    const int fromX = originX < 0 ? -originX : 0, toX = std::max(originX, 0);
-    const int fromY = originY < 0 ? -originY : 0, toY = std::max(originY, 0);
-    for (int y = 0; y < shownHeight; y++)
-        std::memcpy(ScreenPixels + static_cast<size_t>(toY + y) * ScreenWidth + toX,
-                    Picture.data() + static_cast<size_t>(fromY + y) * PictureWidth + fromX,
-                    static_cast<size_t>(shownWidth));
+    if (PanX != MapPanX || PanY != MapPanY) MakeMap(originX, originY);
+    std::memcpy(ScreenPixels, Map.data(), Map.size());
 
     // The black line first: where both land on the map's edge, the yellow one shows.
     MapBox(originX + rectX1, originY + rectY1, originX + rectX2, originY + rectY2,
