@@ -1,8 +1,9 @@
 // The level overview. Each cell is a k x k block: for k of 16 the tile's own picture, below
 // that the picture scaled down, each block pixel the average colour of the picture pixels it
 // stands for, mapped to the nearest palette entry. A cell holding a sprite carries a mark.
-// The picture of the whole level is made once when the overview opens; each key copies it
-// to the screen, so moving the rectangle costs about a copy of the frame.
+// The picture of the whole level is made once when the overview opens, and the map as the
+// screen shows it from that; each key copies the map to the screen, so moving the rectangle
+// costs about a copy of the frame.
 #include "ui/overview.h"
 
 #include <algorithm>
@@ -250,6 +251,23 @@ static int LastViewPosition(int cells, int shown) {
     return cells > shown ? cells - shown : 0;
 }
 
+// The keys that move the rectangle: the arrows one cell, PgUp and PgDn a view's height, Home
+// and End a view's width.
+struct OverviewMove {
+    const std::string* key;
+    int dCol, dRow;
+};
+static const OverviewMove OverviewMoves[] = {
+    {&KeyUp, 0, -1},
+    {&KeyDown, 0, 1},
+    {&KeyLeft, -1, 0},
+    {&KeyRight, 1, 0},
+    {&KeyPgUp, 0, -ViewRows},
+    {&KeyPgDn, 0, ViewRows},
+    {&KeyHome, -ViewColumns, 0},
+    {&KeyEnd, ViewColumns, 0},
+};
+
 int16_t ShowOverview() {
     const std::string saved = ScreenText;
     MakeOverviewPicture();
@@ -263,34 +281,17 @@ int16_t ShowOverview() {
         std::string key;
         while (key.empty())
             key = PollKey();
-        // The arrows move the rectangle one cell; PgUp and PgDn a view's height, Home and End
-        // a view's width.
-        int dCol = 0, dRow = 0;
-        if (key == KeyUp)
-            dRow = -1;
-        else if (key == KeyDown)
-            dRow = 1;
-        else if (key == KeyLeft)
-            dCol = -1;
-        else if (key == KeyRight)
-            dCol = 1;
-        else if (key == KeyPgUp)
-            dRow = -ViewRows;
-        else if (key == KeyPgDn)
-            dRow = ViewRows;
-        else if (key == KeyHome)
-            dCol = -ViewColumns;
-        else if (key == KeyEnd)
-            dCol = ViewColumns;
-        else if (key == KeyEnter) {
+        if (key == KeyEnter) {
             // The cursor keeps its place within the view.
             ViewLeft = static_cast<int16_t>(left);
             ViewTop = static_cast<int16_t>(top);
             result = 1;
             break;
-        } else if (key == KeyEsc) {
-            break;
         }
+        if (key == KeyEsc) break;
+        int dCol = 0, dRow = 0;
+        for (const OverviewMove& move : OverviewMoves)
+            if (key == *move.key) dCol = move.dCol, dRow = move.dRow;
         left = std::clamp(left + dCol, 0, lastLeft);
         top = std::clamp(top + dRow, 0, lastTop);
     }
