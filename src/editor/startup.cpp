@@ -6,7 +6,6 @@
 #include "editor/view.h"
 #include "filesys/filefunc.h"
 #include "level/history.h"
-#include "level/history.h"
 #include "level/level.h"
 #include "platform/platform.h"
 #include "screen/datafile.h"
