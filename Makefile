@@ -126,7 +126,7 @@ soak: build-asan
 # screenshots, scaled 2x, are written into docs/. The same test, without QUOR_DOCS_OUT, is
 # part of `make test` and fails when a checked-in picture no longer matches its script.
 docs: build
-	QUOR_DOCS_OUT=$(CURDIR)/docs ctest --test-dir $(BUILD) -R 'DocPictures\.' --output-on-failure
+	QUOR_DOCS_OUT=$(CURDIR)/docs ctest --test-dir $(BUILD) -R 'DocPictures\.|SampleRenders\.' --output-on-failure
 
 # The benchmarks in a Release build: each program prints its goals after its runs, every
 # figure beside the baseline measured in the same run. The presentation benchmark and the

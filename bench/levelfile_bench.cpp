@@ -24,13 +24,13 @@ struct ScratchDrive {
     ScratchDrive() {
         char pattern[] = "/tmp/quorbench-XXXXXX";
         root = mkdtemp(pattern);
-        DosHostReset();
+        DosHostInit();
         DosMapDrive('D', root);
     }
     ~ScratchDrive() {
         std::error_code ec;
         std::filesystem::remove_all(root, ec);
-        DosHostReset();
+        DosHostInit();
     }
 };
 

@@ -49,11 +49,11 @@ class BrowserTest : public ::testing::Test {
         fs::create_directories(drive);
         fs::create_directories(dir / "c" / "prog");
         fs::copy_file(DATA_FILE, dir / "c" / "prog" / "quoredit.dat");
-        DosHostReset();
+        DosHostInit();
         DosMapDrive('C', (dir / "c").string());
         ASSERT_EQ(DosChangeDirectory("C:\\PROG"), 1);
     }
-    void TearDown() override { DosHostReset(); }
+    void TearDown() override { DosHostInit(); }
 
     // Files and directories on drive D; a name ending in "/" is a directory.
     void Make(const std::vector<std::string>& names) {

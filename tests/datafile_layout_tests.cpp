@@ -359,13 +359,13 @@ class LoadedDataFile : public DataFileLayout, public ::testing::WithParamInterfa
     void SetUp() override {
         empty = fs::temp_directory_path() / ("loaded_data_file_" + std::to_string(::getpid()));
         fs::create_directories(empty);
-        DosHostReset();
+        DosHostInit();
         DosMapDrive('D', GetParam() ? fs::path(DATA_FILE).parent_path().string() : empty.string());
         DataFileDirectory = "D:\\";
         ScreenText.assign(1000, ' ');
     }
     void TearDown() override {
-        DosHostReset();
+        DosHostInit();
         fs::remove_all(empty);
     }
     fs::path empty;

@@ -119,7 +119,7 @@ class DataFileTest : public ::testing::Test {
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
-        DosHostReset();
+        DosHostInit();
         DosMapDrive('D', dir.string());
         DataFileDirectory = "D:\\";
         std::memset(TileImages, 0, sizeof TileImages);
@@ -136,7 +136,7 @@ class DataFileTest : public ::testing::Test {
         DataFileUnusable = false;
     }
     void TearDown() override {
-        DosHostReset();
+        DosHostInit();
         fs::remove_all(dir);
     }
 

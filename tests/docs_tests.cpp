@@ -112,6 +112,40 @@ std::string NameOf(const ::testing::TestParamInfo<std::string>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Scripts, DocPictures, ::testing::ValuesIn(ScriptNames()), NameOf);
 
+// Each sample drawn whole by `quortool render`, as the README shows it beside the
+// screenshots: sample-level01-zt1.png and so on; level 80's sprites as their raw values.
+class SampleRenders : public DocPictures {};
+
+TEST_F(SampleRenders, RenderMakesTheCheckedInPictures) {
+    const char* out = std::getenv("QUOR_DOCS_OUT");
+    for (const fs::path& json : FilesEndingIn(kSamples, ".json")) {
+        std::string level = json.stem().string(); // "level01.zt1"
+        std::string name = "sample-" + level;
+        std::replace(name.begin(), name.end(), '.', '-');
+        SCOPED_TRACE(name);
+        const fs::path made = dir / (name + ".png");
+        const std::string raw = level.rfind("level80", 0) == 0 ? " --raw" : "";
+        const std::string cmd = std::string("'") + QUORTOOL + "' render '" +
+                                (dir / level).string() + "' '" + made.string() + "'" + raw;
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+        if (out != nullptr && *out != '\0') {
+            fs::copy_file(made, fs::path(out) / made.filename(),
+                          fs::copy_options::overwrite_existing);
+            continue;
+        }
+        int w = 0, h = 0, ew = 0, eh = 0;
+        std::vector<uint8_t> got, expected;
+        ASSERT_TRUE(pngs::ReadRgb(made.string(), w, h, got));
+        const fs::path checkedIn = kDocs / made.filename();
+        ASSERT_TRUE(pngs::ReadRgb(checkedIn.string(), ew, eh, expected))
+            << checkedIn << " is missing or unreadable: `make docs` makes it";
+        EXPECT_EQ(w, ew);
+        EXPECT_EQ(h, eh);
+        EXPECT_TRUE(got == expected)
+            << checkedIn << " no longer shows what render draws; `make docs` makes it again.";
+    }
+}
+
 // Each script writes a picture of its own name, so that the README can name the script
 // behind every picture, and that picture is checked in.
 TEST(DocPictureFiles, EveryScriptHasItsPicture) {

@@ -14,10 +14,10 @@ class DosHostTest : public ::testing::Test {
   protected:
     TempTree tree;
     void SetUp() override {
-        DosHostReset();
+        DosHostInit();
         DosMapDrive('D', tree.root);
     }
-    void TearDown() override { DosHostReset(); }
+    void TearDown() override { DosHostInit(); }
 
     std::string Cwd(int drive) {
         char buf[256];

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/editor.h"
+#include "editor/startup.h"
 #include "editor/view.h"
 #include "level/level.h"
 #include "backend/replay.h"
@@ -46,7 +47,8 @@ inline std::string TextAt(int col, int row, int length) {
 class EditorFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        TilesetIndex = 0;
+        // The program's start-up state, then this fixture's pictures and level.
+        ResetProgramState();
         SetTiles(520);
         SetSprites(7);
         Sprite255Image.assign(2 + 256, Sprite255Colour);
@@ -59,22 +61,9 @@ class EditorFixture : public ::testing::Test {
             std::memset(GlyphImages[c] + 2, 255, 64);
             GlyphImages[c][2 + 3 * 8 + 3] = static_cast<uint8_t>(c);
         }
-        std::memset(ScreenPixels, 0, sizeof ScreenPixels);
-        ScreenText.assign(1000, ' ');
-        ResetPalette();
-
-        CursorCol = CursorRow = 0;
-        ViewLeft = ViewTop = 0;
+        // The tile the tests place unless they choose one: the interior's own.
         CurrentTile = EmptyTile;
         TileSlots[0] = TileSlots[1] = TileSlots[2] = EmptyTile;
-        CurrentSprite = 0;
-        GridShown = 0;
-        AreaMode = 0;
-        AreaAnchorCol = AreaAnchorRow = 0;
-        RawSpriteMode = 0;
-        CursorShown = 0;
-        LevelLoaded = 0;
-        LevelSaved = 1;
         MakeLevel(24, 17);
     }
 

@@ -89,11 +89,11 @@ class FileFuncTest : public ::testing::Test {
   protected:
     TempTree d, e;
     void SetUp() override {
-        DosHostReset();
+        DosHostInit();
         DosMapDrive('D', d.root);
         DosMapDrive('E', e.root);
     }
-    void TearDown() override { DosHostReset(); }
+    void TearDown() override { DosHostInit(); }
 
     std::vector<std::string> All(const std::string& pattern, int16_t attr) {
         std::vector<std::string> names;

@@ -24,17 +24,6 @@ inline void ThrowScriptUsedUp() {
     throw ProgramEnded{status};
 }
 
-// The state a fresh start of the program finds.
-inline void ResetProgramState() {
-    LevelLoaded = 0;
-    LevelSaved = 1;
-    LevelFileName.clear();
-    RawSpriteMode = 0;
-    CursorCol = CursorRow = ViewLeft = ViewTop = 0;
-    CurrentTile = CurrentSprite = GridShown = AreaMode = 0;
-    TileSlots[0] = TileSlots[1] = TileSlots[2] = 0;
-}
-
 // Runs the program from a fresh start on `script` and returns the status quoredit-replay
 // would end with: 0 when the script is used up, the program's own status when it quits, 2
 // for a script it refuses. The drives and the current directory are the caller's: they
@@ -55,12 +44,8 @@ inline int RunProgramOnScript(const std::string& script) {
     ReplaySetEndHandler(nullptr);
     ReplaySetExitHandler(nullptr);
     ReplayLoadScriptText("");
-    // The level model's size and flags as a fresh process holds them, for the tests that
-    // run next in this process.
+    // Everything as a fresh process holds it, for the tests that run next in this process.
     ResetProgramState();
-    LevelWidth = 20;
-    LevelHeight = 13;
-    TilesetIndex = 0;
     return status;
 }
 

@@ -53,7 +53,7 @@ TEST(InstalledDataFile, StartUpDirectoryFirstThenTheInstalledCopyThenTheBuiltInO
     tree.Dir("start");
     tree.Dir("share");
     std::vector<uint8_t> startCopy(4000, 'S'), installedCopy(4000, 'I');
-    DosHostReset();
+    DosHostInit();
     DosMapDrive('D', tree.root);
     DataFileDirectory = "D:\\START\\";
     InstalledDataFilePath = "D:\\SHARE\\QUOREDIT.DAT";
@@ -77,7 +77,7 @@ TEST(InstalledDataFile, StartUpDirectoryFirstThenTheInstalledCopyThenTheBuiltInO
         }
     }
     InstalledDataFilePath.clear();
-    DosHostReset();
+    DosHostInit();
 }
 
 } // namespace

@@ -34,13 +34,13 @@ class LevelFileTest : public ::testing::Test {
   protected:
     TempTree tree;
     void SetUp() override {
-        DosHostReset();
+        DosHostInit();
         DosMapDrive('D', tree.root);
         TilesetIndex = 0;
         LevelSaved = 1;
     }
     void TearDown() override {
-        DosHostReset();
+        DosHostInit();
         LevelWidth = 20;
         LevelHeight = 13;
         LevelSaved = 1;

@@ -213,7 +213,7 @@ TEST_F(ReplayTest, CloseRequestsAndTheTitle) {
 }
 
 TEST_F(ReplayTest, DrivesAreMappedAsSoonAsTheScriptIsLoaded) {
-    DosHostReset();
+    DosHostInit();
     fs::create_directories(dir / "sub");
     ASSERT_EQ(ReplayLoadScriptText("drive e " + dir.string() + "\ndrive F: " + dir.string() +
                                    "/sub\nkey a\n"),
@@ -222,7 +222,7 @@ TEST_F(ReplayTest, DrivesAreMappedAsSoonAsTheScriptIsLoaded) {
     EXPECT_TRUE(DosDriveValid('E'));
     EXPECT_EQ(fs::path(DosPathToHost("F:\\")).lexically_normal(), (dir / "sub").lexically_normal());
     EXPECT_FALSE(DosDriveValid('G'));
-    DosHostReset();
+    DosHostInit();
 }
 
 TEST_F(ReplayTest, ShotWritesTheFrameBufferWithTheCurrentPalette) {

@@ -380,7 +380,6 @@ void NextKey() {
     throw ProgramEnded{status};
 }
 
-using inprocess::ResetProgramState;
 
 int64_t SoakKeys(int64_t fallback) {
     const char* env = std::getenv("QUOR_SOAK_KEYS");
@@ -391,7 +390,7 @@ class SoakTest : public ::testing::Test {
   protected:
     void SetUp() override {
         FillTree(tree);
-        DosHostReset();
+        DosHostInit();
         DosMapDrive('C', tree.Path("C"));
         DosMapDrive('D', tree.Path("D"));
         ReplaySetEndHandler(NextKey);
@@ -401,7 +400,7 @@ class SoakTest : public ::testing::Test {
         ReplaySetEndHandler(nullptr);
         ReplaySetExitHandler(nullptr);
         ReplayLoadScriptText("");
-        DosHostReset();
+        DosHostInit();
         ResetProgramState();
     }
     TempTree tree;

@@ -3,8 +3,9 @@
 
 // Puts every module's state as it is when the program starts: the level, the editing state,
 // the screen and text grid, the picture store, the data file's diagnostics, the view, the undo
-// history, the recovery copy's counters and the start-up directory. The drives and directories of the host DOS layer are the backend's and
-// are left as they are. Start-up, the soak and the test fixtures all start from here.
+// history, the recovery copy's counters and the start-up directory. The drives and
+// directories of the host DOS layer are the backend's and are left as they are. Start-up, the
+// soak and the test fixtures all start from here.
 void ResetProgramState();
 
 // The whole program after the backend is ready: start-up, main menu, editor. Never returns.

@@ -15,7 +15,10 @@ extern std::vector<int16_t> TilePlane;   // row-major, LevelWidth * LevelHeight 
 extern std::vector<int16_t> SpritePlane; // same shape; 0 = no sprite
 extern std::string LevelFileName;        // path last read or written, "" when none
 extern int16_t LevelLoaded;              // 1 once the editor has started on a level
-extern int16_t LevelSaved;               // 0 while a new level has never been written
+// 0 while a level built by New Level has never been written to a file: Save Level then asks
+// for a name. It says nothing about changes since the last save (the undo history's saved
+// mark does).
+extern int16_t LevelSaved;
 extern int16_t RawSpriteMode;            // 1 = sprite values shown raw
 // The current tile set, 0, 1 or 2: it decides the border tile of a new level, the pictures
 // the level is drawn with and the extension of its file.

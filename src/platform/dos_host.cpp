@@ -183,10 +183,6 @@ void DosHostInit() {
     DosEnsureInit();
 }
 
-void DosHostReset() {
-    DosHostInit();
-}
-
 void DosMapDrive(char letter, const std::string& hostDir) {
     DosEnsureInit();
     int d = std::toupper(static_cast<unsigned char>(letter)) - 'A';

@@ -7,14 +7,13 @@
 
 #include "platform/platform.h"
 
-// Backends call this once before the system starts: drive C: becomes current, with the
-// host's working directory as its current directory (shown the DOS way).
+// Backends call this once before the system starts, and tests before each case: every
+// mapping and current directory is forgotten, drive C: becomes current, with the host's
+// working directory as its current directory (shown the DOS way).
 void DosHostInit();
 // Maps drive `letter` to the host directory `hostDir` (its root); its current directory starts
 // at that root. Used by the replay backend's `drive` directive and by tests.
 void DosMapDrive(char letter, const std::string& hostDir);
-// Forgets every mapping and current directory (tests), then behaves as after DosHostInit.
-void DosHostReset();
 // Turns a DOS path into the host path it names (names matched without regard to case, an
 // exact match first; a last component that does not exist is kept as typed). "" when the
 // drive does not exist.
