@@ -380,7 +380,6 @@ void NextKey() {
     throw ProgramEnded{status};
 }
 
-
 int64_t SoakKeys(int64_t fallback) {
     const char* env = std::getenv("QUOR_SOAK_KEYS");
     return env && std::atoll(env) > 0 ? std::atoll(env) : fallback;
