@@ -2,6 +2,7 @@
 // left behind.
 #include <gtest/gtest.h>
 
+#include "editor/clipboard.h"
 #include "editor/startup.h"
 #include "editor/view.h"
 #include "level/editstate.h"
@@ -31,6 +32,9 @@ TEST(ProgramState, ResetGivesTheStartUpValuesWhateverCameBefore) {
     TileCount = SpriteCount = 5;
     DataFileDirectory = "D:\\";
     ProgramDir = "D:\\";
+    ClipWidth = ClipHeight = 2;
+    ClipTiles.assign(4, 7);
+    ClipSprites.assign(4, 9);
 
     ResetProgramState();
 
@@ -44,10 +48,10 @@ TEST(ProgramState, ResetGivesTheStartUpValuesWhateverCameBefore) {
     EXPECT_EQ(LevelSaved, 1);
     EXPECT_EQ(RawSpriteMode, 0);
     EXPECT_EQ(TilesetIndex, 0);
-    const int16_t editState[] = {CursorCol, CursorRow,   ViewLeft,    ViewTop,
-                                 CurrentTile, CurrentSprite, GridShown, AreaMode,
+    const int16_t editState[] = {CursorCol,     CursorRow,     ViewLeft,     ViewTop,
+                                 CurrentTile,   CurrentSprite, GridShown,    AreaMode,
                                  AreaAnchorCol, AreaAnchorRow, TileSlots[0], TileSlots[1],
-                                 TileSlots[2], CursorShown};
+                                 TileSlots[2],  CursorShown};
     for (int16_t value : editState)
         EXPECT_EQ(value, 0);
     EXPECT_EQ(ScreenPixels[100], 0);
@@ -56,6 +60,11 @@ TEST(ProgramState, ResetGivesTheStartUpValuesWhateverCameBefore) {
     EXPECT_EQ(SpriteCount, 0);
     EXPECT_EQ(DataFileDirectory, "");
     EXPECT_EQ(ProgramDir, "");
+    // The clipboard is empty: nothing to paste.
+    EXPECT_EQ(ClipWidth, 0);
+    EXPECT_EQ(ClipHeight, 0);
+    EXPECT_TRUE(ClipTiles.empty());
+    EXPECT_TRUE(ClipSprites.empty());
     // The palette is the default one again: entry 3 is cyan (0, 42, 42).
     EXPECT_EQ(Palette[3][0], 0);
 }
