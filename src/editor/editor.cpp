@@ -6,6 +6,7 @@
 
 #include "editor/fill.h"
 #include "editor/jumps.h"
+#include "editor/mouse.h"
 #include "editor/pickers.h"
 #include "editor/preview.h"
 #include "editor/view.h"
@@ -56,7 +57,7 @@ static std::string Label(char glyph) {
     return std::string(1, glyph);
 }
 
-static void DrawStatusArea() {
+void DrawStatusArea() {
     for (int i = -7; i <= 7; i++) {
         const int tile = CurrentTile + i;
         const int16_t x = static_cast<int16_t>(124 + 17 * i);
@@ -94,7 +95,7 @@ static void DrawStatusArea() {
 
 // ---- The commands -----------------------------------------------------------------------
 
-static void MoveUp() {
+void MoveUp() {
     if (CursorRow > 0) {
         CursorRow--;
     } else if (ViewTop > 0) {
@@ -104,7 +105,7 @@ static void MoveUp() {
     }
 }
 
-static void MoveLeft() {
+void MoveLeft() {
     if (CursorCol > 0) {
         CursorCol--;
     } else if (ViewLeft > 0) {
@@ -114,7 +115,7 @@ static void MoveLeft() {
     }
 }
 
-static void MoveRight() {
+void MoveRight() {
     if (CursorCol < ViewColumns - 1) {
         CursorCol++;
     } else if (ViewLeft < LevelWidth - ViewColumns) {
@@ -124,7 +125,7 @@ static void MoveRight() {
     }
 }
 
-static void MoveDown() {
+void MoveDown() {
     if (CursorRow < ViewRows - 1) {
         CursorRow++;
     } else if (ViewTop < LevelHeight - ViewRows) {
@@ -383,10 +384,14 @@ void EditorLoop() {
 
     for (;;) {
         DrawStatusArea();
+        MouseEvent mouse;
         const std::string key =
             WaitWithCursor(static_cast<int16_t>(CursorCol * CellPixels),
-                           static_cast<int16_t>(CursorRow * CellPixels));
-        RunKey(key);
+                           static_cast<int16_t>(CursorRow * CellPixels), &mouse);
+        if (key.empty())
+            EditorMouse(mouse);
+        else
+            RunKey(key);
         UpdateAreaPreview();
         // Keys typed while the command ran are dropped, so a held key cannot queue up moves
         // faster than the screen is drawn.
