@@ -195,8 +195,9 @@ std::string BrowseFile(const std::string& extension, const std::string& start,
             if (key.empty()) {
                 // The mouse: a click on an entry highlights it, a click on the highlighted
                 // entry opens it (as Enter), the wheel scrolls the list (the highlight staying
-                // in sight), and a click outside the frame cancels (as Esc).
+                // in sight), and a click beside the frame cancels (as Esc).
                 const int index = EntryAt(mouse.x, mouse.y, top, total);
+                const bool click = mouse.kind == kMousePress && mouse.button == kMouseLeft;
                 moved = false;
                 if (mouse.kind == kMouseWheel) {
                     const int lastTop = std::max((total - 1) / RowCells - (VisibleRows - 1), 0);
@@ -206,20 +207,19 @@ std::string BrowseFile(const std::string& extension, const std::string& start,
                     moved = kept != pos;
                     pos = std::max(kept, 0);
                     redraw = true;
-                } else if (mouse.button != kMouseLeft) {
-                } else if (mouse.x < 4 * 8 || mouse.x >= 36 * 8) {
-                    sel = SelCancelled;
-                    done = true;
-                } else if (index >= 0 && index == sel) {
+                } else if (click && (mouse.x < 4 * 8 || mouse.x >= 36 * 8)) {
+                    key = KeyEsc;
+                } else if (click && index >= 0 && index == sel) {
                     field = entries[size_t(index)];
                     if (index < list.dirCount) field += "\\";
                     key = KeyEnter;
-                } else if (index >= 0) {
+                } else if (click && index >= 0) {
                     pos = index;
                     moved = true;
                 }
             }
             if (key.empty()) {
+                // A turn of the wheel or a click that only highlights: done above.
             } else if (key == KeyEsc) {
                 sel = SelCancelled;
                 done = true;
