@@ -37,13 +37,16 @@ static MouseEvent TakenMouse;     // the mouse event the last poll took
 static bool MouseWaiting = false; // ... and that the system has not asked for yet
 static int16_t ButtonsHeld = 0;   // the mouse buttons pressed in the window and not released
 static FramePicture Picture = kPictureSquare;
+// The events were just fetched from the display, at the end of a wait: the poll that follows
+// at once need not ask the display again, which costs a few calls to the X server.
+static bool JustFetched = false;
 
 // The frame and palette last shown, to present only what changed.
 static uint8_t ShownPixels[ScreenWidth * ScreenHeight];
 static uint8_t ShownPalette[256][3];
 static bool CloseRequested = false; // the user closed the window; the system has not asked yet
 static bool MustRepaint = true;    // the whole window needs painting, whatever the frame holds
-static uint64_t LastCheck = 0;     // performance counter at the last comparison
+static uint64_t LastShown = 0;     // performance counter when the window was last painted
 static uint64_t FrameInterval = 0; // performance counter ticks of one display refresh
 
 static void CloseWindow() {
@@ -158,16 +161,16 @@ static void Paint(int x0, int y0, int x1, int y1, bool whole) {
     }
 }
 
-// Shows what changed in the frame or the palette since it was last shown, but compares at
-// most once per display refresh: the system draws straight into the frame buffer and never
-// says when it is done, so this is where its drawing becomes visible. Returns false when the
-// comparison had to be put off until the refresh is over, true when the window shows the
-// frame as it stands.
+// Shows what changed in the frame or the palette since it was last shown, but paints at most
+// once per display refresh: the system draws straight into the frame buffer and never says
+// when it is done, so this is where its drawing becomes visible. Returns false when the window
+// was painted less than a refresh ago, so that a change may be waiting for the next refresh;
+// true when the window shows the frame as it stands. A comparison that finds nothing new does
+// not count as a painting: the blink drawn just after it is shown at once.
 static bool PresentIfChanged() {
     if (!Window || !(SDL_GetWindowFlags(Window) & SDL_WINDOW_SHOWN)) return true;
-    uint64_t now = SDL_GetPerformanceCounter();
-    if (now - LastCheck < FrameInterval) return false;
-    LastCheck = now;
+    const uint64_t now = SDL_GetPerformanceCounter();
+    if (now - LastShown < FrameInterval) return false;
     bool whole = MustRepaint || std::memcmp(ShownPalette, Palette, sizeof ShownPalette) != 0;
     int x0 = 0, y0 = 0, x1 = ScreenWidth - 1, y1 = ScreenHeight - 1;
     if (!whole && !FindChange(x0, y0, x1, y1)) return true;
@@ -176,13 +179,14 @@ static bool PresentIfChanged() {
                     static_cast<size_t>(x1 - x0 + 1));
     std::memcpy(ShownPalette, Palette, sizeof ShownPalette);
     MustRepaint = false;
+    LastShown = now;
     Paint(x0, y0, x1, y1, whole);
     return true;
 }
 
 void SdlPresentNow(bool whole) {
     if (whole) MustRepaint = true;
-    LastCheck = SDL_GetPerformanceCounter() - FrameInterval;
+    LastShown = SDL_GetPerformanceCounter() - FrameInterval;
     PresentIfChanged();
 }
 
@@ -371,8 +375,11 @@ int PlatformTakeCloseRequest() {
 std::string PlatformPollKey() {
     MouseWaiting = false;
     SDL_Event e;
-    while (SDL_PollEvent(&e))
-        HandleEvent(e);
+    if (!JustFetched) {
+        while (SDL_PollEvent(&e))
+            HandleEvent(e);
+    }
+    JustFetched = false;
     PresentIfChanged();
     if (Inputs.empty()) return std::string();
     Input next = std::move(Inputs.front());
@@ -396,20 +403,22 @@ void PlatformWaitForInput(double seconds) {
     const uint64_t end =
         SDL_GetPerformanceCounter() + static_cast<uint64_t>(std::max(0.0, seconds) * frequency);
     while (Inputs.empty() && !CloseRequested) {
-        // What the system drew before it began to wait is shown first. A comparison put off
-        // until the display's refresh is over is one more moment to wake up for.
+        // What the system drew before it began to wait is shown first. A change put off until
+        // the display's refresh is over is one more moment to wake up for.
         const bool shown = PresentIfChanged();
         const uint64_t now = SDL_GetPerformanceCounter();
         if (now >= end) return;
-        const uint64_t until = shown ? end : std::min(end, LastCheck + FrameInterval);
+        const uint64_t until = shown ? end : std::min(end, LastShown + FrameInterval);
         // Whole milliseconds, rounded up: a wait of 0 would only look and return.
         const uint64_t ms = until > now ? ((until - now) * 1000 + frequency - 1) / frequency : 1;
+        // SDL fetches the display's events just before it returns, with or without one.
         SDL_Event e;
         if (SDL_WaitEventTimeout(&e, static_cast<int>(std::min<uint64_t>(ms, 60000)))) {
             HandleEvent(e);
             while (SDL_PollEvent(&e))
                 HandleEvent(e);
         }
+        JustFetched = true;
     }
 }
 
