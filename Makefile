@@ -15,8 +15,9 @@ PACKAGES := cmake g++ make pkg-config libsdl2-dev libpng-dev nlohmann-json3-dev 
             tiled
 # The fuzz programs are built with clang and its libFuzzer runtime.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
-# The frame-presentation and idle measurements need a display.
-BENCH_PACKAGES := xvfb
+# The frame-presentation and idle measurements need a display; the idle one types keys into
+# the window with xdotool.
+BENCH_PACKAGES := xvfb xdotool
 FUZZERS := levelfile_fuzz datafile_fuzz replay_script_fuzz
 
 SHELL := /bin/bash

@@ -29,6 +29,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (status != 0 && status != 2) std::abort();
     if (status == 2 && (error.empty() || !ShortPrintableLine(error))) std::abort();
     for (const ReplayStep& step : steps) {
+        if (step.kind == kStepClick || step.kind == kStepDrag || step.kind == kStepWheel) {
+            // Every mouse event lies within the pixels a directive may name, and a drag's moves
+            // never jump by more than a pixel.
+            const size_t count = ReplayMouseEventCount(step);
+            int16_t lastX = 0, lastY = 0;
+            for (size_t i = 0; i < count; i++) {
+                const MouseEvent e = ReplayMouseEvent(step, i, 0, 0);
+                if (e.x < kReplayMinX || e.x > kReplayMaxX || e.y < kReplayMinY ||
+                    e.y > kReplayMaxY)
+                    std::abort();
+                if (i > 0 && step.kind == kStepDrag &&
+                    (std::abs(e.x - lastX) > 1 || std::abs(e.y - lastY) > 1))
+                    std::abort();
+                lastX = e.x;
+                lastY = e.y;
+            }
+            continue;
+        }
         if (step.kind != kStepKeys) continue;
         // A run holds at least one key. An ordinary key is one character; an extended key
         // is 0 and a scan code, which must be there and not be 0 itself, or the poll would

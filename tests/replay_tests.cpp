@@ -181,6 +181,21 @@ TEST_F(ReplayTest, BadLinesAreRefusedNamingTheLine) {
         {"Key a\n", 1},
         {"close now\n", 1},
         {"title\n", 1},
+        {"click 10\n", 1},
+        {"click 10 20 30\n", 1},
+        {"click 640 0\n", 1},
+        {"click 0 -201\n", 1},
+        {"rclick 1.5 2\n", 1},
+        {"click -0x1 2\n", 1},
+        {"drag 1 2 3\n", 1},
+        {"drag 1 2 3 400\n", 1},
+        {"wheel\n", 1},
+        {"wheel 0\n", 1},
+        {"wheel 1001\n", 1},
+        {"wheel shift\n", 1},
+        {"wheel 2 ctrl\n", 1},
+        {"wheel 2 shift shift\n", 1},
+        {"click 1 1\ndrive D /\n", 2},
     };
     for (const auto& c : cases) {
         ::testing::internal::CaptureStderr();
@@ -192,6 +207,78 @@ TEST_F(ReplayTest, BadLinesAreRefusedNamingTheLine) {
         // A refused script leaves nothing to run.
         EXPECT_THROW(PlatformPollKey(), ScriptEnded) << c.script;
     }
+}
+
+// Each mouse directive gives its events one a poll, each followed by a poll that answers "" and
+// gives nothing, as keys come; an event not taken by the poll that gave it is gone.
+TEST_F(ReplayTest, MouseDirectivesGiveTheirEventsOneAtATime) {
+    struct Event {
+        int kind, button, buttons, x, y, wheel, shift;
+    };
+    const struct {
+        const char* script;
+        std::vector<Event> events;
+    } cases[] = {
+        {"click 10 20\n",
+         {{kMousePress, kMouseLeft, kMouseLeft, 10, 20, 0, 0},
+          {kMouseRelease, kMouseLeft, 0, 10, 20, 0, 0}}},
+        {"rclick 319 199\n",
+         {{kMousePress, kMouseRight, kMouseRight, 319, 199, 0, 0},
+          {kMouseRelease, kMouseRight, 0, 319, 199, 0, 0}}},
+        // A drag moves a pixel at a time, diagonally where both coordinates change.
+        {"drag 5 5 8 3\n",
+         {{kMousePress, kMouseLeft, kMouseLeft, 5, 5, 0, 0},
+          {kMouseMove, 0, kMouseLeft, 6, 4, 0, 0},
+          {kMouseMove, 0, kMouseLeft, 7, 4, 0, 0},
+          {kMouseMove, 0, kMouseLeft, 8, 3, 0, 0},
+          {kMouseRelease, kMouseLeft, 0, 8, 3, 0, 0}}},
+        {"drag -2 100 -2 100\n",
+         {{kMousePress, kMouseLeft, kMouseLeft, -2, 100, 0, 0},
+          {kMouseRelease, kMouseLeft, 0, -2, 100, 0, 0}}},
+        // The wheel turns where the pointer was left.
+        {"click 7 8\nwheel -3\nwheel 2 shift\n",
+         {{kMousePress, kMouseLeft, kMouseLeft, 7, 8, 0, 0},
+          {kMouseRelease, kMouseLeft, 0, 7, 8, 0, 0},
+          {kMouseWheel, 0, 0, 7, 8, -3, 0},
+          {kMouseWheel, 0, 0, 7, 8, 2, 1}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        ASSERT_EQ(ReplayLoadScriptText(c.script), 0);
+        std::vector<Event> seen;
+        try {
+            for (int i = 0; i < 100; ++i) {
+                EXPECT_EQ(PlatformPollKey(), "");
+                MouseEvent e;
+                if (PlatformTakeMouse(e) == 0) continue;
+                seen.push_back({e.kind, e.button, e.buttons, e.x, e.y, e.wheel, e.shift});
+                EXPECT_EQ(PlatformTakeMouse(e), 0) << "an event is taken once";
+                EXPECT_EQ(PlatformPollKey(), "");
+                EXPECT_EQ(PlatformTakeMouse(e), 0) << "the poll after an event gives none";
+            }
+        } catch (const ScriptEnded&) {
+        }
+        ASSERT_EQ(seen.size(), c.events.size());
+        for (size_t i = 0; i < seen.size(); i++) {
+            const Event& a = seen[i];
+            const Event& b = c.events[i];
+            EXPECT_TRUE(a.kind == b.kind && a.button == b.button && a.buttons == b.buttons &&
+                        a.x == b.x && a.y == b.y && a.wheel == b.wheel && a.shift == b.shift)
+                << "event " << i << ": kind " << a.kind << " button " << a.button << " buttons "
+                << a.buttons << " at " << a.x << "," << a.y << " wheel " << a.wheel << " shift "
+                << a.shift;
+        }
+    }
+    // Not taken by its own poll, an event is dropped; keys and events keep their order.
+    ASSERT_EQ(ReplayLoadScriptText("click 1 2\nkey a\n"), 0);
+    MouseEvent e;
+    EXPECT_EQ(PlatformPollKey(), "");
+    EXPECT_EQ(PlatformPollKey(), "");
+    EXPECT_EQ(PlatformPollKey(), "");
+    EXPECT_EQ(PlatformTakeMouse(e), 1);
+    EXPECT_EQ(e.kind, kMouseRelease);
+    EXPECT_EQ(PlatformPollKey(), "");
+    EXPECT_EQ(PlatformPollKey(), "a");
 }
 
 // `close` is the window's close button: the request is there once, at the poll after it, and

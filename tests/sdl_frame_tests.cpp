@@ -11,17 +11,117 @@ namespace {
 
 TEST(SdlFrame, FrameIsScaledByWholeMultiplesAndCentred) {
     const struct {
-        int w, h, scale, left, top;
+        FramePicture picture;
+        int w, h, scaleX, scaleY, left, top;
     } cases[] = {
-        {960, 600, 3, 0, 0},     {1000, 700, 3, 20, 50}, {1100, 900, 3, 70, 150},
-        {320, 200, 1, 0, 0},     {639, 399, 1, 159, 99}, {1920, 1080, 5, 160, 40},
-        {1280, 1024, 4, 0, 112}, {300, 150, 1, 0, 0},
+        {kPictureSquare, 960, 600, 3, 3, 0, 0},
+        {kPictureSquare, 1000, 700, 3, 3, 20, 50},
+        {kPictureSquare, 1100, 900, 3, 3, 70, 150},
+        {kPictureSquare, 320, 200, 1, 1, 0, 0},
+        {kPictureSquare, 639, 399, 1, 1, 159, 99},
+        {kPictureSquare, 1920, 1080, 5, 5, 160, 40},
+        {kPictureSquare, 1280, 1024, 4, 4, 0, 112},
+        {kPictureSquare, 300, 150, 1, 1, 0, 0},
+        // 4:3: 5x6 where the window holds it, whole multiples of it in larger windows.
+        {kPicture43, 1600, 1200, 5, 6, 0, 0},
+        {kPicture43, 1920, 1200, 5, 6, 160, 0},
+        {kPicture43, 2000, 1300, 5, 6, 200, 50},
+        {kPicture43, 3200, 2400, 10, 12, 0, 0},
+        {kPicture43, 3839, 2400, 10, 12, 319, 0},
+        // Smaller windows: the nearest whole-number proportions that fit, then square pixels.
+        {kPicture43, 1599, 1200, 4, 5, 159, 100},
+        {kPicture43, 1920, 1080, 4, 5, 320, 40},
+        {kPicture43, 1280, 1024, 4, 5, 0, 12},
+        {kPicture43, 1280, 999, 3, 4, 160, 99},
+        {kPicture43, 960, 800, 3, 4, 0, 0},
+        {kPicture43, 960, 799, 3, 3, 0, 99},
+        {kPicture43, 960, 600, 3, 3, 0, 0},
+        {kPicture43, 320, 200, 1, 1, 0, 0},
+        {kPicture43, 300, 150, 1, 1, 0, 0},
     };
     for (const auto& c : cases) {
-        FrameLayout l = FrameLayoutFor(c.w, c.h);
-        EXPECT_EQ(l.scale, c.scale) << c.w << "x" << c.h;
-        EXPECT_EQ(l.left, c.left) << c.w << "x" << c.h;
-        EXPECT_EQ(l.top, c.top) << c.w << "x" << c.h;
+        SCOPED_TRACE(::testing::Message()
+                     << (c.picture == kPicture43 ? "4:3 " : "square ") << c.w << "x" << c.h);
+        FrameLayout l = FrameLayoutFor(c.w, c.h, c.picture);
+        EXPECT_EQ(l.scaleX, c.scaleX);
+        EXPECT_EQ(l.scaleY, c.scaleY);
+        EXPECT_EQ(l.left, c.left);
+        EXPECT_EQ(l.top, c.top);
+    }
+}
+
+// Window pixels back to frame pixels, in both pictures: the first and last window pixel of a
+// frame pixel, the frame's corners, and the border on every side, which lies outside the
+// frame and counts on from its edges.
+TEST(SdlFrame, WindowPixelsMapBackToFramePixels) {
+    struct Point {
+        int x, y, frameX, frameY;
+        bool inside;
+    };
+    const struct {
+        FramePicture picture;
+        int w, h;
+        std::vector<Point> points;
+    } cases[] = {
+        {kPictureSquare,
+         960,
+         600,
+         {{0, 0, 0, 0, true},
+          {2, 2, 0, 0, true},
+          {3, 3, 1, 1, true},
+          {959, 599, 319, 199, true},
+          {480, 300, 160, 100, true}}},
+        {kPictureSquare,
+         1000,
+         700,
+         {{20, 50, 0, 0, true},
+          {19, 50, -1, 0, false},
+          {20, 49, 0, -1, false},
+          {0, 0, -7, -17, false},
+          {979, 649, 319, 199, true},
+          {980, 649, 320, 199, false},
+          {979, 650, 319, 200, false},
+          {999, 699, 326, 216, false}}},
+        {kPicture43,
+         1600,
+         1200,
+         {{0, 0, 0, 0, true},
+          {4, 5, 0, 0, true},
+          {5, 5, 1, 0, true},
+          {4, 6, 0, 1, true},
+          {1599, 1199, 319, 199, true},
+          {800, 600, 160, 100, true}}},
+        {kPicture43,
+         1920,
+         1200,
+         {{160, 0, 0, 0, true},
+          {159, 0, -1, 0, false},
+          {1759, 1199, 319, 199, true},
+          {1760, 600, 320, 100, false},
+          {0, 600, -32, 100, false}}},
+        {kPicture43,
+         1280,
+         1024,
+         {{0, 12, 0, 0, true},
+          {3, 16, 0, 0, true},
+          {4, 17, 1, 1, true},
+          {0, 11, 0, -1, false},
+          {1279, 1011, 319, 199, true},
+          {1279, 1012, 319, 200, false}}},
+        // A pointer held down and dragged off the window reports places beyond it.
+        {kPictureSquare, 960, 600, {{-1, -1, -1, -1, false}, {-4, 1000, -2, 333, false}}},
+        {kPicture43, 1600, 1200, {{-1, -7, -1, -2, false}, {1605, 1206, 321, 201, false}}},
+    };
+    for (const auto& c : cases) {
+        const FrameLayout layout = FrameLayoutFor(c.w, c.h, c.picture);
+        for (const Point& p : c.points) {
+            SCOPED_TRACE(::testing::Message() << (c.picture == kPicture43 ? "4:3 " : "square ")
+                                              << c.w << "x" << c.h << " at " << p.x << "," << p.y);
+            int fx = -99, fy = -99;
+            EXPECT_EQ(FramePixelAt(layout, p.x, p.y, fx, fy), p.inside);
+            EXPECT_EQ(fx, p.frameX);
+            EXPECT_EQ(fy, p.frameY);
+        }
     }
 }
 
@@ -76,25 +176,31 @@ TEST(SdlFrame, ScalingFillsEachMultipleAndLeavesTheRestAlone) {
         colours[i] = 0x00A00000u + static_cast<uint32_t>(i);
 
     // Each whole multiple has its own fast path for 32-bit windows; 16-bit goes the general way.
+    // The 4:3 picture repeats each pixel more often down than across.
     struct Case {
-        int w, h, bytes, scale, left, top;
-    } cases[] = {{1000, 700, 4, 3, 20, 50}, {1280, 1024, 4, 4, 0, 112}, {700, 450, 4, 2, 30, 25},
-                 {1000, 700, 2, 3, 20, 50}};
+        FramePicture picture;
+        int w, h, bytes, scaleX, scaleY, left, top;
+    } cases[] = {
+        {kPictureSquare, 1000, 700, 4, 3, 3, 20, 50}, {kPictureSquare, 1280, 1024, 4, 4, 4, 0, 112},
+        {kPictureSquare, 700, 450, 4, 2, 2, 30, 25},  {kPictureSquare, 1000, 700, 2, 3, 3, 20, 50},
+        {kPicture43, 1700, 1250, 4, 5, 6, 50, 25},    {kPicture43, 1000, 820, 4, 3, 4, 20, 10},
+        {kPicture43, 1300, 1000, 3, 4, 5, 10, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.w << "x" << c.h << " " << c.bytes);
         Window win(c.w, c.h, c.bytes);
-        FrameLayout layout = FrameLayoutFor(win.w, win.h);
-        ASSERT_EQ(layout.scale, c.scale);
+        FrameLayout layout = FrameLayoutFor(win.w, win.h, c.picture);
+        ASSERT_EQ(layout.scaleX, c.scaleX);
+        ASSERT_EQ(layout.scaleY, c.scaleY);
         ScaleFrameRect(frame.data(), colours, layout, 10, 20, 12, 21, win.pixels.data(),
                        win.w * c.bytes, c.bytes, win.w, win.h);
         const uint32_t mask = c.bytes == 4 ? 0xFFFFFFFFu : (1u << (8 * c.bytes)) - 1;
         for (int y = 0; y < win.h; ++y) {
             for (int x = 0; x < win.w; ++x) {
-                int fx = (x - c.left) / c.scale, fy = (y - c.top) / c.scale;
-                bool inside = x >= c.left + 10 * c.scale && x < c.left + 13 * c.scale &&
-                              y >= c.top + 20 * c.scale && y < c.top + 22 * c.scale;
-                uint32_t expected = inside ? colours[frame[fy * 320 + fx]] & mask
-                                           : 0xEEEEEEEEu & mask;
+                int fx = (x - c.left) / c.scaleX, fy = (y - c.top) / c.scaleY;
+                bool inside = x >= c.left + 10 * c.scaleX && x < c.left + 13 * c.scaleX &&
+                              y >= c.top + 20 * c.scaleY && y < c.top + 22 * c.scaleY;
+                uint32_t expected =
+                    inside ? colours[frame[fy * 320 + fx]] & mask : 0xEEEEEEEEu & mask;
                 if (win.At(x, y) != expected) {
                     ADD_FAILURE() << "window pixel " << x << "," << y;
                     return;

@@ -72,6 +72,8 @@ TEST(SdlKeys, WindowKeysNeverReachTheProgram) {
     EXPECT_EQ(SdlHostKeyOf(SDLK_RETURN, KMOD_LALT), kHostKeyFullScreen);
     EXPECT_EQ(SdlHostKeyOf(SDLK_RETURN, KMOD_RALT), kHostKeyFullScreen);
     EXPECT_EQ(SdlHostKeyOf(SDLK_F12, KMOD_NONE), kHostKeyScreenshot);
+    EXPECT_EQ(SdlHostKeyOf(SDLK_F11, KMOD_NONE), kHostKeyPicture);
+    EXPECT_EQ(SdlKeyString(SDLK_F11, KMOD_NONE), "") << "F11 never reaches the program";
     EXPECT_EQ(SdlHostKeyOf(SDLK_RETURN, KMOD_NONE), kHostKeyNone);
     EXPECT_EQ(SdlHostKeyOf(SDLK_F10, KMOD_NONE), kHostKeyNone);
 }

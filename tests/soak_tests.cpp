@@ -1,8 +1,9 @@
-// The random-key soak: long runs of random keys, weighted towards the sequences that open
-// every menu command, dialog, picker and tool, through the whole program with its replay
-// backend. Whenever a level file has just been written or read, its bytes must be exactly
-// what the planes in memory encode to, and after every key the editing state must lie within
-// the level. Drive C: is a scratch tree, so nothing the keys do can reach the host's files.
+// The random-key soak: long runs of random keys and mouse events, weighted towards the
+// sequences that open every menu command, dialog, picker and tool, through the whole program
+// with its replay backend. Whenever a level file has just been written or read, its bytes
+// must be exactly what the planes in memory encode to, and after every key the editing state
+// must lie within the level. Drive C: is a scratch tree, so nothing the keys do can reach the
+// host's files.
 // QUOR_SOAK_KEYS sets the length of the in-process run (`make soak` asks for a million).
 #include <gtest/gtest.h>
 
@@ -91,7 +92,7 @@ class KeySource {
     // `quits` = false answers every quit prompt it asks for with "n".
     KeySource(uint64_t seed, bool quits) : rng_(seed), quits_(quits) {}
 
-    // The next key, as a script line's argument of `key`.
+    // The next key or mouse event, as a line of a replay script.
     std::string Next() {
         while (queue_.empty())
             Refill();
@@ -102,7 +103,25 @@ class KeySource {
 
   private:
     int Pick(int n) { return static_cast<int>(rng_() % static_cast<uint64_t>(n)); }
-    void Key(const std::string& k) { queue_.push_back(k); }
+    void Key(const std::string& k) { queue_.push_back("key " + k); }
+    // A pixel of the screen, or a little beyond its edges, where a drag may take the pointer.
+    std::string Point() {
+        return std::to_string(Pick(360) - 20) + " " + std::to_string(Pick(240) - 20);
+    }
+    // Clicks anywhere, drags, and the wheel both ways.
+    void Mouse() {
+        const int p = Pick(10);
+        if (p < 4) {
+            queue_.push_back("click " + Point());
+        } else if (p < 6) {
+            queue_.push_back("rclick " + Point());
+        } else if (p < 8) {
+            queue_.push_back("drag " + Point() + " " + Point());
+        } else {
+            queue_.push_back("wheel " + std::to_string(Pick(2) ? 1 + Pick(12) : -1 - Pick(12)) +
+                             (Pick(2) ? " shift" : ""));
+        }
+    }
     void Char(char c) { Key(c == ' ' ? std::string("Space") : std::string(1, c)); }
     void Type(const std::string& text) {
         for (char c : text)
@@ -150,8 +169,10 @@ class KeySource {
 
     void Refill() {
         int p = Pick(1000);
-        if (p < 380) {
+        if (p < 340) {
             Key(kMoveKeys[Pick(4)]);
+        } else if (p < 380) {
+            Mouse();
         } else if (p < 560) {
             Char(kEditorKeys[Pick(sizeof kEditorKeys - 1)]);
         } else if (p < 620) {
@@ -371,7 +392,7 @@ void NextKey() {
     // The clock runs on between keys (and past midnight now and then), as it would for a user.
     Soak.clock = (Soak.clock + 37) % (86400 * 1000);
     std::string script = "clock " + std::to_string(Soak.clock / 1000) + "." +
-                         std::to_string(1000 + Soak.clock % 1000).substr(1) + "\nkey " +
+                         std::to_string(1000 + Soak.clock % 1000).substr(1) + "\n" +
                          Soak.keys->Next() + "\n";
     if (ReplayLoadScriptText(script) != 0) ReportFailure("bad key line: " + script);
 }
@@ -443,7 +464,7 @@ TEST_F(SoakTest, ReplayProgramRunsARandomScriptToTheEnd) {
     KeySource keys(7, false);
     std::string script = "drive C " + tree.Path("C") + "\ndrive D " + tree.Path("D") + "\n";
     for (int i = 0; i < 4000; i++)
-        script += "key " + keys.Next() + "\n";
+        script += keys.Next() + "\n";
     script += "text " + tree.Path("end.txt") + "\n"; // shows that every key was taken
     tree.Text("script.txt", script);
     const std::string command = std::string("cd ") + tree.Path("C") + " && timeout 300 " +

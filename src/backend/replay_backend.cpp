@@ -1,5 +1,6 @@
-// The headless backend of quoredit-replay: the keyboard is a script, the clock is virtual,
-// and the display is the frame buffer itself, written to files when the script asks.
+// The headless backend of quoredit-replay: the keyboard and the mouse are a script, the clock
+// is virtual, and the display is the frame buffer itself, written to files when the script
+// asks.
 #include "backend/replay.h"
 
 #include <cstdio>
@@ -22,12 +23,16 @@ static constexpr int64_t kPollMicros = 1000; // every poll moves the clock on by
 
 static std::vector<ReplayStep> Steps;
 static size_t NextStep = 0;
-static size_t NextKey = 0;                // where the next key starts in a run of keys being given
-static int64_t ClockMicros = kStartClock; // time of day, wraps at midnight like a real clock
-static int64_t WaitLeft = 0;              // what is left of a running `wait`
-static bool KeyJustGiven = false;         // the poll after a key answers "" and runs nothing
-static bool CloseRequested = false;       // a `close` the system has not taken yet
-static std::string Title = "quoredit";    // what a window's title would show
+static size_t NextKey = 0;                 // where the next key starts in a run of keys being given
+static size_t NextMouse = 0;               // the next event of a mouse step being given
+static int64_t ClockMicros = kStartClock;  // time of day, wraps at midnight like a real clock
+static int64_t WaitLeft = 0;               // what is left of a running `wait`
+static bool KeyJustGiven = false;          // the poll after a key answers "" and runs nothing
+static MouseEvent GivenMouse;              // the mouse event the last poll gave
+static bool MouseWaiting = false;          // ... not yet taken by the system
+static int16_t PointerX = 0, PointerY = 0; // where the last mouse event left the pointer
+static bool CloseRequested = false;        // a `close` the system has not taken yet
+static std::string Title = "quoredit";     // what a window's title would show
 static void (*EndHandler)() = nullptr;
 static void (*ExitHandler)(int) = nullptr;
 
@@ -35,6 +40,9 @@ static void ResetReplay() {
     Steps.clear();
     NextStep = 0;
     NextKey = 0;
+    NextMouse = 0;
+    MouseWaiting = false;
+    PointerX = PointerY = 0;
     ClockMicros = kStartClock;
     WaitLeft = 0;
     KeyJustGiven = false;
@@ -143,6 +151,7 @@ void PlatformShowTextScreen(const uint8_t* cells, int cellCount, int cursorRow, 
 
 std::string PlatformPollKey() {
     ClockMicros = (ClockMicros + kPollMicros) % kMicrosPerDay;
+    MouseWaiting = false;
     if (WaitLeft > 0) {
         WaitLeft -= kPollMicros;
         if (WaitLeft > 0) return std::string();
@@ -168,9 +177,26 @@ std::string PlatformPollKey() {
             ++NextStep;
             continue;
         }
+        if (step.kind == kStepClick || step.kind == kStepDrag || step.kind == kStepWheel) {
+            // Mouse events come like keys: one a poll, each followed by a poll that answers "".
+            if (NextMouse < ReplayMouseEventCount(step)) {
+                GivenMouse = ReplayMouseEvent(step, NextMouse++, PointerX, PointerY);
+                PointerX = GivenMouse.x;
+                PointerY = GivenMouse.y;
+                MouseWaiting = true;
+                KeyJustGiven = true;
+                return std::string();
+            }
+            NextMouse = 0;
+            ++NextStep;
+            continue;
+        }
         ++NextStep;
         switch (step.kind) {
         case kStepKeys: // given one at a time above
+        case kStepClick:
+        case kStepDrag:
+        case kStepWheel:
             break;
         case kStepWait:
             WaitLeft = step.micros;
@@ -200,6 +226,17 @@ std::string PlatformPollKey() {
     }
     std::fflush(stdout);
     std::exit(0);
+}
+
+int PlatformTakeMouse(MouseEvent& event) {
+    if (!MouseWaiting) return 0;
+    MouseWaiting = false;
+    event = GivenMouse;
+    return 1;
+}
+
+void PlatformWaitForInput(double) {
+    // Nothing to wait for: the script is all there is, and the clock moves on by itself.
 }
 
 int PlatformTakeCloseRequest() {

@@ -3,12 +3,14 @@
 #include "backend/replay_script.h"
 
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/keycodes.h"
 
-namespace fs = std::filesystem;
 
+namespace fs = std::filesystem;
 
 struct NamedKey {
     const char* name;
@@ -124,10 +126,89 @@ std::string ReplayQuote(std::string_view text) {
     return quoted;
 }
 
+// Reads the blank-separated whole numbers of `arg` into `values`: exactly `count` of them, each
+// an optional minus sign and digits, within `low`..`high` (the limits per position). Returns
+// false for anything else.
+static bool ParseNumbers(std::string_view arg, size_t count, const int* low, const int* high,
+                         int* values) {
+    size_t at = 0;
+    for (size_t i = 0; i < count; i++) {
+        while (at < arg.size() && (arg[at] == ' ' || arg[at] == '\t'))
+            at++;
+        bool negative = at < arg.size() && arg[at] == '-';
+        if (negative) at++;
+        size_t digits = 0;
+        int value = 0;
+        while (at < arg.size() && std::isdigit(static_cast<unsigned char>(arg[at]))) {
+            value = value * 10 + (arg[at] - '0');
+            if (value > 100000) return false;
+            at++;
+            digits++;
+        }
+        if (digits == 0) return false;
+        if (at < arg.size() && arg[at] != ' ' && arg[at] != '\t') return false;
+        values[i] = negative ? -value : value;
+        if (values[i] < low[i] || values[i] > high[i]) return false;
+    }
+    return Trim(arg.substr(std::min(at, arg.size()))).empty();
+}
+
+size_t ReplayMouseEventCount(const ReplayStep& step) {
+    switch (step.kind) {
+    case kStepClick:
+        return 2;
+    case kStepDrag: {
+        const ReplayMouse& m = step.mouse;
+        return 2 + static_cast<size_t>(std::max(std::abs(m.x2 - m.x1), std::abs(m.y2 - m.y1)));
+    }
+    case kStepWheel:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+MouseEvent ReplayMouseEvent(const ReplayStep& step, size_t index, int16_t pointerX,
+                            int16_t pointerY) {
+    const ReplayMouse& m = step.mouse;
+    MouseEvent e;
+    if (step.kind == kStepWheel) {
+        e.kind = kMouseWheel;
+        e.x = pointerX;
+        e.y = pointerY;
+        e.wheel = m.wheel;
+        e.shift = m.shift;
+        return e;
+    }
+    const size_t last = ReplayMouseEventCount(step) - 1;
+    const int16_t button = step.kind == kStepClick ? m.button : int16_t{kMouseLeft};
+    if (index == 0) {
+        e.kind = kMousePress;
+        e.button = button;
+        e.buttons = button;
+        e.x = m.x1;
+        e.y = m.y1;
+    } else if (index == last) {
+        e.kind = kMouseRelease;
+        e.button = button;
+        e.x = step.kind == kStepDrag ? m.x2 : m.x1;
+        e.y = step.kind == kStepDrag ? m.y2 : m.y1;
+    } else {
+        // Move i of n lies on the straight way from the first point to the second, rounded
+        // to whole pixels, so that no coordinate ever jumps by more than one.
+        const double n = static_cast<double>(last - 1), i = static_cast<double>(index);
+        e.kind = kMouseMove;
+        e.buttons = kMouseLeft;
+        e.x = static_cast<int16_t>(m.x1 + std::lround((m.x2 - m.x1) * i / n));
+        e.y = static_cast<int16_t>(m.y1 + std::lround((m.y2 - m.y1) * i / n));
+    }
+    return e;
+}
+
 // Appends a key to the run of keys that the last step holds, or starts a run.
 static void AddKey(std::vector<ReplayStep>& steps, std::string_view key, int lineNumber) {
     if (steps.empty() || steps.back().kind != kStepKeys)
-        steps.push_back(ReplayStep{kStepKeys, lineNumber, 0, std::string()});
+        steps.push_back(ReplayStep{kStepKeys, lineNumber, 0, std::string(), {}});
     steps.back().text.append(key);
 }
 
@@ -185,7 +266,8 @@ int ParseReplayScript(const std::string& text, const std::string& baseDir,
             AddKey(steps, rawArg, lineNumber);
             keySeen = true;
         } else if (word == "wait" || word == "clock") {
-            ReplayStep step{word == "wait" ? kStepWait : kStepClock, lineNumber, 0, std::string()};
+            ReplayStep step{
+                word == "wait" ? kStepWait : kStepClock, lineNumber, 0, std::string(), {}};
             if (step.kind == kStepWait && !ParseSeconds(arg, kMicrosPerDay, step.micros))
                 return fail("expected seconds from 0 to 86400");
             if (step.kind == kStepClock && !ParseSeconds(arg, kMicrosPerDay - 1, step.micros))
@@ -193,13 +275,51 @@ int ParseReplayScript(const std::string& text, const std::string& baseDir,
             steps.push_back(step);
         } else if (word == "shot" || word == "text" || word == "title") {
             if (arg.empty()) return fail("file name missing");
-            const ReplayStepKind kind =
-                word == "shot" ? kStepShot : word == "text" ? kStepText : kStepTitle;
-            steps.push_back(ReplayStep{kind, lineNumber, 0, HostPath(baseDir, arg)});
+            const ReplayStepKind kind = word == "shot"   ? kStepShot
+                                        : word == "text" ? kStepText
+                                                         : kStepTitle;
+            steps.push_back(ReplayStep{kind, lineNumber, 0, HostPath(baseDir, arg), {}});
+        } else if (word == "click" || word == "rclick" || word == "drag") {
+            // Mouse directives, in pixels of the frame.
+            static const int low[4] = {kReplayMinX, kReplayMinY, kReplayMinX, kReplayMinY};
+            static const int high[4] = {kReplayMaxX, kReplayMaxY, kReplayMaxX, kReplayMaxY};
+            const bool drag = word == "drag";
+            int v[4] = {0, 0, 0, 0};
+            if (!ParseNumbers(arg, drag ? 4 : 2, low, high, v))
+                return fail(drag ? "expected X1 Y1 X2 Y2, each X from -320 to 639 and Y from "
+                                   "-200 to 399"
+                                 : "expected X Y, X from -320 to 639 and Y from -200 to 399");
+            ReplayStep step{drag ? kStepDrag : kStepClick, lineNumber, 0, std::string(), {}};
+            step.mouse.button = word == "rclick" ? int16_t{kMouseRight} : int16_t{kMouseLeft};
+            step.mouse.x1 = static_cast<int16_t>(v[0]);
+            step.mouse.y1 = static_cast<int16_t>(v[1]);
+            step.mouse.x2 = static_cast<int16_t>(v[2]);
+            step.mouse.y2 = static_cast<int16_t>(v[3]);
+            steps.push_back(step);
+            keySeen = true;
+        } else if (word == "wheel") {
+            // "wheel N" or "wheel N shift".
+            std::string_view notches = arg;
+            int16_t shift = 0;
+            const size_t split = arg.find_last_of(" \t");
+            if (split != std::string_view::npos && arg.substr(split + 1) == "shift") {
+                notches = Trim(arg.substr(0, split));
+                shift = 1;
+            }
+            static const int low[1] = {-kReplayMaxNotches};
+            static const int high[1] = {kReplayMaxNotches};
+            int n = 0;
+            if (!ParseNumbers(notches, 1, low, high, &n) || n == 0)
+                return fail("expected notches from -1000 to 1000, not 0, and perhaps shift");
+            ReplayStep step{kStepWheel, lineNumber, 0, std::string(), {}};
+            step.mouse.wheel = static_cast<int16_t>(n);
+            step.mouse.shift = shift;
+            steps.push_back(step);
+            keySeen = true;
         } else if (word == "close") {
             // The window's close button, as if the user had clicked it.
             if (!arg.empty()) return fail("close takes no argument");
-            steps.push_back(ReplayStep{kStepClose, lineNumber, 0, ""});
+            steps.push_back(ReplayStep{kStepClose, lineNumber, 0, "", {}});
         } else if (word == "drive") {
             if (keySeen) return fail("drives can only be mapped before the first key");
             size_t split = arg.find_first_of(" \t");

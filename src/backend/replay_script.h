@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/platform.h"
+
 // The replay clock runs in microseconds since midnight and wraps at the end of the day.
 constexpr int64_t kMicrosPerDay = 86400LL * 1000000LL;
 
@@ -17,20 +19,48 @@ enum ReplayStepKind {
     kStepShot,
     kStepText,
     kStepTitle,
-    kStepClose
+    kStepClose,
+    kStepClick,
+    kStepDrag,
+    kStepWheel
+};
+
+// The frame pixels a mouse directive may name: the frame itself and as much again beyond
+// each edge, where a pointer dragged off the frame reports its place.
+constexpr int kReplayMinX = -320, kReplayMaxX = 639;
+constexpr int kReplayMinY = -200, kReplayMaxY = 399;
+constexpr int kReplayMaxNotches = 1000;
+
+// What a mouse directive does: a click of `button` at (x1, y1), a drag with the left button
+// from (x1, y1) to (x2, y2), or `wheel` notches of the wheel (with Shift when `shift` is 1).
+struct ReplayMouse {
+    int16_t button = 0;
+    int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int16_t wheel = 0;
+    int16_t shift = 0;
 };
 
 // Keys of consecutive `key` and `type` lines share one step, where each key takes one or two
 // bytes: a long `type` line costs about its own length, not a whole step for every key.
 struct ReplayStep {
     ReplayStepKind kind;
-    int line;         // script line (the first one of a run of keys), for messages
-    int64_t micros;   // kStepWait: how long; kStepClock: the new time of day
-    std::string text; // kStepKeys: the key strings one after another (an ordinary key is one
-                      // character other than 0, an extended key is 0 and its scan code);
-                      // kStepShot, kStepText, kStepTitle: absolute host path of the file
-                      // to write
+    int line;          // script line (the first one of a run of keys), for messages
+    int64_t micros;    // kStepWait: how long; kStepClock: the new time of day
+    std::string text;  // kStepKeys: the key strings one after another (an ordinary key is one
+                       // character other than 0, an extended key is 0 and its scan code);
+                       // kStepShot, kStepText, kStepTitle: absolute host path of the file
+                       // to write
+    ReplayMouse mouse; // kStepClick, kStepDrag, kStepWheel
 };
+
+// The number of mouse events of a mouse step, one per poll: a click is a press and a
+// release; a drag a press, a move for every pixel of the way (each coordinate changes by at
+// most 1 a move) and a release; a turn of the wheel one event for all its notches.
+size_t ReplayMouseEventCount(const ReplayStep& step);
+// Event `index` of the mouse step (below ReplayMouseEventCount). `pointerX` and `pointerY`
+// are where the pointer stood before the step, which a turn of the wheel keeps.
+MouseEvent ReplayMouseEvent(const ReplayStep& step, size_t index, int16_t pointerX,
+                            int16_t pointerY);
 
 // Parses one script. On success fills `steps` and `drives` (letter, absolute host directory)
 // and returns 0; on a bad line puts a message naming the line into `error` and returns 2.

@@ -1,5 +1,6 @@
 // The SDL2 backend of quoredit: the frame buffer in a resizable window scaled by whole
-// multiples, the keyboard from SDL events, the real time of day, and the exit screen on the
+// multiples, in square pixels or as a 4:3 picture; the keyboard and the mouse from SDL
+// events, waited for without spinning; the real time of day; and the exit screen on the
 // terminal once the window has closed.
 #include "backend/sdl_backend.h"
 
@@ -22,19 +23,30 @@
 #include "screen/screen.h"
 
 static constexpr int kDefaultScale = 3;
-static constexpr int kIdleRestMs = 4; // longest rest of a poll that finds no key
 
 static SDL_Window* Window = nullptr;
 static std::string StartDir; // the host working directory at start, for screenshots
 
-static std::deque<std::string> Keys;
+// Keys and mouse events in the order they happened; each poll takes one.
+struct Input {
+    std::string key;  // a key, or "" for a mouse event
+    MouseEvent mouse; // the mouse event when `key` is ""
+};
+static std::deque<Input> Inputs;
+static MouseEvent TakenMouse;     // the mouse event the last poll took
+static bool MouseWaiting = false; // ... and that the system has not asked for yet
+static int16_t ButtonsHeld = 0;   // the mouse buttons pressed in the window and not released
+static FramePicture Picture = kPictureSquare;
+// The events were just fetched from the display, at the end of a wait: the poll that follows
+// at once need not ask the display again, which costs a few calls to the X server.
+static bool JustFetched = false;
 
 // The frame and palette last shown, to present only what changed.
 static uint8_t ShownPixels[ScreenWidth * ScreenHeight];
 static uint8_t ShownPalette[256][3];
 static bool CloseRequested = false; // the user closed the window; the system has not asked yet
 static bool MustRepaint = true;    // the whole window needs painting, whatever the frame holds
-static uint64_t LastCheck = 0;     // performance counter at the last comparison
+static uint64_t LastShown = 0;     // performance counter when the window was last painted
 static uint64_t FrameInterval = 0; // performance counter ticks of one display refresh
 
 static void CloseWindow() {
@@ -118,7 +130,7 @@ static bool FindChange(int& x0, int& y0, int& x1, int& y1) {
 static void Paint(int x0, int y0, int x1, int y1, bool whole) {
     SDL_Surface* surface = SDL_GetWindowSurface(Window);
     if (!surface) return;
-    FrameLayout layout = FrameLayoutFor(surface->w, surface->h);
+    FrameLayout layout = FrameLayoutFor(surface->w, surface->h, Picture);
     uint32_t colours[256];
     for (int i = 0; i < 256; ++i) {
         colours[i] = SDL_MapRGB(surface->format, Scale6To8(ShownPalette[i][0]),
@@ -127,7 +139,7 @@ static void Paint(int x0, int y0, int x1, int y1, bool whole) {
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
     if (whole) {
         // Only the border around the frame is painted black; the frame covers the rest.
-        const int frameW = ScreenWidth * layout.scale, frameH = ScreenHeight * layout.scale;
+        const int frameW = ScreenWidth * layout.scaleX, frameH = ScreenHeight * layout.scaleY;
         const int right = layout.left + frameW, bottom = layout.top + frameH;
         SDL_Rect border[4] = {{0, 0, surface->w, layout.top},
                               {0, bottom, surface->w, surface->h - bottom},
@@ -143,34 +155,38 @@ static void Paint(int x0, int y0, int x1, int y1, bool whole) {
     if (whole) {
         SDL_UpdateWindowSurface(Window);
     } else {
-        SDL_Rect r{layout.left + x0 * layout.scale, layout.top + y0 * layout.scale,
-                   (x1 - x0 + 1) * layout.scale, (y1 - y0 + 1) * layout.scale};
+        SDL_Rect r{layout.left + x0 * layout.scaleX, layout.top + y0 * layout.scaleY,
+                   (x1 - x0 + 1) * layout.scaleX, (y1 - y0 + 1) * layout.scaleY};
         SDL_UpdateWindowSurfaceRects(Window, &r, 1);
     }
 }
 
-// Shows what changed in the frame or the palette since it was last shown, but compares at
-// most once per display refresh: the system draws straight into the frame buffer and never
-// says when it is done, so this is where its drawing becomes visible.
-static void PresentIfChanged() {
-    if (!Window || !(SDL_GetWindowFlags(Window) & SDL_WINDOW_SHOWN)) return;
-    uint64_t now = SDL_GetPerformanceCounter();
-    if (now - LastCheck < FrameInterval) return;
-    LastCheck = now;
+// Shows what changed in the frame or the palette since it was last shown, but paints at most
+// once per display refresh: the system draws straight into the frame buffer and never says
+// when it is done, so this is where its drawing becomes visible. Returns false when the window
+// was painted less than a refresh ago, so that a change may be waiting for the next refresh;
+// true when the window shows the frame as it stands. A comparison that finds nothing new does
+// not count as a painting: the blink drawn just after it is shown at once.
+static bool PresentIfChanged() {
+    if (!Window || !(SDL_GetWindowFlags(Window) & SDL_WINDOW_SHOWN)) return true;
+    const uint64_t now = SDL_GetPerformanceCounter();
+    if (now - LastShown < FrameInterval) return false;
     bool whole = MustRepaint || std::memcmp(ShownPalette, Palette, sizeof ShownPalette) != 0;
     int x0 = 0, y0 = 0, x1 = ScreenWidth - 1, y1 = ScreenHeight - 1;
-    if (!whole && !FindChange(x0, y0, x1, y1)) return;
+    if (!whole && !FindChange(x0, y0, x1, y1)) return true;
     for (int y = y0; y <= y1; ++y)
         std::memcpy(ShownPixels + y * ScreenWidth + x0, ScreenPixels + y * ScreenWidth + x0,
                     static_cast<size_t>(x1 - x0 + 1));
     std::memcpy(ShownPalette, Palette, sizeof ShownPalette);
     MustRepaint = false;
+    LastShown = now;
     Paint(x0, y0, x1, y1, whole);
+    return true;
 }
 
 void SdlPresentNow(bool whole) {
     if (whole) MustRepaint = true;
-    LastCheck = SDL_GetPerformanceCounter() - FrameInterval;
+    LastShown = SDL_GetPerformanceCounter() - FrameInterval;
     PresentIfChanged();
 }
 
@@ -195,6 +211,114 @@ static void ToggleFullScreen() {
     MustRepaint = true;
 }
 
+// Switches between square pixels and the 4:3 picture. A plain window (not full screen, not
+// maximised) also takes the new picture's shape at about its present width, where the
+// display has room for it, so that the switch shows at once instead of leaving borders.
+static void TogglePicture() {
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(Window, &w, &h);
+    const int across = FrameLayoutFor(w, h, Picture).scaleX;
+    Picture = Picture == kPictureSquare ? kPicture43 : kPictureSquare;
+    MustRepaint = true;
+    if (SDL_GetWindowFlags(Window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) return;
+    SDL_Rect room;
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(Window), &room) != 0) return;
+    // The largest layout of the new picture that is no wider than the old one and fits the
+    // display: asked of a window of exactly that room, FrameLayoutFor finds it.
+    const int roomW = std::min(room.w, ScreenWidth * across);
+    const FrameLayout next = FrameLayoutFor(roomW, room.h, Picture);
+    if (Picture == kPicture43 && next.scaleX == next.scaleY) return; // no room for 4:3
+    SDL_SetWindowSize(Window, ScreenWidth * next.scaleX, ScreenHeight * next.scaleY);
+}
+
+// A mouse event at window position (x, y), in frame pixels of the picture shown now.
+static MouseEvent MouseAt(int x, int y) {
+    int w = 1, h = 1, pw = 1, ph = 1;
+    SDL_GetWindowSize(Window, &w, &h);
+    SDL_GetWindowSizeInPixels(Window, &pw, &ph);
+    // Window positions are in points, which a high-resolution display scales to pixels.
+    const int px = w > 0 ? static_cast<int>(static_cast<int64_t>(x) * pw / w) : x;
+    const int py = h > 0 ? static_cast<int>(static_cast<int64_t>(y) * ph / h) : y;
+    int fx = 0, fy = 0;
+    FramePixelAt(FrameLayoutFor(pw, ph, Picture), px, py, fx, fy);
+    MouseEvent m;
+    m.x = static_cast<int16_t>(std::clamp(fx, -30000, 30000));
+    m.y = static_cast<int16_t>(std::clamp(fy, -30000, 30000));
+    return m;
+}
+
+static int16_t ButtonsOf(uint32_t state) {
+    return static_cast<int16_t>(((state & SDL_BUTTON_LMASK) ? kMouseLeft : 0) |
+                                ((state & SDL_BUTTON_RMASK) ? kMouseRight : 0));
+}
+
+static void AddMouse(const MouseEvent& m) {
+    Inputs.push_back(Input{std::string(), m});
+}
+
+static void HandleMouse(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        const int16_t button = e.button.button == SDL_BUTTON_LEFT    ? kMouseLeft
+                               : e.button.button == SDL_BUTTON_RIGHT ? kMouseRight
+                                                                     : 0;
+        if (button == 0) return;
+        MouseEvent m = MouseAt(e.button.x, e.button.y);
+        m.kind = e.type == SDL_MOUSEBUTTONDOWN ? kMousePress : kMouseRelease;
+        m.button = button;
+        if (m.kind == kMousePress)
+            ButtonsHeld = static_cast<int16_t>(ButtonsHeld | button);
+        else
+            ButtonsHeld = static_cast<int16_t>(ButtonsHeld & ~button);
+        m.buttons = ButtonsHeld;
+        AddMouse(m);
+        return;
+    }
+    case SDL_MOUSEMOTION: {
+        MouseEvent m = MouseAt(e.motion.x, e.motion.y);
+        m.kind = kMouseMove;
+        m.buttons = ButtonsOf(e.motion.state);
+        // With no button held only the latest place matters; with one held every place does,
+        // as a stroke paints the cells between them.
+        if (m.buttons == 0 && !Inputs.empty() && Inputs.back().key.empty() &&
+            Inputs.back().mouse.kind == kMouseMove && Inputs.back().mouse.buttons == 0) {
+            Inputs.back().mouse = m;
+        } else {
+            AddMouse(m);
+        }
+        return;
+    }
+    case SDL_MOUSEWHEEL: {
+        int across = e.wheel.x, along = e.wheel.y;
+        if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
+            across = -across;
+            along = -along;
+        }
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        MouseEvent m = MouseAt(x, y);
+        m.kind = kMouseWheel;
+        m.buttons = ButtonsHeld;
+        if (along != 0) {
+            m.wheel = static_cast<int16_t>(std::clamp(along, -1000, 1000));
+            m.shift = (SDL_GetModState() & KMOD_SHIFT) ? 1 : 0;
+            AddMouse(m);
+        }
+        // A sideways wheel (or a touchpad's sideways swipe) to the right moves the view to
+        // the right, as Shift with the wheel turned towards the user does.
+        if (across != 0) {
+            m.wheel = static_cast<int16_t>(std::clamp(-across, -1000, 1000));
+            m.shift = 1;
+            AddMouse(m);
+        }
+        return;
+    }
+    default:
+        return;
+    }
+}
+
 static void HandleEvent(const SDL_Event& e) {
     switch (e.type) {
     case SDL_QUIT:
@@ -210,17 +334,26 @@ static void HandleEvent(const SDL_Event& e) {
         case kHostKeyScreenshot:
             if (!e.key.repeat) SaveScreenshot();
             return;
+        case kHostKeyPicture:
+            if (!e.key.repeat) TogglePicture();
+            return;
         case kHostKeyNone:
             break;
         }
         std::string key = SdlKeyString(e.key.keysym.sym, mod);
-        if (!key.empty()) Keys.push_back(key);
+        if (!key.empty()) Inputs.push_back(Input{key, MouseEvent()});
         break;
     }
     case SDL_TEXTINPUT:
         if (SdlTextSuppressed(static_cast<uint16_t>(SDL_GetModState()))) break;
         for (char c : SdlTextKeys(e.text.text))
-            Keys.push_back(std::string(1, c));
+            Inputs.push_back(Input{std::string(1, c), MouseEvent()});
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEWHEEL:
+        HandleMouse(e);
         break;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
@@ -240,19 +373,53 @@ int PlatformTakeCloseRequest() {
 }
 
 std::string PlatformPollKey() {
+    MouseWaiting = false;
     SDL_Event e;
-    while (SDL_PollEvent(&e))
-        HandleEvent(e);
-    PresentIfChanged();
-    if (Keys.empty()) {
-        // Nothing typed: rest a moment so that an editor waiting for a key stays cool. The
-        // rest ends early when an event comes in, so a key press is not kept waiting.
-        if (SDL_WaitEventTimeout(&e, kIdleRestMs)) HandleEvent(e);
-        if (Keys.empty()) return std::string();
+    if (!JustFetched) {
+        while (SDL_PollEvent(&e))
+            HandleEvent(e);
     }
-    std::string key = Keys.front();
-    Keys.pop_front();
-    return key;
+    JustFetched = false;
+    PresentIfChanged();
+    if (Inputs.empty()) return std::string();
+    Input next = std::move(Inputs.front());
+    Inputs.pop_front();
+    if (next.key.empty()) {
+        TakenMouse = next.mouse;
+        MouseWaiting = true;
+    }
+    return next.key;
+}
+
+int PlatformTakeMouse(MouseEvent& event) {
+    if (!MouseWaiting) return 0;
+    MouseWaiting = false;
+    event = TakenMouse;
+    return 1;
+}
+
+void PlatformWaitForInput(double seconds) {
+    const uint64_t frequency = SDL_GetPerformanceFrequency();
+    const uint64_t end =
+        SDL_GetPerformanceCounter() + static_cast<uint64_t>(std::max(0.0, seconds) * frequency);
+    while (Inputs.empty() && !CloseRequested) {
+        // What the system drew before it began to wait is shown first. A change put off until
+        // the display's refresh is over is one more moment to wake up for.
+        const bool shown = PresentIfChanged();
+        const uint64_t now = SDL_GetPerformanceCounter();
+        if (now >= end) return;
+        const uint64_t until = shown ? end : std::min(end, LastShown + FrameInterval);
+        // Whole milliseconds, rounded up: a wait of 0 would only look and return.
+        const uint64_t ms = until > now ? ((until - now) * 1000 + frequency - 1) / frequency : 1;
+        // SDL fetches the display's events just before it returns, with or without one.
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, static_cast<int>(std::min<uint64_t>(ms, 60000)))) {
+            HandleEvent(e);
+            while (SDL_PollEvent(&e))
+                HandleEvent(e);
+        }
+        JustFetched = true;
+    }
 }
 
 double PlatformClock() {

@@ -32,6 +32,7 @@ static uint8_t WithCtrl(uint8_t scan, uint16_t mod) {
 SdlHostKey SdlHostKeyOf(SDL_Keycode sym, uint16_t mod) {
     if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (mod & KMOD_ALT)) return kHostKeyFullScreen;
     if (sym == SDLK_F12) return kHostKeyScreenshot;
+    if (sym == SDLK_F11) return kHostKeyPicture;
     return kHostKeyNone;
 }
 

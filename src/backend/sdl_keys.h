@@ -6,9 +6,10 @@
 #include <string>
 
 // What a key press means to the window itself; these keys never reach the program.
-enum SdlHostKey { kHostKeyNone, kHostKeyFullScreen, kHostKeyScreenshot };
+enum SdlHostKey { kHostKeyNone, kHostKeyFullScreen, kHostKeyScreenshot, kHostKeyPicture };
 
-// Alt+Enter switches full screen, F12 saves a screenshot.
+// Alt+Enter switches full screen, F12 saves a screenshot, F11 switches between square pixels
+// and the 4:3 picture.
 SdlHostKey SdlHostKeyOf(SDL_Keycode sym, uint16_t mod);
 
 // The key string of a key press that does not come as text: Enter, Esc, Backspace, Tab,

@@ -7,6 +7,7 @@
 #include "editor/clipboard.h"
 #include "editor/fill.h"
 #include "editor/jumps.h"
+#include "editor/mouse.h"
 #include "editor/pickers.h"
 #include "editor/preview.h"
 #include "editor/search.h"
@@ -59,7 +60,7 @@ static std::string Label(char glyph) {
     return std::string(1, glyph);
 }
 
-static void DrawStatusArea() {
+void DrawStatusArea() {
     for (int i = -7; i <= 7; i++) {
         const int tile = CurrentTile + i;
         const int16_t x = static_cast<int16_t>(124 + 17 * i);
@@ -101,7 +102,7 @@ static void DrawStatusArea() {
 
 // ---- The commands -----------------------------------------------------------------------
 
-static void MoveUp() {
+void MoveUp() {
     if (CursorRow > 0) {
         CursorRow--;
     } else if (ViewTop > 0) {
@@ -111,7 +112,7 @@ static void MoveUp() {
     }
 }
 
-static void MoveLeft() {
+void MoveLeft() {
     if (CursorCol > 0) {
         CursorCol--;
     } else if (ViewLeft > 0) {
@@ -121,7 +122,7 @@ static void MoveLeft() {
     }
 }
 
-static void MoveRight() {
+void MoveRight() {
     if (CursorCol < ViewColumns - 1) {
         CursorCol++;
     } else if (ViewLeft < LevelWidth - ViewColumns) {
@@ -131,7 +132,7 @@ static void MoveRight() {
     }
 }
 
-static void MoveDown() {
+void MoveDown() {
     if (CursorRow < ViewRows - 1) {
         CursorRow++;
     } else if (ViewTop < LevelHeight - ViewRows) {
@@ -426,9 +427,14 @@ void EditorLoop() {
 
     for (;;) {
         DrawStatusArea();
-        const std::string key = WaitWithCursor(static_cast<int16_t>(CursorCol * CellPixels),
-                                               static_cast<int16_t>(CursorRow * CellPixels));
-        RunKey(key);
+        MouseEvent mouse;
+        const std::string key =
+            WaitWithCursor(static_cast<int16_t>(CursorCol * CellPixels),
+                           static_cast<int16_t>(CursorRow * CellPixels), &mouse);
+        if (key.empty())
+            EditorMouse(mouse);
+        else
+            RunKey(key);
         UpdateAreaPreview();
         // Keys typed while the command ran are dropped, so a held key cannot queue up moves
         // faster than the screen is drawn.

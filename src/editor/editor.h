@@ -10,3 +10,11 @@
 // restored, the cursor goes to the cell where that command was given and the view follows.
 void UndoChange();
 void RedoChange();
+
+// The arrow keys' moves: the cursor one cell, the view scrolling by one at its edge.
+void MoveUp();
+void MoveLeft();
+void MoveRight();
+void MoveDown();
+// Draws the status area under the view: the tile strip, the quick slots and the numbers.
+void DrawStatusArea();

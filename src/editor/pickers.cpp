@@ -46,10 +46,35 @@ static std::string NameField(const std::string& name) {
     return name + std::string(MaxNameLength - std::min(name.size(), MaxNameLength), ' ');
 }
 
+// ---- The mouse in the pickers -----------------------------------------------------------
+
+static int FloorDiv(int a, int b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+// Whether frame pixel (x, y) lies outside the frame drawn by DrawFrame(col, row, width,
+// height): a click there leaves the picker, as Esc does.
+static bool OutsideFrame(int x, int y, int col, int row, int width, int height) {
+    return x < col * 8 || x >= (col + width) * 8 || y < row * 8 || y >= (row + height) * 8;
+}
+
+// The grid cell of a picker's grid (`rows` x `cols` cells from pixel (left, top), `pitch`
+// pixels apart) under frame pixel (x, y), into (r, c). Each cell takes the gap after it, so
+// that every pixel of the grid belongs to a cell. Returns false outside the grid.
+static bool GridCellAt(int x, int y, int left, int top, int pitch, int rows, int cols, int32_t& r,
+                       int32_t& c) {
+    r = FloorDiv(y - top, pitch);
+    c = FloorDiv(x - left, pitch);
+    return r >= 0 && r < rows && c >= 0 && c < cols;
+}
+
 // ---- Tile picker ------------------------------------------------------------------------
 
 static constexpr int SheetColumns = 13;
 static constexpr int GridRows = 9;
+// Quick slot k in the tile picker: its letter at pixel (88 + 32k, 176), its tile at
+// (97 + 32k, 168).
+static constexpr int SlotLeft = 88, SlotPitch = 32, SlotWidth = 25, SlotTop = 168, SlotBottom = 183;
 
 void PickTile() {
     const std::string saved = ScreenText;
@@ -102,10 +127,37 @@ void PickTile() {
         DrawText(std::string(1, top > 0 ? GlyphMoreAbove : ' '), 33, 21);
         DrawText(std::string(1, top < maxTop ? GlyphMoreBelow : ' '), 33, 22);
 
-        const std::string key =
-            WaitWithCursor(static_cast<int16_t>(17 * col + 49), static_cast<int16_t>(17 * row + 9));
+        MouseEvent mouse;
+        const std::string key = WaitWithCursor(static_cast<int16_t>(17 * col + 49),
+                                               static_cast<int16_t>(17 * row + 9), &mouse);
         const int16_t under = static_cast<int16_t>(tileAt(row, col));
-        if (key == KeyUp) {
+        if (key.empty() && mouse.kind == kMouseWheel) {
+            // The wheel scrolls the sheet; the cursor keeps its tile while it is in sight.
+            const int32_t tile = tileAt(row, col);
+            top = std::clamp(top - mouse.wheel, int32_t{0}, maxTop);
+            row = std::clamp(tile / SheetColumns - top, int32_t{0}, int32_t{GridRows - 1});
+        } else if (key.empty()) {
+            // A left click on a tile takes it, as Enter does; a right click moves the cursor
+            // there. A click on a quick slot puts the tile under the cursor into it, and a
+            // click outside the frame leaves.
+            int32_t r = 0, c = 0;
+            const bool onGrid =
+                GridCellAt(mouse.x, mouse.y, 49, 9, 17, GridRows, SheetColumns, r, c);
+            const int slot = FloorDiv(mouse.x - SlotLeft, SlotPitch);
+            if (onGrid && exists(tileAt(r, c))) {
+                row = r;
+                col = c;
+                if (mouse.button == kMouseLeft) {
+                    CurrentTile = static_cast<int16_t>(tileAt(row, col));
+                    break;
+                }
+            } else if (mouse.button == kMouseLeft && mouse.y >= SlotTop && mouse.y <= SlotBottom &&
+                       slot >= 0 && slot < 3 && (mouse.x - SlotLeft) % SlotPitch < SlotWidth) {
+                if (TileCount > 0) TileSlots[slot] = under;
+            } else if (mouse.button == kMouseLeft && OutsideFrame(mouse.x, mouse.y, 5, 0, 30, 24)) {
+                break;
+            }
+        } else if (key == KeyUp) {
             if (row > 0) {
                 row--;
             } else if (top > 0) {
@@ -217,12 +269,13 @@ void PickSprite() {
         DrawText(NameField(SpriteLine(row < 3, Wrap16(sel + 1))), 9, 19);
 
         std::string key;
+        MouseEvent mouse;
         if (row < 3) {
             key = WaitWithCursor(static_cast<int16_t>(33 * col + 57),
-                                 static_cast<int16_t>(33 * row + 49));
+                                 static_cast<int16_t>(33 * row + 49), &mouse);
         } else {
             DrawText(std::string(1, GlyphPointer), 7, 20);
-            key = EditText(text, 6, 17, 20, &offered);
+            key = EditText(text, 6, 17, 20, &offered, &mouse);
             // A number that does not fit in 16 bits cannot be stored; the value from before
             // the edit stays.
             const double typed = std::nearbyint(LeadingNumber(text) - 1);
@@ -233,7 +286,28 @@ void PickSprite() {
             DrawText(" ", 7, 20);
         }
 
-        if (key == KeyUp) {
+        if (key.empty()) {
+            // A left click on a sprite takes it, as Enter does; a right click moves the cursor
+            // there. A click on the custom field goes to it, and a click outside the frame
+            // leaves.
+            int32_t r = 0, c = 0;
+            if (mouse.kind != kMousePress) continue;
+            if (GridCellAt(mouse.x, mouse.y, 57, 49, 33, 3, 6, r, c) && 6 * r + c < shown) {
+                row = r;
+                col = c;
+                sel = static_cast<int16_t>(6 * row + col);
+                if (mouse.button == kMouseLeft) {
+                    CurrentSprite = Wrap16(sel + 1);
+                    break;
+                }
+            } else if (mouse.y / 8 == 20 && mouse.x >= 7 * 8 && mouse.x < 23 * 8) {
+                if (row < 3) offered = true;
+                row = 3;
+                col = 0;
+            } else if (mouse.button == kMouseLeft && OutsideFrame(mouse.x, mouse.y, 6, 5, 27, 17)) {
+                break;
+            }
+        } else if (key == KeyUp) {
             if (row == 1 || row == 2) {
                 row--;
                 sel = static_cast<int16_t>(6 * row + col);

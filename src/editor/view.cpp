@@ -134,13 +134,21 @@ void PutTile(int16_t col, int16_t row, int16_t tile) {
     }
 }
 
-std::string WaitWithCursor(int16_t x, int16_t y) {
+std::string WaitWithCursor(int16_t x, int16_t y, MouseEvent* mouse) {
     constexpr double BlinkSeconds = 0.25;
     DrawCursor(x, y, 1);
     std::string key;
     double t0 = PlatformClock();
     while (key.empty()) {
-        key = PollKey();
+        WakeAt(t0 + BlinkSeconds);
+        MouseEvent event;
+        key = mouse ? PollInput(event) : PollKey();
+        // A click or a turn of the wheel ends the wait as a key does; moves and releases
+        // outside a drag mean nothing here.
+        if (mouse && key.empty() && (event.kind == kMousePress || event.kind == kMouseWheel)) {
+            *mouse = event;
+            break;
+        }
         const double now = PlatformClock();
         // The clock starts again from 0 at midnight; the blink timing starts again with it.
         if (now < t0) t0 = now;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "level/editstate.h" // ViewColumns, ViewRows
+#include "platform/platform.h"
 
 // The view's geometry: ViewColumns x ViewRows cells of 16 x 16 pixels in the screen's top
 // 160 rows.
@@ -24,4 +25,6 @@ void DrawCursor(int16_t x, int16_t y, int16_t mode); // 1 show, 0 hide, -1 toggl
 void PutTile(int16_t col, int16_t row, int16_t tile);
 // Shows the cursor on the cell at (x, y), waits for a key while blinking it every quarter
 // second, hides it again and returns the key. The editor and both pickers wait this way.
-std::string WaitWithCursor(int16_t x, int16_t y);
+// With `mouse`, a click or a turn of the wheel ends the wait too: "" is returned and the
+// event is in `mouse`.
+std::string WaitWithCursor(int16_t x, int16_t y, MouseEvent* mouse = nullptr);

@@ -29,11 +29,19 @@ void PlatformShowTextScreen(const uint8_t* cells, int cellCount, int cursorRow, 
 
 // ---- Keyboard and clock -----------------------------------------------------------------
 
-// Every waiting loop calls this. Returns at once: "" when no key waits, a one-character
-// string for an ordinary key, or character 0 followed by the scan code for an extended key.
-// The backend presents the frame buffer from here when it changed, so every wait shows the
-// screen as the system drew it.
+// Every waiting loop calls this (through PollKey). Returns at once: "" when no key waits, a
+// one-character string for an ordinary key, or character 0 followed by the scan code for an
+// extended key. A poll takes at most one input: when the next one is a mouse event, it
+// returns "" and holds the event for PlatformTakeMouse. The backend presents the frame buffer
+// from here when it changed, so every wait shows the screen as the system drew it.
 std::string PlatformPollKey();
+
+// The key reader calls this when a poll found nothing and the program has nothing to draw
+// for `seconds` (the next blink of a cursor, the next frame of a pointer): the backend shows
+// what changed in the frame, then sleeps until a key or a mouse event arrives, the window
+// is closed, or `seconds` have passed, whichever comes first. A waiting program thus costs
+// next to nothing. The replay backend returns at once: its clock moves on with every poll.
+void PlatformWaitForInput(double seconds);
 
 // The key reader (PollKey) calls this at every poll: 1 once after the user asked to close the
 // program's window, else 0. The system decides what a close means when it next waits.
@@ -46,6 +54,32 @@ int PlatformTakeStopRequest();
 
 // Animations and blinking call this: seconds since midnight, with fractions.
 double PlatformClock();
+
+// ---- Mouse ------------------------------------------------------------------------------
+
+enum MouseEventKind { kMouseNone = 0, kMousePress, kMouseRelease, kMouseMove, kMouseWheel };
+// The two buttons the system uses, as the `button` of a press or release and as bits of
+// `buttons`.
+enum MouseButton { kMouseLeft = 1, kMouseRight = 2 };
+
+// One thing the mouse did. Positions are pixels of the 320x200 frame, whatever the window's
+// size and picture; a pointer outside the frame (in the window's border, or dragged beyond
+// the window with a button held) has a position outside 0..319 x 0..199, counted on from the
+// frame's edges, so that a drag off the frame still tells which way it went.
+struct MouseEvent {
+    int16_t kind = kMouseNone;
+    int16_t button = 0;  // press and release: the button
+    int16_t buttons = 0; // the buttons held once the event has happened
+    int16_t x = 0;
+    int16_t y = 0;
+    int16_t wheel = 0; // wheel notches, positive away from the user
+    int16_t shift = 0; // 1 when Shift was held (the wheel then scrolls sideways)
+};
+
+// The key reader calls this after a poll that returned "": 1 and the mouse event that poll
+// took, once; 0 when it took none. Keys and mouse events come one per poll, in the order they
+// happened; a mouse event not taken before the next poll is dropped.
+int PlatformTakeMouse(MouseEvent& event);
 
 // ---- Files ------------------------------------------------------------------------------
 // Files are named by DOS paths (drive, backslashes, any case), resolved by the host DOS layer.

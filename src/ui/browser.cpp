@@ -106,14 +106,18 @@ static void DrawList(const Listing& list, int top, int sel, BrowsePurpose purpos
 // The name field for a text longer than its 19 cells (a long host name chosen from the
 // list). Such a field is full, as EditText treats a full field: typed characters are dropped
 // and no cursor shows; Backspace shortens it, and once it fits it is edited as usual. It
-// shows the text's last characters behind a "~". Returns the key that ended the input. An
-// offered text (see EditText) is replaced by the first character typed, long or not.
-static std::string EditLongField(std::string& text, bool& offered) {
+// shows the text's last characters behind a "~". Returns the key that ended the input, or ""
+// for a click or a turn of the wheel, which is then in `mouse`. An offered text (see
+// EditText) is replaced by the first character typed, long or not.
+static std::string EditLongField(std::string& text, bool& offered, MouseEvent& mouse) {
     while (int(text.size()) > FieldLength) {
         DrawText("~" + text.substr(text.size() - (FieldLength - 1)), FieldCol, FieldRow);
         std::string key;
-        while (key.empty())
-            key = PollKey();
+        mouse = MouseEvent();
+        while (key.empty()) {
+            key = PollInput(mouse);
+            if (mouse.kind == kMousePress || mouse.kind == kMouseWheel) return key;
+        }
         if (key == KeyBackspace) {
             offered = false;
             text.pop_back();
@@ -128,7 +132,17 @@ static std::string EditLongField(std::string& text, bool& offered) {
         }
         return key;
     }
-    return EditText(text, FieldLength, FieldCol, FieldRow, &offered);
+    return EditText(text, FieldLength, FieldCol, FieldRow, &offered, &mouse);
+}
+
+// The index of the list entry shown at frame pixel (x, y) with `top` as the first visible
+// row, or -1 when no entry is there.
+static int EntryAt(int x, int y, int top, int total) {
+    if (x < 0 || y < 0) return -1;
+    const int col = x / 8 - 5, row = y / 8 - 2;
+    if (col < 0 || col >= RowCells * CellWidth || row < 0 || row >= VisibleRows) return -1;
+    const int index = (top + row) * RowCells + col / CellWidth;
+    return index < total ? index : -1;
 }
 
 // Changes to the directory part of `field` (everything up to its last backslash). A trailing
@@ -175,9 +189,38 @@ std::string BrowseFile(const std::string& extension, const std::string& start,
             if (redraw) DrawList(list, top, sel, purpose);
             redraw = false;
 
-            std::string key = EditLongField(field, offered);
+            MouseEvent mouse;
+            std::string key = EditLongField(field, offered, mouse);
             bool moved = true;
-            if (key == KeyEsc) {
+            if (key.empty()) {
+                // The mouse: a click on an entry highlights it, a click on the highlighted
+                // entry opens it (as Enter), the wheel scrolls the list (the highlight staying
+                // in sight), and a click beside the frame cancels (as Esc).
+                const int index = EntryAt(mouse.x, mouse.y, top, total);
+                const bool click = mouse.kind == kMousePress && mouse.button == kMouseLeft;
+                moved = false;
+                if (mouse.kind == kMouseWheel) {
+                    const int lastTop = std::max((total - 1) / RowCells - (VisibleRows - 1), 0);
+                    top = std::clamp(top - mouse.wheel, 0, lastTop);
+                    const int row = std::clamp(pos / RowCells, top, top + VisibleRows - 1);
+                    const int kept = std::min(row * RowCells + pos % RowCells, total - 1);
+                    moved = kept != pos;
+                    pos = std::max(kept, 0);
+                    redraw = true;
+                } else if (click && (mouse.x < 4 * 8 || mouse.x >= 36 * 8)) {
+                    key = KeyEsc;
+                } else if (click && index >= 0 && index == sel) {
+                    field = entries[size_t(index)];
+                    if (index < list.dirCount) field += "\\";
+                    key = KeyEnter;
+                } else if (click && index >= 0) {
+                    pos = index;
+                    moved = true;
+                }
+            }
+            if (key.empty()) {
+                // A turn of the wheel or a click that only highlights: done above.
+            } else if (key == KeyEsc) {
                 sel = SelCancelled;
                 done = true;
                 moved = false;

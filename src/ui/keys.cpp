@@ -3,6 +3,7 @@
 // written when it is due, and the window's title kept up to date.
 #include "ui/keys.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -18,6 +19,12 @@
 
 // Set while the close question is up: closing the window again does not ask a second time.
 static bool Closing = false;
+
+// The longest a poll sleeps: a signal to stop and the recovery copy's timing are looked at
+// no less often than this.
+constexpr double LongestSleep = 0.5;
+static bool LastPollIdle = false; // the last poll took neither a key nor a mouse event
+static double WakeClock = -1;     // when the waiting loop draws next, -1 when it has not said
 
 // Closing the window is Quit answered with "y": at once without unsaved changes, else after
 // the question, over whatever the screen shows. Esc (or a save that did not happen) puts the
@@ -52,11 +59,47 @@ static void ShowTitle() {
     PlatformSetTitle(title);
 }
 
-std::string PollKey() {
+void WakeAt(double clock) {
+    if (WakeClock < 0 || clock < WakeClock) WakeClock = clock;
+}
+
+// One poll; with `takeMouse` false, mouse events are dropped and the poll goes on to the next
+// input, so that a keyboard-only wait never sees them.
+static std::string Poll(MouseEvent& mouse, bool takeMouse) {
     if (const int signal = PlatformTakeStopRequest()) StopProgram(signal);
     if (PlatformTakeCloseRequest() && !Closing) AnswerCloseRequest();
     // A wait is the one moment when no command is half done, so the copy is written here.
     KeepRecoveryCopy();
     ShowTitle();
-    return PlatformPollKey();
+    if (LastPollIdle) {
+        // A clock reading past midnight or far off clamps to a short or no sleep.
+        const double seconds = WakeClock < 0
+                                   ? LongestSleep
+                                   : std::clamp(WakeClock - PlatformClock(), 0.0, LongestSleep);
+        PlatformWaitForInput(seconds);
+    }
+    WakeClock = -1;
+    for (;;) {
+        mouse = MouseEvent();
+        std::string key = PlatformPollKey();
+        if (!key.empty()) {
+            LastPollIdle = false;
+            return key;
+        }
+        if (PlatformTakeMouse(mouse) == 0) {
+            LastPollIdle = true;
+            return key;
+        }
+        LastPollIdle = false;
+        if (takeMouse) return key;
+    }
+}
+
+std::string PollKey() {
+    MouseEvent dropped;
+    return Poll(dropped, false);
+}
+
+std::string PollInput(MouseEvent& mouse) {
+    return Poll(mouse, true);
 }

@@ -6,12 +6,28 @@
 #include <string>
 
 #include "platform/keycodes.h"
+#include "platform/platform.h"
 
 // Every waiting loop of the system polls the keyboard through this: "" when no key waits,
 // else the key. A request to close the window, made while the program waits, is acted on
 // here, as choosing Quit and answering "y" would be, the unsaved-changes question included; so
-// is a signal to stop, and the level's recovery copy is written here when it is due.
+// is a signal to stop, and the level's recovery copy is written here when it is due. Mouse
+// events are dropped: a wait that reads only keys leaves the mouse alone.
+//
+// A poll that follows one that found nothing sleeps until something happens, or until the
+// moment WakeAt named, or for half a second at most; so a loop of polls costs next to nothing
+// while the user thinks, and a poll straight after a key (the editor dropping keys typed
+// during a command) answers at once.
 std::string PollKey();
+
+// The same for the waits that take the mouse too: the key, or "" with the mouse event the
+// poll took in `mouse` (kind kMouseNone when there was none).
+std::string PollInput(MouseEvent& mouse);
+
+// A waiting loop that has something to draw on its own (a blinking cursor, the animated
+// pointer) calls this before each poll with the clock reading (PlatformClock) at which it
+// draws next; that poll sleeps no longer.
+void WakeAt(double clock);
 
 inline const std::string KeyEnter(1, kCharEnter);
 inline const std::string KeyEsc(1, kCharEsc);

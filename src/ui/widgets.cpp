@@ -18,29 +18,63 @@ static void DrawCell(char code, int16_t col, int16_t row) {
     DrawText(std::string(1, code), col, row);
 }
 
+// Whether a mouse event ends a wait that takes the mouse: a press of a button or a turn of the
+// wheel. Moves and releases outside a drag mean nothing to a dialog.
+static bool EndsWait(const MouseEvent& event) {
+    return event.kind == kMousePress || event.kind == kMouseWheel;
+}
+
 // Waits for a key while animating the selection pointer (glyphs 9 to 12) at (col, row). The
 // pointer is repainted on every poll; the frame advances when more than a tenth of a second
-// has passed since the last advance. `frame` runs on from one key to the next.
-static std::string WaitWithPointer(int16_t col, int16_t row, int& frame) {
+// has passed since the last advance. `frame` runs on from one key to the next. With `mouse`,
+// a click or a turn of the wheel ends the wait too: "" is returned and the event is there.
+static std::string WaitWithPointer(int16_t col, int16_t row, int& frame,
+                                   MouseEvent* mouse = nullptr) {
     double last = PlatformClock();
     for (;;) {
-        std::string key = PollKey();
+        // Strictly more than the period must pass; a millisecond more is soon enough.
+        WakeAt(last + PointerPeriod + 0.001);
+        MouseEvent event;
+        std::string key = mouse ? PollInput(event) : PollKey();
         if (PlatformClock() - last > PointerPeriod) {
             frame = (frame + 1) % PointerFrames;
             last = PlatformClock();
         }
         DrawCell(static_cast<char>(GlyphPointer + frame), col, row);
         if (!key.empty()) return key;
+        if (mouse && EndsWait(event)) {
+            *mouse = event;
+            return key;
+        }
     }
+}
+
+// The item of a list that the frame pixel (x, y) lies on: the item's row, from the pointer's
+// column to the frame around the list. -1 when there is none.
+static int16_t ItemAt(int16_t col, int16_t row, int16_t count, int x, int y) {
+    if (x < 0 || y < 0 || x >= ScreenWidth || y >= ScreenHeight) return -1;
+    const int textCol = x / 8, textRow = y / 8;
+    if (textRow < row || textRow >= row + count || textCol < col) return -1;
+    for (int c = col; c <= textCol; c++) {
+        if (ScreenText[static_cast<size_t>(textRow) * 40 + c] == GlyphFrameRight) return -1;
+    }
+    return static_cast<int16_t>(textRow - row);
 }
 
 int16_t SelectItem(int16_t col, int16_t row, int16_t count, int16_t start) {
     int16_t sel = start;
     int frame = 0;
     for (;;) {
-        std::string key = WaitWithPointer(col, static_cast<int16_t>(row + sel), frame);
+        MouseEvent mouse;
+        std::string key = WaitWithPointer(col, static_cast<int16_t>(row + sel), frame, &mouse);
         DrawCell(' ', col, static_cast<int16_t>(row + sel));
-        if (key == KeyUp) {
+        if (key.empty()) {
+            // A click on an item chooses it; the right button only moves the pointer there.
+            const int16_t item = ItemAt(col, row, count, mouse.x, mouse.y);
+            if (mouse.kind != kMousePress || item < 0) continue;
+            if (mouse.button == kMouseLeft) return item;
+            sel = item;
+        } else if (key == KeyUp) {
             sel = sel == 0 ? static_cast<int16_t>(count - 1) : static_cast<int16_t>(sel - 1);
         } else if (key == KeyDown) {
             sel = sel == count - 1 ? 0 : static_cast<int16_t>(sel + 1);
@@ -74,8 +108,8 @@ static void HighlightText(const std::string& text, int16_t col, int16_t row) {
     }
 }
 
-std::string EditText(std::string& text, int16_t maxLength, int16_t col, int16_t row,
-                     bool* offered) {
+std::string EditText(std::string& text, int16_t maxLength, int16_t col, int16_t row, bool* offered,
+                     MouseEvent* mouse) {
     int32_t padding = maxLength - static_cast<int32_t>(text.size());
     DrawText(text + std::string(padding > 0 ? static_cast<size_t>(padding) : 0, ' '), col, row);
     if (offered != nullptr && *offered) HighlightText(text, col, row);
@@ -86,8 +120,11 @@ std::string EditText(std::string& text, int16_t maxLength, int16_t col, int16_t 
         if (hasRoom) DrawCell(GlyphCursor, cursorCol, row);
         double last = PlatformClock();
         std::string key;
+        MouseEvent event;
         while (key.empty()) {
-            key = PollKey();
+            WakeAt(last + CursorPeriod + 0.001);
+            key = mouse ? PollInput(event) : PollKey();
+            if (mouse && key.empty() && EndsWait(event)) break;
             if (key.empty() && PlatformClock() - last > CursorPeriod) {
                 if (hasRoom) DrawCell(shown ? ' ' : GlyphCursor, cursorCol, row);
                 shown = !shown;
@@ -95,6 +132,12 @@ std::string EditText(std::string& text, int16_t maxLength, int16_t col, int16_t 
             }
         }
         if (hasRoom) DrawCell(' ', cursorCol, row);
+        if (key.empty()) {
+            // A click or the wheel ends the input like a key the field does not take.
+            if (offered != nullptr && *offered) DrawText(text, col, row);
+            *mouse = event;
+            return key;
+        }
 
         unsigned char first = static_cast<unsigned char>(key[0]);
         const bool backspace = key.size() == 1 && first == kCharBackspace;

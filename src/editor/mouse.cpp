@@ -1,0 +1,158 @@
+// The mouse in the editor: pointing at cells, painting strokes, scrolling with the wheel, and
+// choosing the current tile in the strip and the quick slots.
+#include "editor/mouse.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "editor/editor.h"
+#include "editor/fill.h"
+#include "editor/preview.h"
+#include "editor/view.h"
+#include "level/history.h"
+#include "level/level.h"
+#include "screen/images.h"
+#include "screen/screen.h"
+#include "ui/keys.h"
+#include "ui/recovery.h"
+
+// The tile strip under the view: position i (-7..7) shows tile CurrentTile + i at pixel
+// (124 + 17i, 166), 16 pixels wide with a pixel between positions, framed from row 165.
+constexpr int StripLeft = 124, StripPitch = 17, StripReach = 7;
+constexpr int StripTop = 165, StripBottom = 182;
+// Quick slot k: its letter at pixel column 32k and its tile just right of it, down to the
+// screen's last row.
+constexpr int SlotPitch = 32, SlotWidth = 25, SlotTop = 183;
+
+static int FloorDiv(int a, int b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+static int CellCol() {
+    return ViewLeft + CursorCol;
+}
+static int CellRow() {
+    return ViewTop + CursorRow;
+}
+
+static bool InView(int x, int y) {
+    return x >= 0 && x < ViewColumns * CellPixels && y >= 0 && y < ViewRows * CellPixels;
+}
+
+// One step of the cursor towards a neighbouring cell, taken as the arrow keys take it: at the
+// view's edge the view scrolls, at the level's edge the cursor stays. Returns whether the
+// cursor moved.
+static bool StepCursor(int dCol, int dRow) {
+    const int col = CellCol(), row = CellRow();
+    if (dCol < 0) MoveLeft();
+    if (dCol > 0) MoveRight();
+    if (dRow < 0) MoveUp();
+    if (dRow > 0) MoveDown();
+    return CellCol() != col || CellRow() != row;
+}
+
+// Takes the cursor cell by cell to the cell under frame pixel (x, y), along the straight way
+// there, so that a pointer that moved far between two events leaves no gap; with `paint`
+// each cell reached gets the current tile. A pointer beyond the view's edge stands for the
+// cell just beyond it: reaching that cell scrolls the view by one.
+static void FollowPointer(int x, int y, bool paint) {
+    const int col = ViewLeft + std::clamp(FloorDiv(x, CellPixels), -1, ViewColumns);
+    const int row = ViewTop + std::clamp(FloorDiv(y, CellPixels), -1, ViewRows);
+    // The way from the cursor: LineCells lists the far end first, then the cells from the
+    // near end on.
+    std::vector<LineCell> way =
+        LineCells(static_cast<int16_t>(CellCol()), static_cast<int16_t>(CellRow()),
+                  static_cast<int16_t>(col), static_cast<int16_t>(row));
+    if (way.size() < 2) return;
+    way.push_back(way.front());
+    for (size_t i = 2; i < way.size(); i++) {
+        if (!StepCursor(std::clamp(way[i].col - CellCol(), -1, 1),
+                        std::clamp(way[i].row - CellRow(), -1, 1)))
+            break;
+        if (paint)
+            PutTile(static_cast<int16_t>(CellCol()), static_cast<int16_t>(CellRow()), CurrentTile);
+    }
+}
+
+// While `button` stays down, the cursor follows the pointer (painting with `paint`), shown
+// without blinking, with the status area and a pending area's preview kept up to date. Keys
+// pressed meanwhile are dropped.
+static void FollowWhileHeld(int16_t button, bool paint) {
+    for (;;) {
+        DrawStatusArea();
+        const int16_t x = static_cast<int16_t>(CursorCol * CellPixels);
+        const int16_t y = static_cast<int16_t>(CursorRow * CellPixels);
+        DrawCursor(x, y, 1);
+        MouseEvent event;
+        std::string key;
+        while (key.empty() && event.kind == kMouseNone)
+            key = PollInput(event);
+        DrawCursor(x, y, 0);
+        if (!key.empty()) continue;
+        if (event.kind == kMouseMove || (event.kind == kMouseRelease && event.button == button)) {
+            FollowPointer(event.x, event.y, paint);
+            UpdateAreaPreview();
+        }
+        if ((event.buttons & button) == 0) return;
+    }
+}
+
+// The wheel: `notches` cells up (down when negative), or left with `sideways`, within the
+// level. The cursor keeps its cell while that stays in sight, else it stays at the edge the
+// cell left by.
+static void ScrollByWheel(int notches, bool sideways) {
+    const int lastLeft = std::max(LevelWidth - ViewColumns, 0);
+    const int lastTop = std::max(LevelHeight - ViewRows, 0);
+    const int col = CellCol(), row = CellRow();
+    int left = ViewLeft, top = ViewTop;
+    if (sideways)
+        left = std::clamp(left - notches, 0, lastLeft);
+    else
+        top = std::clamp(top - notches, 0, lastTop);
+    if (left == ViewLeft && top == ViewTop) return;
+    ViewLeft = static_cast<int16_t>(left);
+    ViewTop = static_cast<int16_t>(top);
+    CursorCol = static_cast<int16_t>(std::clamp(col - left, 0, ViewColumns - 1));
+    CursorRow = static_cast<int16_t>(std::clamp(row - top, 0, ViewRows - 1));
+    RedrawView(ViewLeft, ViewTop, -1, -1, GridShown);
+}
+
+// A click under the view: a tile of the strip or a quick slot becomes the current tile.
+static void ChooseTileAt(int x, int y) {
+    if (y >= StripTop && y <= StripBottom) {
+        const int i = FloorDiv(x - StripLeft, StripPitch);
+        const int tile = CurrentTile + i;
+        if (i >= -StripReach && i <= StripReach && tile >= 0 && tile < TileCount)
+            CurrentTile = static_cast<int16_t>(tile);
+    } else if (y >= SlotTop && y < ScreenHeight && x >= 0) {
+        const int slot = x / SlotPitch;
+        if (slot < 3 && x % SlotPitch < SlotWidth) CurrentTile = TileSlots[slot];
+    }
+}
+
+void EditorMouse(const MouseEvent& event) {
+    if (event.kind == kMouseWheel) {
+        ScrollByWheel(event.wheel, event.shift != 0);
+        return;
+    }
+    if (event.kind != kMousePress) return;
+    if (!InView(event.x, event.y)) {
+        if (event.button == kMouseLeft) ChooseTileAt(event.x, event.y);
+        return;
+    }
+    CursorCol = static_cast<int16_t>(event.x / CellPixels);
+    CursorRow = static_cast<int16_t>(event.y / CellPixels);
+    if (event.button != kMouseLeft || AreaMode != 0) {
+        // Pointing only: the cursor, and a pending area's second corner, follow the pointer.
+        UpdateAreaPreview();
+        FollowWhileHeld(event.button, false);
+        return;
+    }
+    // A stroke is one command: its cells are one step of the history, given at the cell
+    // where the button went down.
+    HistoryBeginStep(static_cast<int16_t>(CellCol()), static_cast<int16_t>(CellRow()));
+    PutTile(static_cast<int16_t>(CellCol()), static_cast<int16_t>(CellRow()), CurrentTile);
+    FollowWhileHeld(kMouseLeft, true);
+    if (HistoryEndStep() == 1) NoteLevelChange();
+}
