@@ -6,6 +6,7 @@
 #include <string>
 
 #include "backend/replay.h"
+#include "editor/startup.h"
 #include "screen/screen.h"
 #include "screen/text.h"
 #include "ui/widgets.h"
@@ -27,6 +28,8 @@ char Cell(int col, int row) {
 class WidgetsTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        // No font: whatever an earlier test in this process loaded is gone.
+        ResetProgramState();
         ScreenText.assign(1000, '.');
         ReplaySetEndHandler(EndScript);
     }
