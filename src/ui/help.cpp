@@ -214,13 +214,14 @@ static const char* const MousePage[] = {
     "and down, with Shift left and right.",
     "A click on a strip tile or on slot",
     "Z, X or C makes it the current tile.",
-    "",
     "Pickers: a click takes a tile or a",
     "sprite; the wheel scrolls the tiles.",
     "Menus: a click chooses.",
     "File browser: a click highlights, a",
     "click on the highlighted entry opens",
-    "it; the wheel scrolls.",
+    "it; the wheel scrolls. A click",
+    "outside a picker or the browser",
+    "leaves it, as Esc does.",
     nullptr,
 };
 // clang-format on
