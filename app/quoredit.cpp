@@ -5,9 +5,9 @@
 #include <cstring>
 #include <string>
 
+#include "backend/sdl_backend.h"
 #include "editor/startup.h"
 #include "platform/dos_host.h"
-#include "backend/sdl_backend.h"
 #include "screen/datafile.h"
 
 // An installation puts the data file in share/quoredit/ beside the bin/ that holds the

@@ -1,10 +1,10 @@
 // quoredit-replay SCRIPT: the editor with its keys read from a script and no window.
 #include <cstdio>
 
+#include "backend/replay.h"
 #include "editor/startup.h"
 #include "platform/dos_host.h"
 #include "platform/stop_signals.h"
-#include "backend/replay.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -5,9 +5,9 @@
 
 #include <cstring>
 
+#include "backend/sdl_backend.h"
 #include "compare.h"
 #include "platform/platform.h"
-#include "backend/sdl_backend.h"
 #include "screen/screen.h"
 
 namespace {

@@ -105,7 +105,9 @@ void BM_MemcpyTileRows(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpyTileRows);
 
-void BM_MemcpyFrame(benchmark::State& state) { MemcpyIntoFrame(state, sizeof ScreenPixels); }
+void BM_MemcpyFrame(benchmark::State& state) {
+    MemcpyIntoFrame(state, sizeof ScreenPixels);
+}
 BENCHMARK(BM_MemcpyFrame);
 
 GOAL_RATIO("BM_BlitBlock16", "BM_MemcpyTileRows", 2, "BlitBlock of a tile / memcpy of its rows");

@@ -76,10 +76,14 @@ void BM_ScrollOneCell(benchmark::State& state) {
 }
 BENCHMARK(BM_ScrollOneCell);
 
-void BM_MemcpyViewArea(benchmark::State& state) { MemcpyIntoFrame(state, ScreenWidth * 160); }
+void BM_MemcpyViewArea(benchmark::State& state) {
+    MemcpyIntoFrame(state, ScreenWidth * 160);
+}
 BENCHMARK(BM_MemcpyViewArea);
 
-void BM_MemcpyFrame(benchmark::State& state) { MemcpyIntoFrame(state, sizeof ScreenPixels); }
+void BM_MemcpyFrame(benchmark::State& state) {
+    MemcpyIntoFrame(state, sizeof ScreenPixels);
+}
 BENCHMARK(BM_MemcpyFrame);
 
 GOAL_RATIO("BM_RedrawView", "BM_MemcpyViewArea", 10, "full RedrawView / memcpy of the view");

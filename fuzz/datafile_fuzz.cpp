@@ -2,12 +2,12 @@
 // screen reader must stay inside their tables, and whatever they loaded must draw safely.
 #include <cstdint>
 
-#include "ui/tileset.h"
 #include "fuzz_dir.h"
 #include "screen/datafile.h"
 #include "screen/images.h"
 #include "screen/screen.h"
 #include "screen/text.h"
+#include "ui/tileset.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     WriteFuzzFile("quoredit.dat", data, size);

@@ -13,11 +13,11 @@
 #include <unistd.h>
 #include <vector>
 
-#include "ui/tileset.h"
 #include "platform/dos_host.h"
 #include "screen/datafile.h"
 #include "screen/images.h"
 #include "screen/text.h"
+#include "ui/tileset.h"
 
 namespace fs = std::filesystem;
 

@@ -15,12 +15,12 @@
 #include <unistd.h>
 #include <vector>
 
-#include "ui/tileset.h"
-#include "ui/widgets.h"
 #include "platform/dos_host.h"
 #include "screen/datafile.h"
 #include "screen/images.h"
 #include "screen/text.h"
+#include "ui/tileset.h"
+#include "ui/widgets.h"
 
 namespace fs = std::filesystem;
 

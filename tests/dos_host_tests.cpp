@@ -187,7 +187,7 @@ TEST_F(DosHostTest, SearchesFollowDosWildcardsAndAttributeMasks) {
     tree.File("a/README");
     tree.File("a/.hidden.zt1");
     tree.File("a/" + std::string(94, 'x') + ".zt1"); // does not fit the search buffer
-    tree.File("a/twelve12.zt1");          // exactly twelve characters: fits
+    tree.File("a/twelve12.zt1");                     // exactly twelve characters: fits
     ASSERT_EQ(mkfifo(tree.Path("a/pipe.zt1").c_str(), 0644), 0);
     ASSERT_EQ(symlink(tree.Path("a/notes.txt").c_str(), tree.Path("a/link.txt").c_str()), 0);
     ASSERT_EQ(symlink("/nonexistent/x", tree.Path("a/broken.txt").c_str()), 0);

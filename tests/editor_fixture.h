@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "backend/replay.h"
 #include "editor/editor.h"
 #include "editor/startup.h"
 #include "editor/view.h"
 #include "level/level.h"
-#include "backend/replay.h"
 #include "screen/datafile.h"
 #include "screen/images.h"
 #include "screen/screen.h"

@@ -21,8 +21,8 @@ TEST_F(EditorTest, CursorMovesAndScrollsAtEveryEdge) {
         int endViewLeft, endViewTop, endCol, endRow;
     };
     const Case cases[] = {
-        {"left and up stop at the corner", 30, 20, 0, 0, 0, 0, Key("Left", 2) + Key("Up", 2), 0,
-         0, 0, 0},
+        {"left and up stop at the corner", 30, 20, 0, 0, 0, 0, Key("Left", 2) + Key("Up", 2), 0, 0,
+         0, 0},
         {"right scrolls to the last column", 30, 20, 0, 0, 0, 0, Key("Right", 31), 10, 0, 19, 0},
         {"down scrolls to the last row", 30, 20, 0, 0, 0, 0, Key("Down", 22), 0, 10, 0, 9},
         {"left scrolls back", 30, 20, 10, 10, 2, 5, Key("Left", 5), 7, 10, 0, 5},

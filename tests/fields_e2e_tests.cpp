@@ -15,8 +15,7 @@ std::string Trimmed(std::string text) {
 }
 
 uint16_t Word(const std::string& bytes, size_t at) {
-    return bytes.size() >= at + 2 ? uint16_t(uint8_t(bytes[at]) | uint8_t(bytes[at + 1]) << 8)
-                                  : 0;
+    return bytes.size() >= at + 2 ? uint16_t(uint8_t(bytes[at]) | uint8_t(bytes[at + 1]) << 8) : 0;
 }
 
 class FieldsTest : public E2eTest {
@@ -50,8 +49,8 @@ TEST_F(FieldsTest, SizeFieldsTakeANewValue) {
         SCOPED_TRACE(c.name);
         fs::remove(dir / "size.zt1");
         RunResult r = RunMapped(Key("Enter") + Text("dialog.txt") + c.width + Key("Enter") +
-                                c.height + Key("Enter") + Key("Esc") + MenuItem(3) +
-                                Type("size") + Key("Enter") + Key("Space"));
+                                c.height + Key("Enter") + Key("Esc") + MenuItem(3) + Type("size") +
+                                Key("Enter") + Key("Space"));
         ASSERT_EQ(r.status, 0) << r.err;
         const std::string file = FileOf("size.zt1");
         EXPECT_EQ(Word(file, 4), c.w);
@@ -73,9 +72,9 @@ TEST_F(FieldsTest, SizeFieldsShowTheirRange) {
 // the offered "..\" saves in the directory shown; the field is labelled for saving. Open
 // Level: a first Backspace edits a highlighted name.
 TEST_F(FieldsTest, BrowserFieldTakesANewName) {
-    RunResult r = RunMapped(Key("Enter", 3) + Key("Esc") + MenuItem(3) + Key("Enter") +
-                            Key("Home") + Text("save.txt") + Type("mine") + Key("Enter") +
-                            Key("Space"));
+    RunResult r =
+        RunMapped(Key("Enter", 3) + Key("Esc") + MenuItem(3) + Key("Enter") + Key("Home") +
+                  Text("save.txt") + Type("mine") + Key("Enter") + Key("Space"));
     ASSERT_EQ(r.status, 0) << r.err;
     Dump save = DumpOf("save.txt");
     EXPECT_EQ(save.at(5, 23, 13), "SAVE FILE:..\\");
@@ -85,9 +84,9 @@ TEST_F(FieldsTest, BrowserFieldTakesANewName) {
     // The list holds "..", mine and mine2; Right highlights mine, Backspace makes it "min",
     // "e2" makes "mine2", and Save Level then writes back to the file that was opened.
     fs::copy_file(dir / "work" / "mine.zt1", dir / "work" / "mine2.zt1");
-    r = RunMapped(MenuItem(1) + Key("Enter") + Text("open.txt") + Key("Home") + Key("Right") + Key("Backspace") +
-                  Text("edited.txt") + Type("e2") + Key("Enter") + Key("Esc") + MenuItem(2) +
-                  Text("saved.txt") + Key("Space"));
+    r = RunMapped(MenuItem(1) + Key("Enter") + Text("open.txt") + Key("Home") + Key("Right") +
+                  Key("Backspace") + Text("edited.txt") + Type("e2") + Key("Enter") + Key("Esc") +
+                  MenuItem(2) + Text("saved.txt") + Key("Space"));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(DumpOf("open.txt").at(5, 23, 10), "OPEN FILE:");
     EXPECT_EQ(DumpOf("edited.txt").at(15, 23, 4), "min_");
@@ -98,9 +97,9 @@ TEST_F(FieldsTest, BrowserFieldTakesANewName) {
 // grid starts the field with that digit. The status area shows the current sprite.
 TEST_F(FieldsTest, CustomSpriteFieldTakesANewValue) {
     // The last sprite of the set, as the field shows it when Down leads there from it.
-    ASSERT_EQ(RunMapped(Key("Enter", 3) + Key("s") + Key("Up") + Key("Down") + Text("last.txt"))
-                  .status,
-              0);
+    ASSERT_EQ(
+        RunMapped(Key("Enter", 3) + Key("s") + Key("Up") + Key("Down") + Text("last.txt")).status,
+        0);
     const std::string last = Trimmed(DumpOf("last.txt").at(17, 20, 6));
     ASSERT_FALSE(last.empty());
     // Backspace on a one-digit value leaves no number, which reads as 0.

@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "backend/replay.h"
 #include "editor/editor.h"
 #include "editor/startup.h"
 #include "level/level.h"
-#include "backend/replay.h"
 #include "screen/datafile.h"
 
 namespace inprocess {

@@ -26,17 +26,17 @@ TEST(Install, AFreshPrefixGetsEverythingAndItsProgramsRun) {
     std::string command = "cmake --install '" + BuildDirectory() + "' --prefix '" + prefix +
                           "' >'" + tree.Path("log.txt") + "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    for (const char* file : {"bin/quoredit", "bin/quoredit-replay", "bin/quortool",
-                             "share/quoredit/quoredit.dat", "share/applications/quoredit.desktop",
-                             "share/icons/hicolor/scalable/apps/quoredit.svg",
-                             "share/doc/quoredit/README.md"})
+    for (const char* file :
+         {"bin/quoredit", "bin/quoredit-replay", "bin/quortool", "share/quoredit/quoredit.dat",
+          "share/applications/quoredit.desktop", "share/icons/hicolor/scalable/apps/quoredit.svg",
+          "share/doc/quoredit/README.md"})
         EXPECT_TRUE(tree.Exists(std::string("prefix/") + file)) << file;
     std::ifstream built(DATA_FILE, std::ios::binary);
     EXPECT_EQ(tree.Read("prefix/share/quoredit/quoredit.dat"),
               std::vector<uint8_t>(std::istreambuf_iterator<char>(built), {}));
     for (const char* program : {"quortool", "quoredit"}) {
-        command = "cd '" + tree.root + "' && '" + prefix + "/bin/" + program +
-                  "' --version >version.txt";
+        command =
+            "cd '" + tree.root + "' && '" + prefix + "/bin/" + program + "' --version >version.txt";
         ASSERT_EQ(std::system(command.c_str()), 0) << program;
         std::vector<uint8_t> out = tree.Read("version.txt");
         EXPECT_EQ(std::string(out.begin(), out.end()),

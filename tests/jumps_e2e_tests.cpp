@@ -21,9 +21,8 @@ Level EmptyLevel(int insideWidth, int insideHeight) {
     Level level{insideWidth + 4, insideHeight + 4, {}, {}};
     for (int r = 0; r < level.height; r++)
         for (int c = 0; c < level.width; c++)
-            level.tiles.push_back(c < 2 || r < 2 || c >= level.width - 2 || r >= level.height - 2
-                                      ? 144
-                                      : 143);
+            level.tiles.push_back(
+                c < 2 || r < 2 || c >= level.width - 2 || r >= level.height - 2 ? 144 : 143);
     level.sprites.assign(level.tiles.size(), 0);
     return level;
 }
@@ -89,8 +88,8 @@ class JumpsTest : public E2eTest {
 };
 
 // Each case opens a level, gives its keys, and then: the status area's position, the cursor's
-// view cell in a screenshot taken as the editor waits (the cursor shows for its first quarter second), and,
-// after "+" and Space, the saved level with tile 144 on exactly that cell.
+// view cell in a screenshot taken as the editor waits (the cursor shows for its first quarter
+// second), and, after "+" and Space, the saved level with tile 144 on exactly that cell.
 TEST_F(JumpsTest, LongMovesLandWhereTheyShouldAndTheViewFollowsTheLeast) {
     struct Case {
         const char* name;
@@ -156,8 +155,7 @@ TEST_F(JumpsTest, GoToMovesTheCursorToATypedPosition) {
         {"inside", Key("j") + Type("10,5") + Key("Enter"), 10, 5, "12,7"},
         {"inside, scrolled", Key("j") + Type("40,20") + Key("Enter"), 40, 20, "19,9"},
         {"blanks between", Key("j") + Type(" 3  4") + Key("Enter"), 3, 4, "5,6"},
-        {"offer edited", Key("Ctrl+Right") + Key("j") + Key("Backspace") + Type("7") +
-                             Key("Enter"),
+        {"offer edited", Key("Ctrl+Right") + Key("j") + Key("Backspace") + Type("7") + Key("Enter"),
          8, 7, "10,9"},
         {"past the far corner", Key("j") + Type("100,99") + Key("Enter"), 61, 31, "19,9"},
         {"before the first cell", Key("j") + Type("-9,-3") + Key("Enter"), -2, -2, "0,0"},

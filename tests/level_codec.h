@@ -35,8 +35,8 @@ inline void PutWord(std::vector<uint8_t>& out, uint32_t v) {
 // A level file with the given size and header numbers, and `coded` as the words from byte 20
 // on, taken as they are: for files that no save would write.
 inline std::vector<uint8_t> LevelBytes(int16_t width, int16_t height,
-                                           const std::vector<uint16_t>& coded,
-                                           uint32_t lengthField = 0, uint16_t planeSize = 0) {
+                                       const std::vector<uint16_t>& coded, uint32_t lengthField = 0,
+                                       uint16_t planeSize = 0) {
     std::vector<uint8_t> out;
     PutWord(out, lengthField & 0xFFFF);
     PutWord(out, lengthField >> 16);
@@ -68,8 +68,8 @@ inline std::vector<uint8_t> EncodeLevel(const Level& level) {
         for (uint32_t i = cells; i < padded; i++)
             coded.push_back(0);
     }
-    return LevelBytes(static_cast<int16_t>(level.width), static_cast<int16_t>(level.height),
-                          coded, 32 + 4 * padded, static_cast<uint16_t>(2 * padded));
+    return LevelBytes(static_cast<int16_t>(level.width), static_cast<int16_t>(level.height), coded,
+                      32 + 4 * padded, static_cast<uint16_t>(2 * padded));
 }
 
 // Reads a level the way the editor must: size at bytes 4 and 6 (signed), words from byte 20

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "level/level.h"
 #include "backend/replay.h"
+#include "level/level.h"
 #include "screen/datafile.h"
 #include "screen/text.h"
 

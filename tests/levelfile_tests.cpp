@@ -10,10 +10,10 @@
 
 #include "level/level.h"
 #include "level/levelfile.h"
+#include "level_codec.h"
 #include "platform/dos_host.h"
 #include "platform/platform.h"
 #include "screen/datafile.h"
-#include "level_codec.h"
 #include "temp_tree.h"
 
 using Bytes = std::vector<uint8_t>;
@@ -358,7 +358,7 @@ TEST_F(LevelFileTest, SavesThroughALinkGoToTheFileItPointsTo) {
     tree.File("real/level.zt1", {9, 9});
     struct Case {
         const char* link;
-        const char* target; // what the link holds
+        const char* target;  // what the link holds
         const char* written; // the file that must get the level, "" = none
     } cases[] = {
         {"rel.zt1", "real/level.zt1", "real/level.zt1"},
@@ -420,8 +420,8 @@ TEST_F(LevelFileTest, NamesTheBrowserCannotListAreNotSaved) {
         std::string name;
         int16_t result;
     } cases[] = {
-        {"...zt1", 0},        {".zt1", 0}, {".hidden.zt1", 0}, {longest + "b.zt1", 0},
-        {longest + ".zt1", 1}, {"ok.zt1", 1},
+        {"...zt1", 0},          {".zt1", 0},           {".hidden.zt1", 0},
+        {longest + "b.zt1", 0}, {longest + ".zt1", 1}, {"ok.zt1", 1},
     };
     for (const Case& c : cases) {
         LevelSaved = 0;

@@ -24,7 +24,7 @@ class LevelPictureTest : public EditorFixture {
 // other sizes, so many of them cross its seams. Then each view must show exactly the
 // picture's part of the level, with and without the grid and raw values.
 TEST_F(LevelPictureTest, EveryViewShowsThePicturesPart) {
-    SetTile(5, 5, -3);  // draws nothing: the background stays
+    SetTile(5, 5, -3);   // draws nothing: the background stays
     SetTile(40, 7, 610); // past the set: the colour-12 box
     const int16_t values[] = {1, 255, 300, 7, -5, -32768, 3, 8001};
     int k = 0;
@@ -51,8 +51,8 @@ TEST_F(LevelPictureTest, EveryViewShowsThePicturesPart) {
                 for (int y = 0; y < 160; y++)
                     for (int x = 0; x < 320; x++)
                         wrong += Pixel(x, y) != At(picture, bx * 320 + x, by * 160 + y);
-                EXPECT_EQ(wrong, 0) << "view " << bx << "," << by << " raw " << mode.raw
-                                    << " grid " << mode.grid;
+                EXPECT_EQ(wrong, 0)
+                    << "view " << bx << "," << by << " raw " << mode.raw << " grid " << mode.grid;
             }
         }
     }
@@ -79,8 +79,7 @@ TEST_F(LevelPictureTest, SpritesReachOverLaterCellsAndStopAtTheEdge) {
     EXPECT_EQ(At(picture, 59 * 16 + 11, 5 * 16 + 3), '0');
 
     DrawLevelPicture(picture, 0, 0, 0);
-    EXPECT_EQ(At(picture, 16 * 16 + 39, 11 * 16 + 30), TileColour(Tile(18, 12)))
-        << "no sprites";
+    EXPECT_EQ(At(picture, 16 * 16 + 39, 11 * 16 + 30), TileColour(Tile(18, 12))) << "no sprites";
 }
 
 } // namespace

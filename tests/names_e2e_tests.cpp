@@ -42,13 +42,15 @@ TEST_F(NamesTest, PickersNameWhatIsUnderTheirCursor) {
     // exit. The sprite picker opens in its field on 0, which offers the player's start; Up
     // reaches the last sprite; a digit typed in the grid names its value once the field
     // hands over a key the field does not take.
-    RunResult r = RunMapped(Key("t") + Text("t143.txt") + Key("Down", 2) + Key("Right", 7) +
-                            Text("t176.txt") + Key("Esc") + Key("s") + Text("s0.txt") +
-                            Key("Up") + Text("s12.txt") + Type("5") + Key("Left") +
-                            Text("s5.txt") + Key("Esc"));
+    RunResult r =
+        RunMapped(Key("t") + Text("t143.txt") + Key("Down", 2) + Key("Right", 7) +
+                  Text("t176.txt") + Key("Esc") + Key("s") + Text("s0.txt") + Key("Up") +
+                  Text("s12.txt") + Type("5") + Key("Left") + Text("s5.txt") + Key("Esc"));
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(TileLine("t143.txt"), "\x09" "143  empty");
-    EXPECT_EQ(TileLine("t176.txt"), "\x09" "176  exit");
+    EXPECT_EQ(TileLine("t143.txt"), "\x09"
+                                    "143  empty");
+    EXPECT_EQ(TileLine("t176.txt"), "\x09"
+                                    "176  exit");
     EXPECT_EQ(SpriteLine("s0.txt"), Padded("255 = player start", 20));
     EXPECT_EQ(SpriteLine("s12.txt"), Padded("fireball", 20));
     EXPECT_EQ(SpriteLine("s5.txt"), Padded("skeleton", 20));
@@ -75,8 +77,10 @@ TEST_F(NamesTest, NamesTravelWithTheDataFile) {
     RunResult r = RunMapped(Key("t") + Text("t143.txt") + Key("Down", 2) + Key("Right", 7) +
                             Text("t176.txt") + Key("Esc"));
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(TileLine("t143.txt"), "\x09" "143");
-    EXPECT_EQ(TileLine("t176.txt"), "\x09" "176  way out");
+    EXPECT_EQ(TileLine("t143.txt"), "\x09"
+                                    "143");
+    EXPECT_EQ(TileLine("t176.txt"), "\x09"
+                                    "176  way out");
 }
 
 } // namespace

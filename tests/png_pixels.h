@@ -15,8 +15,9 @@ struct RgbaPicture {
     std::vector<uint8_t> rgba; // 4 bytes a pixel, row by row
     bool ok() const { return width > 0 && height > 0; }
     uint32_t At(int x, int y) const {
-        const uint8_t* p = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) +
-                                  static_cast<size_t>(x)) * 4];
+        const uint8_t* p =
+            &rgba[(static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) *
+                  4];
         return static_cast<uint32_t>(p[0]) << 24 | static_cast<uint32_t>(p[1]) << 16 |
                static_cast<uint32_t>(p[2]) << 8 | p[3];
     }
@@ -39,7 +40,9 @@ inline RgbaPicture ReadRgba(const std::string& path) {
 // Palette index `index` of the current palette as the PNGs show it: 6-bit components scaled
 // to 8 bits, rounded, fully opaque.
 inline uint32_t PaletteRgba(uint8_t index) {
-    auto scale = [](uint8_t v) { return static_cast<uint32_t>((std::min<int>(v, 63) * 255 + 31) / 63); };
+    auto scale = [](uint8_t v) {
+        return static_cast<uint32_t>((std::min<int>(v, 63) * 255 + 31) / 63);
+    };
     return scale(Palette[index][0]) << 24 | scale(Palette[index][1]) << 16 |
            scale(Palette[index][2]) << 8 | 0xFF;
 }

@@ -37,8 +37,7 @@ inline bool ReadIndexed(const std::string& path, Indexed& picture) {
     image.format = PNG_FORMAT_RGB_COLORMAP;
     picture.pixels.assign(PNG_IMAGE_SIZE(image), 0);
     picture.colourMap.assign(PNG_IMAGE_COLORMAP_SIZE(image), 0);
-    if (!png_image_finish_read(&image, nullptr, picture.pixels.data(), 0,
-                               picture.colourMap.data()))
+    if (!png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, picture.colourMap.data()))
         return false;
     picture.colourMap.resize(size_t(image.colormap_entries) * 3);
     picture.width = int(image.width);

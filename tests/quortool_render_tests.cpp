@@ -27,8 +27,8 @@ class RenderTest : public ::testing::Test {
     TempTree tree;
 
     RunResult Run(const std::string& args) {
-        std::string command = std::string("cd '") + tree.root + "' && '" QUORTOOL "' " + args +
-                              " >out.txt 2>err.txt";
+        std::string command =
+            std::string("cd '") + tree.root + "' && '" QUORTOOL "' " + args + " >out.txt 2>err.txt";
         int raw = std::system(command.c_str());
         std::vector<uint8_t> err = tree.Read("err.txt");
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, std::string(err.begin(), err.end())};
@@ -42,16 +42,21 @@ class RenderTest : public ::testing::Test {
         for (int r = 0; r < h; r++) {
             nlohmann::json t = nlohmann::json::array(), s = nlohmann::json::array();
             for (int c = 0; c < w; c++) {
-                t.push_back(r == 0 || c == 0 ? 144 : r == 3 && c == 3 ? -1 : r == 3 && c == 4 ? 600
-                                                                     : (c * 5 + r * 3) % 330);
-                s.push_back(r == 5 ? (c % 4 == 0 ? c / 4 : 0)
-                            : r == 7 && c == 2 ? 255 : r == 7 && c == 9 ? -12
-                            : r == h - 1 && c == 6 ? 2 : 0);
+                t.push_back(r == 0 || c == 0   ? 144
+                            : r == 3 && c == 3 ? -1
+                            : r == 3 && c == 4 ? 600
+                                               : (c * 5 + r * 3) % 330);
+                s.push_back(r == 5                 ? (c % 4 == 0 ? c / 4 : 0)
+                            : r == 7 && c == 2     ? 255
+                            : r == 7 && c == 9     ? -12
+                            : r == h - 1 && c == 6 ? 2
+                                                   : 0);
             }
             tiles.push_back(t);
             sprites.push_back(s);
         }
-        nlohmann::json level = {{"width", w}, {"height", h}, {"tiles", tiles}, {"sprites", sprites}};
+        nlohmann::json level = {
+            {"width", w}, {"height", h}, {"tiles", tiles}, {"sprites", sprites}};
         tree.Text("level.json", level.dump());
         ASSERT_EQ(Run("build level.json " + name).status, 0);
     }

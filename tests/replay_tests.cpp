@@ -16,10 +16,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/dos_host.h"
-#include "platform/platform.h"
 #include "backend/replay.h"
 #include "backend/replay_script.h"
+#include "platform/dos_host.h"
+#include "platform/platform.h"
 #include "screen/screen.h"
 #include "screen/text.h"
 
@@ -88,17 +88,45 @@ TEST(ReplayKeys, NamesGiveTheKeyStrings) {
         const char* name;
         std::string key;
     } cases[] = {
-        {"Up", Ext(72)},   {"Down", Ext(80)},  {"Left", Ext(75)},   {"Right", Ext(77)},
-        {"Home", Ext(71)}, {"End", Ext(79)},   {"PgUp", Ext(73)},   {"PgDn", Ext(81)},
-        {"Ins", Ext(82)},  {"Del", Ext(83)},   {"F1", Ext(59)},     {"F10", Ext(68)},
-        {"Enter", "\r"},   {"Esc", "\x1b"},    {"Backspace", "\b"}, {"Tab", "\t"},
-        {"Space", " "},    {"Ctrl+A", "\x01"}, {"Ctrl+Z", "\x1a"},  {"ctrl+s", "\x13"},
-        {"a", "a"},        {"A", "A"},         {"#", "#"},          {"~", "~"},
-        {"F11", ""},       {"Ctrl+1", ""},     {"Up1", ""},         {"ab", ""},
-        {"", ""},          {"\x7f", ""},       {"\xc3", ""},
-        {"Ctrl+Left", Ext(115)}, {"Ctrl+Right", Ext(116)}, {"Ctrl+Up", Ext(141)},
-        {"Ctrl+Down", Ext(145)}, {"ctrl+home", Ext(119)},  {"Ctrl+End", Ext(117)},
-        {"Ctrl+PgUp", ""},       {"Ctrl+F1", ""},
+        {"Up", Ext(72)},
+        {"Down", Ext(80)},
+        {"Left", Ext(75)},
+        {"Right", Ext(77)},
+        {"Home", Ext(71)},
+        {"End", Ext(79)},
+        {"PgUp", Ext(73)},
+        {"PgDn", Ext(81)},
+        {"Ins", Ext(82)},
+        {"Del", Ext(83)},
+        {"F1", Ext(59)},
+        {"F10", Ext(68)},
+        {"Enter", "\r"},
+        {"Esc", "\x1b"},
+        {"Backspace", "\b"},
+        {"Tab", "\t"},
+        {"Space", " "},
+        {"Ctrl+A", "\x01"},
+        {"Ctrl+Z", "\x1a"},
+        {"ctrl+s", "\x13"},
+        {"a", "a"},
+        {"A", "A"},
+        {"#", "#"},
+        {"~", "~"},
+        {"F11", ""},
+        {"Ctrl+1", ""},
+        {"Up1", ""},
+        {"ab", ""},
+        {"", ""},
+        {"\x7f", ""},
+        {"\xc3", ""},
+        {"Ctrl+Left", Ext(115)},
+        {"Ctrl+Right", Ext(116)},
+        {"Ctrl+Up", Ext(141)},
+        {"Ctrl+Down", Ext(145)},
+        {"ctrl+home", Ext(119)},
+        {"Ctrl+End", Ext(117)},
+        {"Ctrl+PgUp", ""},
+        {"Ctrl+F1", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReplayKeyString(c.name), c.key) << c.name;

@@ -47,9 +47,9 @@ TEST_F(SaveTest, TheEditorWorksInTheDirectoryItWasStartedIn) {
         deep += "/a_rather_long_directory_name";
     struct Case {
         const char* what;
-        std::string start;   // where the editor starts
-        std::string decoy;   // another directory with the same DOS form, or ""
-        const char* header;  // how the browser's header line ends
+        std::string start;  // where the editor starts
+        std::string decoy;  // another directory with the same DOS form, or ""
+        const char* header; // how the browser's header line ends
     } cases[] = {
         {"case", "case/levels", "case/LEVELS", "\\CASE\\LEVELS"},
         {"backslash", "dir\\back", "dir/back", "\\DIR\\BACK"},
@@ -125,8 +125,8 @@ class QuortoolPathTest : public E2eTest {
                 row += (c ? "," : "") + std::to_string(tile);
             rows += (r ? ",[" : "[") + row + "]";
         }
-        WriteAll(dir / name, "{\"width\":24,\"height\":17,\"tiles\":[" + rows +
-                                 "],\"sprites\":[" + rows + "]}");
+        WriteAll(dir / name, "{\"width\":24,\"height\":17,\"tiles\":[" + rows + "],\"sprites\":[" +
+                                 rows + "]}");
     }
 };
 
@@ -146,9 +146,8 @@ TEST_F(QuortoolPathTest, DotDotAfterALinkIsResolvedAsTheShellDoes) {
 // names a directory.
 TEST_F(QuortoolPathTest, BuildRefusesNamesTheEditorCannotList) {
     LevelJson("level.json", 7);
-    for (const std::string& target :
-         {std::string("...zt1"), std::string(".hidden.zt1"), std::string(98, 'n'),
-          std::string("newdir/")}) {
+    for (const std::string& target : {std::string("...zt1"), std::string(".hidden.zt1"),
+                                      std::string(98, 'n'), std::string("newdir/")}) {
         SCOPED_TRACE(target.substr(0, 12));
         RunResult r = Tool("build level.json '" + target + "'");
         EXPECT_EQ(r.status, 2);
@@ -177,8 +176,8 @@ TEST_F(QuortoolPathTest, SavesAtTheSameMomentNeverMeet) {
         pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
-            std::string cmd = "cd '" + dir.string() + "' && for i in $(seq 40); do '" +
-                              QUORTOOL + "' build " + json + " level.zt1 || exit 1; done";
+            std::string cmd = "cd '" + dir.string() + "' && for i in $(seq 40); do '" + QUORTOOL +
+                              "' build " + json + " level.zt1 || exit 1; done";
             _exit(std::system(cmd.c_str()) == 0 ? 0 : 1);
         }
         writers.push_back(pid);

@@ -113,7 +113,9 @@ class TiledTest : public ::testing::Test {
               }));
     }
 
-    bool SameFile(const std::string& a, const std::string& b) { return tree.Read(a) == tree.Read(b); }
+    bool SameFile(const std::string& a, const std::string& b) {
+        return tree.Read(a) == tree.Read(b);
+    }
 
     // Pixels that differ between quortool render's picture and Tiled's; Tiled leaves cells
     // where nothing is drawn see-through, where render has its black background.
@@ -268,7 +270,10 @@ TEST_F(TiledTest, MapsThatCannotBeALevelAreRefused) {
          "32760"},
         {"flipped tile", [](Json& m) { m["layers"][0]["data"][5] = 0x80000000u + 144; }, "flipped"},
         {"flipped sprite",
-         [](Json& m) { m["layers"][1]["objects"][0]["gid"] = 0x40000000u + m["layers"][1]["objects"][0]["gid"].get<uint32_t>(); },
+         [](Json& m) {
+             m["layers"][1]["objects"][0]["gid"] =
+                 0x40000000u + m["layers"][1]["objects"][0]["gid"].get<uint32_t>();
+         },
          "flipped"},
         {"empty cell", [](Json& m) { m["layers"][0]["data"][7] = 0; }, "empty"},
         {"gid of no tile", [](Json& m) { m["layers"][0]["data"][7] = 99999; }, "99999"},
@@ -284,8 +289,7 @@ TEST_F(TiledTest, MapsThatCannotBeALevelAreRefused) {
          [](Json& m) { m["layers"][1]["objects"].push_back(m["layers"][1]["objects"][0]); },
          "two sprite"},
         {"value too large",
-         [](Json& m) { m["layers"][1]["objects"][0]["properties"][0]["value"] = 70000; },
-         "70000"},
+         [](Json& m) { m["layers"][1]["objects"][0]["properties"][0]["value"] = 70000; }, "70000"},
     };
     for (const Case& k : cases) {
         Json map = good;

@@ -23,7 +23,7 @@ TEST_F(TileNamesTest, NamesAreReadPerTileSet) {
              "sprite 0 255 player start\n"
              "sprite 2 3   yeti  \n"
              "tile 0 20 a name much longer than twenty\n"
-             "tile 0 30\n"           // no name
+             "tile 0 30\n" // no name
              "tile 3 40 no such set\n"
              "tile 0 x exit\n"
              "tile 0 50-49 backwards\n"

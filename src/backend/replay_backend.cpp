@@ -10,10 +10,10 @@
 #include <system_error>
 #include <vector>
 
+#include "backend/replay_script.h"
 #include "platform/dos_host.h"
 #include "platform/platform.h"
 #include "platform/png.h"
-#include "backend/replay_script.h"
 #include "platform/textscreen.h"
 #include "screen/screen.h"
 #include "screen/text.h"

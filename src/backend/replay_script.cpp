@@ -9,7 +9,6 @@
 
 #include "platform/keycodes.h"
 
-
 namespace fs = std::filesystem;
 
 struct NamedKey {
@@ -19,15 +18,31 @@ struct NamedKey {
 };
 
 static const NamedKey NamedKeys[] = {
-    {"Up", true, kScanUp},          {"Down", true, kScanDown},   {"Left", true, kScanLeft},
-    {"Right", true, kScanRight},    {"Home", true, kScanHome},   {"End", true, kScanEnd},
-    {"PgUp", true, kScanPgUp},      {"PgDn", true, kScanPgDn},   {"Ins", true, kScanIns},
-    {"Del", true, kScanDel},        {"F1", true, kScanF1},       {"F2", true, kScanF2},
-    {"F3", true, kScanF3},          {"F4", true, kScanF4},       {"F5", true, kScanF5},
-    {"F6", true, kScanF6},          {"F7", true, kScanF7},       {"F8", true, kScanF8},
-    {"F9", true, kScanF9},          {"F10", true, kScanF10},     {"Enter", false, kCharEnter},
-    {"Esc", false, kCharEsc},       {"Backspace", false, kCharBackspace},
-    {"Tab", false, kCharTab},       {"Space", false, ' '},
+    {"Up", true, kScanUp},
+    {"Down", true, kScanDown},
+    {"Left", true, kScanLeft},
+    {"Right", true, kScanRight},
+    {"Home", true, kScanHome},
+    {"End", true, kScanEnd},
+    {"PgUp", true, kScanPgUp},
+    {"PgDn", true, kScanPgDn},
+    {"Ins", true, kScanIns},
+    {"Del", true, kScanDel},
+    {"F1", true, kScanF1},
+    {"F2", true, kScanF2},
+    {"F3", true, kScanF3},
+    {"F4", true, kScanF4},
+    {"F5", true, kScanF5},
+    {"F6", true, kScanF6},
+    {"F7", true, kScanF7},
+    {"F8", true, kScanF8},
+    {"F9", true, kScanF9},
+    {"F10", true, kScanF10},
+    {"Enter", false, kCharEnter},
+    {"Esc", false, kCharEsc},
+    {"Backspace", false, kCharBackspace},
+    {"Tab", false, kCharTab},
+    {"Space", false, ' '},
     {"Ctrl+Left", true, static_cast<char>(kScanCtrlLeft)},
     {"Ctrl+Right", true, static_cast<char>(kScanCtrlRight)},
     {"Ctrl+Up", true, static_cast<char>(kScanCtrlUp)},

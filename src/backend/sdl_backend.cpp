@@ -14,11 +14,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "backend/sdl_frame.h"
+#include "backend/sdl_keys.h"
 #include "platform/platform.h"
 #include "platform/png.h"
 #include "platform/stop_signals.h"
-#include "backend/sdl_frame.h"
-#include "backend/sdl_keys.h"
 #include "platform/textscreen.h"
 #include "screen/screen.h"
 
@@ -45,9 +45,9 @@ static bool JustFetched = false;
 static uint8_t ShownPixels[ScreenWidth * ScreenHeight];
 static uint8_t ShownPalette[256][3];
 static bool CloseRequested = false; // the user closed the window; the system has not asked yet
-static bool MustRepaint = true;    // the whole window needs painting, whatever the frame holds
-static uint64_t LastShown = 0;     // performance counter when the window was last painted
-static uint64_t FrameInterval = 0; // performance counter ticks of one display refresh
+static bool MustRepaint = true;     // the whole window needs painting, whatever the frame holds
+static uint64_t LastShown = 0;      // performance counter when the window was last painted
+static uint64_t FrameInterval = 0;  // performance counter ticks of one display refresh
 
 static void CloseWindow() {
     if (Window) SDL_DestroyWindow(Window);

@@ -43,39 +43,28 @@ std::string SdlKeyString(SDL_Keycode sym, uint16_t mod) {
         bool extended;
     };
     static const Named Keys[] = {
-        {SDLK_RETURN, kCharEnter, false},
-        {SDLK_KP_ENTER, kCharEnter, false},
-        {SDLK_ESCAPE, kCharEsc, false},
-        {SDLK_BACKSPACE, kCharBackspace, false},
-        {SDLK_TAB, kCharTab, false},
-        {SDLK_UP, kScanUp, true},
-        {SDLK_DOWN, kScanDown, true},
-        {SDLK_LEFT, kScanLeft, true},
-        {SDLK_RIGHT, kScanRight, true},
-        {SDLK_HOME, kScanHome, true},
-        {SDLK_END, kScanEnd, true},
-        {SDLK_PAGEUP, kScanPgUp, true},
-        {SDLK_PAGEDOWN, kScanPgDn, true},
-        {SDLK_INSERT, kScanIns, true},
-        {SDLK_DELETE, kScanDel, true},
-        {SDLK_F1, kScanF1, true},
-        {SDLK_F2, kScanF2, true},
-        {SDLK_F3, kScanF3, true},
-        {SDLK_F4, kScanF4, true},
-        {SDLK_F5, kScanF5, true},
-        {SDLK_F6, kScanF6, true},
-        {SDLK_F7, kScanF7, true},
-        {SDLK_F8, kScanF8, true},
-        {SDLK_F9, kScanF9, true},
+        {SDLK_RETURN, kCharEnter, false}, {SDLK_KP_ENTER, kCharEnter, false},
+        {SDLK_ESCAPE, kCharEsc, false},   {SDLK_BACKSPACE, kCharBackspace, false},
+        {SDLK_TAB, kCharTab, false},      {SDLK_UP, kScanUp, true},
+        {SDLK_DOWN, kScanDown, true},     {SDLK_LEFT, kScanLeft, true},
+        {SDLK_RIGHT, kScanRight, true},   {SDLK_HOME, kScanHome, true},
+        {SDLK_END, kScanEnd, true},       {SDLK_PAGEUP, kScanPgUp, true},
+        {SDLK_PAGEDOWN, kScanPgDn, true}, {SDLK_INSERT, kScanIns, true},
+        {SDLK_DELETE, kScanDel, true},    {SDLK_F1, kScanF1, true},
+        {SDLK_F2, kScanF2, true},         {SDLK_F3, kScanF3, true},
+        {SDLK_F4, kScanF4, true},         {SDLK_F5, kScanF5, true},
+        {SDLK_F6, kScanF6, true},         {SDLK_F7, kScanF7, true},
+        {SDLK_F8, kScanF8, true},         {SDLK_F9, kScanF9, true},
         {SDLK_F10, kScanF10, true},
     };
     // With Num Lock off the keypad is a second set of cursor keys; with it on, its digits
     // come as text input.
     static const Named Keypad[] = {
-        {SDLK_KP_8, kScanUp, true},    {SDLK_KP_2, kScanDown, true}, {SDLK_KP_4, kScanLeft, true},
-        {SDLK_KP_6, kScanRight, true}, {SDLK_KP_7, kScanHome, true}, {SDLK_KP_1, kScanEnd, true},
-        {SDLK_KP_9, kScanPgUp, true},  {SDLK_KP_3, kScanPgDn, true}, {SDLK_KP_0, kScanIns, true},
-        {SDLK_KP_PERIOD, kScanDel, true},
+        {SDLK_KP_8, kScanUp, true},   {SDLK_KP_2, kScanDown, true},
+        {SDLK_KP_4, kScanLeft, true}, {SDLK_KP_6, kScanRight, true},
+        {SDLK_KP_7, kScanHome, true}, {SDLK_KP_1, kScanEnd, true},
+        {SDLK_KP_9, kScanPgUp, true}, {SDLK_KP_3, kScanPgDn, true},
+        {SDLK_KP_0, kScanIns, true},  {SDLK_KP_PERIOD, kScanDel, true},
     };
     for (const Named& k : Keys) {
         if (k.sym == sym)

@@ -119,7 +119,8 @@ void DrawLevelPicture(std::vector<uint8_t>& out, int16_t sprites, int16_t grid,
     const int width = std::max<int>(LevelWidth, 0) * 16;
     const int height = std::max<int>(LevelHeight, 0) * 16;
     out.assign(static_cast<size_t>(width) * static_cast<size_t>(height), background);
-    if (TilePlane.size() < CellIndex(0, LevelHeight) || SpritePlane.size() < CellIndex(0, LevelHeight))
+    if (TilePlane.size() < CellIndex(0, LevelHeight) ||
+        SpritePlane.size() < CellIndex(0, LevelHeight))
         return;
     int reachCols = 0, reachRows = 0;
     SpriteReach(reachCols, reachRows);

@@ -14,8 +14,7 @@
 // tile number, a slot no tile set has filled) keep colour `background`.
 // The drawing goes through the frame buffer a window at a time, so the screen's pixels and
 // ScreenText are left changed.
-void DrawLevelPicture(std::vector<uint8_t>& out, int16_t sprites, int16_t grid,
-                      uint8_t background);
+void DrawLevelPicture(std::vector<uint8_t>& out, int16_t sprites, int16_t grid, uint8_t background);
 
 // One cell of the sprite layer, whose top-left pixel is (x, y), with sprite value `value`:
 // the raw-value box when RawSpriteMode is on, else the picture (at most `rows` rows of it; -1

@@ -27,7 +27,7 @@ void ChangeDrive(std::string& path) {
 
 std::string FindFile(const std::string& pattern, int16_t attr) {
     bool found = pattern.empty() ? DosFindNext(SearchBuffer) != 0
-                              : DosFindFirst(pattern.c_str(), attr, SearchBuffer) != 0;
+                                 : DosFindFirst(pattern.c_str(), attr, SearchBuffer) != 0;
     while (found) {
         // Only entries whose attribute is exactly the one asked for count (so a search for
         // directories skips files), and "." names (".", "..") are never reported.

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-
 void ChangeDrive(std::string& path);
 std::string FindFile(const std::string& pattern, int16_t attr);
 std::string PathFileName(const std::string& path);

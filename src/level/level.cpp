@@ -40,8 +40,8 @@ int16_t TileAt(int16_t col, int16_t row) {
 
 bool CellInLevel(int col, int row) {
     if (col < 0 || row < 0 || col >= LevelWidth || row >= LevelHeight) return false;
-    const size_t index = static_cast<size_t>(row) * static_cast<size_t>(LevelWidth) +
-                         static_cast<size_t>(col);
+    const size_t index =
+        static_cast<size_t>(row) * static_cast<size_t>(LevelWidth) + static_cast<size_t>(col);
     return index < TilePlane.size() && index < SpritePlane.size();
 }
 

@@ -19,7 +19,7 @@ extern int16_t LevelLoaded;              // 1 once the editor has started on a l
 // for a name. It says nothing about changes since the last save (the undo history's saved
 // mark does).
 extern int16_t LevelSaved;
-extern int16_t RawSpriteMode;            // 1 = sprite values shown raw
+extern int16_t RawSpriteMode; // 1 = sprite values shown raw
 // The current tile set, 0, 1 or 2: it decides the border tile of a new level, the pictures
 // the level is drawn with and the extension of its file.
 extern int16_t TilesetIndex;

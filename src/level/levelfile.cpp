@@ -19,7 +19,6 @@
 
 constexpr int32_t kReadChunk = 65536;
 
-
 // Buffered sequential reading of little-endian words from an open file.
 struct WordReader {
     int handle;
@@ -105,7 +104,8 @@ int16_t ReadUnlistedLevelFile(const std::string& path) {
     const int16_t h = static_cast<int16_t>(size[2] | size[3] << 8);
     const int32_t cells = static_cast<int32_t>(w) * h;
     // A size the model cannot hold, or that could not be saved again, is not a level.
-    if (w < 1 || h < 1 || cells > MaxLevelCells || PlatformSeekFile(handle, LevelHeaderBytes) != 1) {
+    if (w < 1 || h < 1 || cells > MaxLevelCells ||
+        PlatformSeekFile(handle, LevelHeaderBytes) != 1) {
         PlatformCloseFile(handle);
         return 0;
     }
@@ -233,7 +233,7 @@ int16_t EncodeLevel(std::vector<uint8_t>& out) {
     for (int i = 0; i < 4; i++)
         PutWord(out, 0);
     PutWord(out, static_cast<uint16_t>(2 * padded)); // plane size in bytes
-    PutWord(out, LevelRunMarker); // header words 8 to 15: eight zeros
+    PutWord(out, LevelRunMarker);                    // header words 8 to 15: eight zeros
     PutWord(out, LevelZeroHeaderWords);
     PutWord(out, 0);
     PutPlane(out, TilePlane, cells, padded);

@@ -6,10 +6,10 @@
 #include <cstdint>
 
 // Byte offsets of the header's fields.
-constexpr int32_t LevelLengthField = 0;    // 32-bit: decoded length in bytes, 32 + 4 x padded
-constexpr int32_t LevelWidthField = 4;     // 16-bit: columns, border included
-constexpr int32_t LevelHeightField = 6;    // 16-bit: rows, border included
-constexpr int32_t LevelPlanesField = 8;    // 16-bit: number of planes, 2
+constexpr int32_t LevelLengthField = 0;     // 32-bit: decoded length in bytes, 32 + 4 x padded
+constexpr int32_t LevelWidthField = 4;      // 16-bit: columns, border included
+constexpr int32_t LevelHeightField = 6;     // 16-bit: rows, border included
+constexpr int32_t LevelPlanesField = 8;     // 16-bit: number of planes, 2
 constexpr int32_t LevelPlaneSizeField = 18; // 16-bit: bytes of one padded plane
 // The plain header ends here; the coded words follow.
 constexpr int32_t LevelHeaderBytes = 20;

@@ -43,8 +43,8 @@ int PlatformOpenFile(const std::string& dosPath, int mode) {
     // O_NONBLOCK keeps a fifo slipped in after the check from blocking the open; the fstat
     // below then refuses it. A file opened for writing is never reached through a symbolic
     // link, so a link planted under a save's temporary name cannot empty the file it points at.
-    int flags = O_CLOEXEC | O_NONBLOCK |
-                (writing ? O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW : O_RDONLY);
+    int flags =
+        O_CLOEXEC | O_NONBLOCK | (writing ? O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW : O_RDONLY);
     int fd = open(host.c_str(), flags, 0666);
     if (fd < 0) return -1;
     struct stat st;
@@ -204,8 +204,7 @@ int HostSaveFile(const std::string& host, const void* data, int32_t size) {
     // The directory and name of the file really replaced; a relative path is relative to the
     // working directory.
     const size_t cut = target.rfind('/');
-    const std::string dir =
-        cut == std::string::npos ? "." : cut == 0 ? "/" : target.substr(0, cut);
+    const std::string dir = cut == std::string::npos ? "." : cut == 0 ? "/" : target.substr(0, cut);
     const std::string name = cut == std::string::npos ? target : target.substr(cut + 1);
     struct stat st;
     const bool exists = stat(target.c_str(), &st) == 0;
@@ -220,8 +219,7 @@ int HostSaveFile(const std::string& host, const void* data, int32_t size) {
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; attempt++) {
         temp = (dir == "/" ? "/" : dir + "/") + TemporaryName(name);
-        fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                  mode & 0777);
+        fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode & 0777);
         if (fd < 0 && errno != EEXIST) return 0;
     }
     if (fd < 0) return 0;

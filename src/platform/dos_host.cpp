@@ -43,7 +43,6 @@ struct KnownDirectory {
 static std::vector<KnownDirectory> Known; // oldest first; entry 0 is the start-up directory
 constexpr size_t kMaxKnown = 256;
 
-
 static bool IsSeparator(char ch) {
     return ch == '\\' || ch == '/';
 }
@@ -225,8 +224,10 @@ static std::string StartFromKnownDirectory(int drive, const std::string& rest,
     // The rest of the path after the matched text: as many names as the text held are
     // skipped (each of the text's names may itself be several parts of the typed path only
     // when a host name holds a backslash, so the count is taken from the text).
-    size_t names = static_cast<size_t>(std::count(text.begin(), text.begin() +
-                                                  static_cast<std::ptrdiff_t>(bestLength), '\\')) + 1;
+    size_t names =
+        static_cast<size_t>(std::count(
+            text.begin(), text.begin() + static_cast<std::ptrdiff_t>(bestLength), '\\')) +
+        1;
     std::vector<std::string> parts = SplitComponents(rest);
     std::string after;
     for (size_t i = names; i < parts.size(); i++)

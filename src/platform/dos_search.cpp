@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos_host.h"
 #include "platform/ascii.h"
+#include "platform/dos_host.h"
 #include "platform/dos_paths.h"
 #include "platform/platform.h"
 

@@ -19,8 +19,8 @@ void CopyScreenRect(int16_t srcX, int16_t srcY, int16_t dstX, int16_t dstY, int1
                     int16_t height);
 void BlitBlock(int16_t x, int16_t y, int16_t width, int16_t height, const uint8_t* base,
                int16_t block);
-void BlitBlockTransparent(int16_t x, int16_t y, int16_t width, int16_t height,
-                          const uint8_t* base, int16_t block);
+void BlitBlockTransparent(int16_t x, int16_t y, int16_t width, int16_t height, const uint8_t* base,
+                          int16_t block);
 
 // Primitives; coordinates lie on the screen, corners included.
 void FillBox(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t colour);

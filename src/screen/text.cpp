@@ -58,8 +58,8 @@ void DrawFrame(int16_t col, int16_t row, int16_t width, int16_t height) {
     for (int32_t r = 1; r < height - 1; r++) {
         DrawText(middle, col, static_cast<int16_t>(row + r));
     }
-    DrawText(GlyphFrameBottomLeft + std::string(inner, GlyphFrameBottom) + GlyphFrameBottomRight, col,
-             static_cast<int16_t>(row + height - 1));
+    DrawText(GlyphFrameBottomLeft + std::string(inner, GlyphFrameBottom) + GlyphFrameBottomRight,
+             col, static_cast<int16_t>(row + height - 1));
 }
 
 void RestoreScreen(const std::string& saved) {

@@ -47,8 +47,9 @@ void SetNames(const std::string& text) {
             name.pop_back();
         if (name.empty()) continue;
         if (name.size() > MaxNameLength) name.resize(MaxNameLength);
-        std::map<int32_t, std::string>* table =
-            kind == "tile" ? TileNames : kind == "sprite" ? SpriteNames : nullptr;
+        std::map<int32_t, std::string>* table = kind == "tile"     ? TileNames
+                                                : kind == "sprite" ? SpriteNames
+                                                                   : nullptr;
         if (table == nullptr) continue;
         for (int32_t n = first; n <= last; n++)
             table[set][n] = name;

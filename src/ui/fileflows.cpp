@@ -2,8 +2,8 @@
 // with unsaved changes is replaced or left.
 #include "ui/fileflows.h"
 
-#include "level/editstate.h"
 #include "filesys/filefunc.h"
+#include "level/editstate.h"
 #include "level/history.h"
 #include "level/level.h"
 #include "level/levelfile.h"

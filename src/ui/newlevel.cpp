@@ -22,7 +22,6 @@ constexpr int16_t RangeCol = 27; // just right of the field's closing bracket
 constexpr double ArrowMaximum = 180;
 constexpr int16_t BorderCells = 4; // two border cells on each side
 
-
 double FieldValue(const std::string& text) {
     // Find the longest prefix that has the form of a decimal number and let strtod convert
     // exactly that prefix, so nothing else it would accept (hexadecimal, "inf") slips in.

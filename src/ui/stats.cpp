@@ -7,10 +7,10 @@
 
 #include "level/level.h"
 #include "platform/platform.h"
-#include "ui/keys.h"
 #include "screen/datafile.h"
 #include "screen/images.h"
 #include "screen/text.h"
+#include "ui/keys.h"
 
 namespace {
 

@@ -157,7 +157,8 @@ inline std::string ParseDataFile(const std::vector<uint8_t>& in, DataContent& c)
             return "the tiles of set " + set + " run past the end of the file";
         for (int32_t i = 0; i < count; i++) {
             size_t at = p + 4 + size_t(DatTileRecordSize) * size_t(i);
-            c.tiles[s].emplace_back(in.begin() + long(at), in.begin() + long(at + DatTileRecordSize));
+            c.tiles[s].emplace_back(in.begin() + long(at),
+                                    in.begin() + long(at + DatTileRecordSize));
         }
         if (!offsetAt(size_t(DatSpriteField(s)), p))
             return "the sprite section of set " + set + " lies outside the file";
@@ -178,7 +179,8 @@ inline std::string ParseDataFile(const std::vector<uint8_t>& in, DataContent& c)
     if (!readRecord(at, c.sprite255) || !readRecord(at, c.menuPicture))
         return "the shared pictures run past the end of the file";
     if (!offsetAt(DatFontField, p)) return "the font lies outside the file";
-    if (p + 4 + size_t(DatGlyphRecordSize) * size_t(DatGlyphCount) > size) return "the font runs past the end of the file";
+    if (p + 4 + size_t(DatGlyphRecordSize) * size_t(DatGlyphCount) > size)
+        return "the font runs past the end of the file";
     for (int g = 0; g < DatGlyphCount; g++) {
         at = p + 4 + size_t(DatGlyphRecordSize) * size_t(g);
         c.glyphs.emplace_back(in.begin() + long(at), in.begin() + long(at + DatGlyphRecordSize));

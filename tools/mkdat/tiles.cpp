@@ -203,9 +203,9 @@ static std::vector<Picture> ForestTiles() {
     AddRow(s, {Flower(bg, 40, 14), Flower(bg, 56, 15), Mushroom(bg, 40, 64), Lantern(bg), Vine(bg),
                Bush(bg, 120, 2, 46), Plain(bg), Plain(bg), Plain(bg), Plain(bg), Plain(bg),
                TallGrass(bg, 120, 46), Fence(bg, 186, 114)}); // 195..207
-    AddMaterialRow(s, paleBark, 200);  // 208..220
-    AddMaterialRow(s, mossStone, 220); // 221..233
-    AddMaterialRow(s, autumn, 240);    // 234..246
+    AddMaterialRow(s, paleBark, 200);                         // 208..220
+    AddMaterialRow(s, mossStone, 220);                        // 221..233
+    AddMaterialRow(s, autumn, 240);                           // 234..246
     AddRow(s, {BackWall(darkSoil, bg, 7), BackWall(path, bg, 8), BackWall(clay, bg, 9),
                BackWall(paleBark, bg, 10), BackWall(mossStone, bg, 11), BackWall(autumn, bg, 12),
                Stars(192, 7), Stars(192, 8), Plain(Hue(8, 16)), Plain(Hue(4, 16)),
@@ -286,7 +286,7 @@ static std::vector<Picture> IceTiles() {
     Picture snowy = Plain(bg);
     FillRect(snowy, 0, 13, 16, 3, Grey(14));
     FillRect(snowy, 0, 13, 16, 1, 15);
-    const Picture scenery[6] = {SnowPile(bg), Icicles(bg),  PineTree(bg, 0),
+    const Picture scenery[6] = {SnowPile(bg),    Icicles(bg),  PineTree(bg, 0),
                                 PineTree(bg, 1), SnowPile(bg), Icicles(bg)};
     for (int j = 0; j < 6; j++) {
         Picture back = j == 1 ? snowy : backs[j];

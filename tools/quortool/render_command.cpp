@@ -29,8 +29,7 @@ static void Render() {
     if (!EncodePng(LevelWidth * 16, LevelHeight * 16, pixels.data(), Palette, nullptr, png,
                    RenderScale)) {
         ToolFail(RenderOutPath + ": a picture of " + std::to_string(LevelWidth * 16 * RenderScale) +
-                 " x " + std::to_string(LevelHeight * 16 * RenderScale) +
-                 " pixels cannot be made");
+                 " x " + std::to_string(LevelHeight * 16 * RenderScale) + " pixels cannot be made");
         return;
     }
     ToolSaveFile(RenderOutPath, png);
@@ -41,12 +40,14 @@ void RegisterRenderCommand(CLI::App& app) {
         "render", "Draw a whole level as the editor draws it, as an 8-bit indexed PNG");
     render->add_option("LEVEL", RenderLevelPath, "the level file")->required();
     render->add_option("OUT", RenderOutPath, "the PNG picture to write")->required();
-    render->add_option("--set", RenderSet,
-                       "tile set 0, 1 or 2 (default: .zt1 is 0, .zt2 is 1, .zt3 is 2, else 0)")
+    render
+        ->add_option("--set", RenderSet,
+                     "tile set 0, 1 or 2 (default: .zt1 is 0, .zt2 is 1, .zt3 is 2, else 0)")
         ->check(CLI::Range(0, 2));
     render->add_option("--data", RenderDataPath, "the data file (default: the built-in one)");
     render->add_flag("--no-sprites", RenderNoSprites, "tiles only");
-    render->add_flag("--raw", RenderRaw, "sprites as raw-value boxes, as the editor's m key shows them");
+    render->add_flag("--raw", RenderRaw,
+                     "sprites as raw-value boxes, as the editor's m key shows them");
     render->add_flag("--grid", RenderGrid, "the editor's grid over the cells");
     render->add_option("--scale", RenderScale, "each pixel as K x K pixels (1 to 8)")
         ->check(CLI::Range(1, 8));

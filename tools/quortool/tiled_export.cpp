@@ -130,8 +130,8 @@ static MapPlan PlanMap(const std::string& stem) {
     int filled = 0;
     while (filled < MaxTiles && (filled < 320 || filled < TileCount) && TileSlotFilled[filled])
         filled++;
-    plan.atlasTiles = std::max(1, (filled + TiledAtlasColumns - 1) / TiledAtlasColumns) *
-                      TiledAtlasColumns;
+    plan.atlasTiles =
+        std::max(1, (filled + TiledAtlasColumns - 1) / TiledAtlasColumns) * TiledAtlasColumns;
     plan.atlasFile = stem + "-tiles.png";
     plan.atlas.width = 16 * TiledAtlasColumns;
     plan.atlas.height = 16 * (plan.atlasTiles / TiledAtlasColumns);
@@ -181,9 +181,9 @@ static MapPlan PlanMap(const std::string& stem) {
             plan.gids[i] = 1 + static_cast<uint32_t>(t);
         else
             plan.gids[i] = plan.otherFirstGid +
-                           static_cast<uint32_t>(std::lower_bound(plan.otherTiles.begin(),
-                                                                  plan.otherTiles.end(), t) -
-                                                 plan.otherTiles.begin());
+                           static_cast<uint32_t>(
+                               std::lower_bound(plan.otherTiles.begin(), plan.otherTiles.end(), t) -
+                               plan.otherTiles.begin());
     }
     return plan;
 }

@@ -81,13 +81,20 @@ static std::vector<uint8_t> Base64(const std::string& text) {
     int count = 0;
     for (char ch : text) {
         int v;
-        if (ch >= 'A' && ch <= 'Z') v = ch - 'A';
-        else if (ch >= 'a' && ch <= 'z') v = ch - 'a' + 26;
-        else if (ch >= '0' && ch <= '9') v = ch - '0' + 52;
-        else if (ch == '+') v = 62;
-        else if (ch == '/') v = 63;
-        else if (ch == '=' || ch == ' ' || ch == '\n' || ch == '\r' || ch == '\t') continue;
-        else Refuse("the tile data is not valid base64");
+        if (ch >= 'A' && ch <= 'Z')
+            v = ch - 'A';
+        else if (ch >= 'a' && ch <= 'z')
+            v = ch - 'a' + 26;
+        else if (ch >= '0' && ch <= '9')
+            v = ch - '0' + 52;
+        else if (ch == '+')
+            v = 62;
+        else if (ch == '/')
+            v = 63;
+        else if (ch == '=' || ch == ' ' || ch == '\n' || ch == '\r' || ch == '\t')
+            continue;
+        else
+            Refuse("the tile data is not valid base64");
         bits = bits << 6 | static_cast<uint32_t>(v);
         if (++count == 4) {
             out.push_back(static_cast<uint8_t>(bits >> 16));
@@ -117,21 +124,25 @@ static std::vector<uint8_t> Inflate(const std::vector<uint8_t>& in, bool gzip, s
     const int result = inflate(&z, Z_FINISH);
     const size_t got = out.size() - z.avail_out;
     inflateEnd(&z);
-    if (result != Z_STREAM_END) Refuse(std::string("the tile data is not valid ") + (gzip ? "gzip" : "zlib") + " data of the layer's size");
+    if (result != Z_STREAM_END)
+        Refuse(std::string("the tile data is not valid ") + (gzip ? "gzip" : "zlib") +
+               " data of the layer's size");
     out.resize(got);
     return out;
 }
 
-static std::vector<uint32_t> DecodeBase64Gids(const std::string& text, const std::string& compression,
-                                              size_t cells) {
+static std::vector<uint32_t> DecodeBase64Gids(const std::string& text,
+                                              const std::string& compression, size_t cells) {
     std::vector<uint8_t> bytes = Base64(text);
     if (compression == "zlib" || compression == "gzip")
         bytes = Inflate(bytes, compression == "gzip", 4 * cells);
     else if (!compression.empty())
-        Refuse("tile data compressed with " + compression + " cannot be read (use zlib, gzip or none)");
+        Refuse("tile data compressed with " + compression +
+               " cannot be read (use zlib, gzip or none)");
     std::vector<uint32_t> gids(bytes.size() / 4);
     for (size_t i = 0; i < gids.size(); i++)
-        gids[i] = static_cast<uint32_t>(bytes[4 * i]) | static_cast<uint32_t>(bytes[4 * i + 1]) << 8 |
+        gids[i] = static_cast<uint32_t>(bytes[4 * i]) |
+                  static_cast<uint32_t>(bytes[4 * i + 1]) << 8 |
                   static_cast<uint32_t>(bytes[4 * i + 2]) << 16 |
                   static_cast<uint32_t>(bytes[4 * i + 3]) << 24;
     if (bytes.size() % 4 != 0) gids.push_back(0xFFFFFFFF); // reported as the wrong size
@@ -149,8 +160,10 @@ static std::vector<uint32_t> DecodeCsvGids(const std::string& text) {
         number.clear();
     };
     for (char ch : text) {
-        if (ch == ',') flush();
-        else if (ch != ' ' && ch != '\n' && ch != '\r' && ch != '\t') number += ch;
+        if (ch == ',')
+            flush();
+        else if (ch != ' ' && ch != '\n' && ch != '\r' && ch != '\t')
+            number += ch;
     }
     flush();
     return gids;
@@ -237,7 +250,8 @@ static void ReadTmx(const std::string& text, const std::string& path, Map& m) {
             if (encoding == "csv") {
                 m.gids = DecodeCsvGids(data.text().get());
             } else if (encoding == "base64") {
-                m.gids = DecodeBase64Gids(data.text().get(), data.attribute("compression").value(), cells);
+                m.gids = DecodeBase64Gids(data.text().get(), data.attribute("compression").value(),
+                                          cells);
             } else if (encoding.empty()) {
                 for (pugi::xml_node tile : data.children("tile"))
                     m.gids.push_back(static_cast<uint32_t>(tile.attribute("gid").as_ullong()));
@@ -287,9 +301,12 @@ static bool JsonValue(const nlohmann::json& j, int64_t& value) {
     for (const nlohmann::json& p : *it) {
         if (!p.is_object() || JsonString(p, "name") != TiledValueProperty) continue;
         auto v = p.find("value");
-        if (v != p.end() && v->is_number_integer()) value = v->get<int64_t>();
-        else if (v != p.end() && v->is_string()) value = WholeNumber(v->get<std::string>(), "property \"value\"");
-        else Refuse("property \"value\" is not a whole number");
+        if (v != p.end() && v->is_number_integer())
+            value = v->get<int64_t>();
+        else if (v != p.end() && v->is_string())
+            value = WholeNumber(v->get<std::string>(), "property \"value\"");
+        else
+            Refuse("property \"value\" is not a whole number");
         return true;
     }
     return false;
@@ -343,10 +360,12 @@ static void ReadTmj(const std::string& text, const std::string& path, Map& m) {
             auto data = layer.find("data");
             if (data == layer.end()) Refuse("layer \"tiles\" has no data");
             if (data->is_string()) {
-                m.gids = DecodeBase64Gids(data->get<std::string>(), JsonString(layer, "compression"), cells);
+                m.gids = DecodeBase64Gids(data->get<std::string>(),
+                                          JsonString(layer, "compression"), cells);
             } else if (data->is_array()) {
                 for (const nlohmann::json& g : *data) {
-                    if (!g.is_number_integer() || g.get<int64_t>() < 0 || g.get<int64_t>() > 0xFFFFFFFFll)
+                    if (!g.is_number_integer() || g.get<int64_t>() < 0 ||
+                        g.get<int64_t>() > 0xFFFFFFFFll)
                         Refuse("layer \"tiles\" holds a tile that is not a gid: " + g.dump());
                     m.gids.push_back(static_cast<uint32_t>(g.get<int64_t>()));
                 }
@@ -408,7 +427,8 @@ static int16_t TileOfGid(const Map& m, uint32_t gid, const std::string& where) {
 
 static void CheckShape(const Map& m) {
     if (m.orientation != "orthogonal")
-        Refuse("the map is " + (m.orientation.empty() ? std::string("of no orientation") : m.orientation) +
+        Refuse("the map is " +
+               (m.orientation.empty() ? std::string("of no orientation") : m.orientation) +
                "; a level is orthogonal");
     if (m.infinite) Refuse("the map is infinite; a level has a fixed size");
     if (m.tileWidth != 16 || m.tileHeight != 16)
@@ -432,8 +452,9 @@ static void MakeLevel(const Map& m) {
     std::vector<int16_t> tiles(cells + 1, 0), sprites(cells + 1, 0);
     std::vector<bool> taken(cells, false);
     for (size_t i = 0; i < cells; i++)
-        tiles[i] = TileOfGid(m, m.gids[i], "cell (" + std::to_string(i % m.width) + ", " +
-                                               std::to_string(i / m.width) + ")");
+        tiles[i] = TileOfGid(m, m.gids[i],
+                             "cell (" + std::to_string(i % m.width) + ", " +
+                                 std::to_string(i / m.width) + ")");
     for (const Object& o : m.objects) {
         const std::string what = "sprite object " + std::to_string(o.id);
         if (o.gid & FlipBits) Refuse(what + " is flipped or rotated; a level cannot hold that");
@@ -445,7 +466,8 @@ static void MakeLevel(const Map& m) {
         int64_t value = o.value;
         if (!o.hasValue) {
             const Tileset* set = o.gid != 0 ? SetOfGid(m, o.gid) : nullptr;
-            auto it = set ? set->values.find(o.gid - set->firstGid) : std::map<int64_t, int64_t>::const_iterator();
+            auto it = set ? set->values.find(o.gid - set->firstGid)
+                          : std::map<int64_t, int64_t>::const_iterator();
             if (!set || it == set->values.end())
                 Refuse(what + " has no property \"value\", nor has its tile");
             value = it->second;
@@ -467,8 +489,10 @@ static void Import() {
     try {
         const std::string text = ReadText(ImportMapPath);
         Map m;
-        if (LooksLikeJson(text)) ReadTmj(text, ImportMapPath, m);
-        else ReadTmx(text, ImportMapPath, m);
+        if (LooksLikeJson(text))
+            ReadTmj(text, ImportMapPath, m);
+        else
+            ReadTmx(text, ImportMapPath, m);
         MakeLevel(m);
     } catch (const MapError& e) {
         const bool named = e.message.compare(0, ImportMapPath.size(), ImportMapPath) == 0;
