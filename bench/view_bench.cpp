@@ -7,7 +7,9 @@
 
 #include "compare.h"
 #include "editor/editor.h"
+#include "editor/preview.h"
 #include "editor/view.h"
+#include "level/editstate.h"
 #include "level/level.h"
 #include "screen/images.h"
 #include "screen/screen.h"
@@ -54,6 +56,26 @@ void BM_RedrawView(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawView);
 
+// The view drawn again with a pending area's preview over it, as after every command while a
+// rectangle, line or block waits for its second corner: the corner outside the view, so the
+// shape crosses the whole view. mode 1 rectangle, 2 line, 3 block.
+void BM_RedrawViewWithPreview(benchmark::State& state) {
+    SetUpView();
+    ResetAreaPreview();
+    AreaMode = static_cast<int16_t>(state.range(0));
+    AreaAnchorCol = static_cast<int16_t>(ViewLeft - 5);
+    AreaAnchorRow = static_cast<int16_t>(ViewTop - 3);
+    CursorCol = 17;
+    CursorRow = 8;
+    for (auto _ : state) {
+        UpdateAreaPreview();
+        benchmark::ClobberMemory();
+    }
+    AreaMode = 0;
+    UpdateAreaPreview();
+}
+BENCHMARK(BM_RedrawViewWithPreview)->Arg(1)->Arg(2)->Arg(3);
+
 // What Right does at the view's right edge, back and forth so the view stays in the level.
 void BM_ScrollOneCell(benchmark::State& state) {
     SetUpView();
@@ -87,6 +109,13 @@ void BM_MemcpyFrame(benchmark::State& state) {
 BENCHMARK(BM_MemcpyFrame);
 
 GOAL_RATIO("BM_RedrawView", "BM_MemcpyViewArea", 10, "full RedrawView / memcpy of the view");
+// The preview itself costs no more than a full redraw: the view with it within twice the view.
+GOAL_RATIO("BM_RedrawViewWithPreview/1", "BM_RedrawView", 2,
+           "view with a rectangle's preview / full RedrawView");
+GOAL_RATIO("BM_RedrawViewWithPreview/2", "BM_RedrawView", 2,
+           "view with a line's preview / full RedrawView");
+GOAL_RATIO("BM_RedrawViewWithPreview/3", "BM_RedrawView", 2,
+           "view with a block's preview / full RedrawView");
 GOAL_RATIO("BM_ScrollOneCell", "BM_MemcpyFrame", 5, "one-cell scroll / memcpy of the frame");
 
 } // namespace

@@ -36,11 +36,6 @@ static const int ExitColumns = 80, ExitRows = 23;
 static std::string UnpackDat, UnpackDir, PackDir, PackDat, SheetDat, SheetOut;
 static int SheetSet = 0;
 
-static void Fail(const std::string& message) {
-    std::fprintf(stderr, "quortool: %s\n", message.c_str());
-    QuortoolStatus = 2;
-}
-
 // The palette the editor shows: the standard one with entry 255 set to white.
 static void EditorPalette() {
     ResetPalette();
@@ -93,7 +88,7 @@ static std::vector<uint8_t> TakeRecord(const Sheet& s, int x, int y, int w, int 
 
 static bool WriteSheet(const fs::path& path, const Sheet& s) {
     if (WriteIndexedPng(path.string(), s.width, s.height, s.pixels.data(), Palette)) return true;
-    Fail(path.string() + ": cannot be written");
+    ToolError(path.string() + ": cannot be written");
     return false;
 }
 
@@ -103,7 +98,7 @@ static bool WriteTextFile(const fs::path& path, const std::string& text) {
     out << text;
     out.close();
     if (!out.fail()) return true;
-    Fail(path.string() + ": cannot be written");
+    ToolError(path.string() + ": cannot be written");
     return false;
 }
 
@@ -135,14 +130,14 @@ static bool UnpackExitScreen(const DataContent& c, const fs::path& dir) {
 
 static void Unpack() {
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(UnpackDat, bytes)) return Fail(UnpackDat + ": cannot be read");
+    if (!ReadWholeFile(UnpackDat, bytes)) return ToolError(UnpackDat + ": cannot be read");
     DataContent c;
     std::string error = ParseDataFile(bytes, c);
-    if (!error.empty()) return Fail(UnpackDat + ": " + error);
+    if (!error.empty()) return ToolError(UnpackDat + ": " + error);
     fs::path dir = UnpackDir;
     std::error_code ec;
     fs::create_directories(dir, ec);
-    if (!fs::is_directory(dir)) return Fail(UnpackDir + ": cannot make this folder");
+    if (!fs::is_directory(dir)) return ToolError(UnpackDir + ": cannot make this folder");
     EditorPalette();
 
     std::ostringstream index;
@@ -200,15 +195,15 @@ static void Unpack() {
 
 static bool ReadSheet(const fs::path& path, Sheet& s) {
     std::string error = ReadPngAsIndices(path.string(), Palette, s.width, s.height, s.pixels);
-    if (!error.empty()) Fail(error);
+    if (!error.empty()) ToolError(error);
     return error.empty();
 }
 
 static bool ReadSheetOfSize(const fs::path& path, int width, int height, Sheet& s) {
     if (!ReadSheet(path, s)) return false;
     if (s.width == width && s.height == height) return true;
-    Fail(path.string() + ": is " + std::to_string(s.width) + " x " + std::to_string(s.height) +
-         " pixels, index.txt needs " + std::to_string(width) + " x " + std::to_string(height));
+    ToolError(path.string() + ": is " + std::to_string(s.width) + " x " + std::to_string(s.height) +
+              " pixels, index.txt needs " + std::to_string(width) + " x " + std::to_string(height));
     return false;
 }
 
@@ -226,7 +221,7 @@ struct Index {
 static bool ReadIndex(const fs::path& path, Index& index) {
     std::ifstream in(path);
     if (!in) {
-        Fail(path.string() + ": cannot be read");
+        ToolError(path.string() + ": cannot be read");
         return false;
     }
     std::string line;
@@ -244,7 +239,7 @@ static bool ReadIndex(const fs::path& path, Index& index) {
         if (what == "tiles") {
             ok = bool(words >> set >> a) && set >= 0 && set <= 2 && a >= 0;
             if (ok && a > DatMaxTiles) {
-                Fail(where + "more than 690 tiles in tile set " + std::to_string(set));
+                ToolError(where + "more than 690 tiles in tile set " + std::to_string(set));
                 return false;
             }
             if (ok) {
@@ -255,26 +250,26 @@ static bool ReadIndex(const fs::path& path, Index& index) {
             ok = bool(words >> set >> a >> b >> w >> h) && set >= 0 && set <= 2 && a >= 0 &&
                  b >= 0 && a <= 65535 && b <= 65535 && w >= 0 && h >= 0;
             if (ok && (w > 255 || h > 255)) {
-                Fail(where + "a sprite is at most 255 x 255 pixels");
+                ToolError(where + "a sprite is at most 255 x 255 pixels");
                 return false;
             }
             if (ok && w * h > DatMaxPictureArea) {
-                Fail(where + "a sprite has at most 32767 pixels");
+                ToolError(where + "a sprite has at most 32767 pixels");
                 return false;
             }
             if (ok && index.sprites[set].size() >= size_t(DatMaxSprites)) {
-                Fail(where + "more than 18 sprites in tile set " + std::to_string(set));
+                ToolError(where + "more than 18 sprites in tile set " + std::to_string(set));
                 return false;
             }
             if (ok) index.sprites[set].push_back({int(a), int(b), int(w), int(h)});
         } else if (what == "sprite255" || what == "menu") {
             ok = bool(words >> w >> h) && w >= 0 && h >= 0;
             if (ok && (w > 255 || h > 255)) {
-                Fail(where + "the " + what + " picture is at most 255 x 255 pixels");
+                ToolError(where + "the " + what + " picture is at most 255 x 255 pixels");
                 return false;
             }
             if (ok && w * h > DatMaxPictureArea) {
-                Fail(where + "the " + what + " picture has at most 32767 pixels");
+                ToolError(where + "the " + what + " picture has at most 32767 pixels");
                 return false;
             }
             if (ok) {
@@ -286,17 +281,17 @@ static bool ReadIndex(const fs::path& path, Index& index) {
             ok = false;
         }
         if (!ok || (words >> rest)) {
-            Fail(where + "not understood: " + line);
+            ToolError(where + "not understood: " + line);
             return false;
         }
     }
     for (int s = 0; s < 3; s++)
         if (!index.tilesGiven[s]) {
-            Fail(path.string() + ": says nothing about the tiles of set " + std::to_string(s));
+            ToolError(path.string() + ": says nothing about the tiles of set " + std::to_string(s));
             return false;
         }
     if (index.sharedSize[0][0] < 0 || index.sharedSize[1][0] < 0) {
-        Fail(path.string() + ": needs the sizes of sprite255 and menu");
+        ToolError(path.string() + ": needs the sizes of sprite255 and menu");
         return false;
     }
     return true;
@@ -307,34 +302,34 @@ static bool PackExitScreen(const fs::path& dir, std::vector<uint8_t>& cells) {
     fs::path textPath = dir / "exit.txt", attrPath = dir / "exit_attributes.txt";
     std::ifstream text(textPath, std::ios::binary), attributes(attrPath);
     if (!text || !attributes) {
-        Fail((text ? attrPath : textPath).string() + ": cannot be read");
+        ToolError((text ? attrPath : textPath).string() + ": cannot be read");
         return false;
     }
     std::string line, codes;
     for (int row = 0; row < ExitRows; row++) {
         std::string where = textPath.string() + ":" + std::to_string(row + 1) + ": ";
         if (!std::getline(text, line)) {
-            Fail(textPath.string() + ": needs 23 lines");
+            ToolError(textPath.string() + ": needs 23 lines");
             return false;
         }
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (!Utf8LineToCp437(line, codes)) {
-            Fail(where + "holds a character that code page 437 does not have");
+            ToolError(where + "holds a character that code page 437 does not have");
             return false;
         }
         if (codes.size() != size_t(ExitColumns)) {
-            Fail(where + "needs 80 characters");
+            ToolError(where + "needs 80 characters");
             return false;
         }
         where = attrPath.string() + ":" + std::to_string(row + 1) + ": ";
         if (!std::getline(attributes, line)) {
-            Fail(attrPath.string() + ": needs 23 lines");
+            ToolError(attrPath.string() + ": needs 23 lines");
             return false;
         }
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.size() != size_t(2 * ExitColumns) ||
             line.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
-            Fail(where + "needs 80 attributes of two hexadecimal digits each");
+            ToolError(where + "needs 80 attributes of two hexadecimal digits each");
             return false;
         }
         for (int col = 0; col < ExitColumns; col++) {
@@ -381,8 +376,8 @@ static void Pack() {
         for (size_t i = 0; i < index.sprites[s].size(); i++) {
             const SpritePlace& p = index.sprites[s][i];
             if (p.w > 0 && p.h > 0 && (p.x + p.w > sheet.width || p.y + p.h > sheet.height)) {
-                Fail(sheetPath.string() + ": sprite " + std::to_string(i) +
-                     " reaches past the picture's edge");
+                ToolError(sheetPath.string() + ": sprite " + std::to_string(i) +
+                          " reaches past the picture's edge");
                 return;
             }
             c.sprites[s].push_back(p.w > 0 && p.h > 0
@@ -404,16 +399,16 @@ static void Pack() {
     if (fs::exists(dir / "names.txt")) {
         std::ifstream in(dir / "names.txt", std::ios::binary);
         c.names.assign(std::istreambuf_iterator<char>(in), {});
-        if (in.bad()) return Fail((dir / "names.txt").string() + ": cannot be read");
+        if (in.bad()) return ToolError((dir / "names.txt").string() + ": cannot be read");
     }
     std::string error = CheckDataContent(c);
-    if (!error.empty()) return Fail(PackDir + ": " + error);
+    if (!error.empty()) return ToolError(PackDir + ": " + error);
     std::vector<uint8_t> bytes = BuildDataFile(c);
     // Written beside the old file and renamed over it, so a write that fails half way (a
     // full disk) leaves the old data file whole.
     if (bytes.size() > INT32_MAX ||
         HostSaveFile(PackDat, bytes.data(), static_cast<int32_t>(bytes.size())) != 1)
-        Fail(PackDat + ": cannot be written");
+        ToolError(PackDat + ": cannot be written");
 }
 
 // ---- sheet -----------------------------------------------------------------------------------
@@ -423,14 +418,14 @@ static void Pack() {
 // data file's own font.
 static void DrawSheet() {
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(SheetDat, bytes)) return Fail(SheetDat + ": cannot be read");
+    if (!ReadWholeFile(SheetDat, bytes)) return ToolError(SheetDat + ": cannot be read");
     DataContent c;
     std::string error = ParseDataFile(bytes, c);
-    if (!error.empty()) return Fail(SheetDat + ": " + error);
-    if (SheetSet < 0 || SheetSet > 2) return Fail("tile sets are numbered 0, 1 and 2");
+    if (!error.empty()) return ToolError(SheetDat + ": " + error);
+    if (SheetSet < 0 || SheetSet > 2) return ToolError("tile sets are numbered 0, 1 and 2");
     const std::vector<std::vector<uint8_t>>& tiles = c.tiles[SheetSet];
     if (tiles.empty())
-        return Fail(SheetDat + ": tile set " + std::to_string(SheetSet) + " has no tiles");
+        return ToolError(SheetDat + ": tile set " + std::to_string(SheetSet) + " has no tiles");
     EditorPalette();
     const int digits = 3, margin = 8 * digits + 4, rows = SheetRows(tiles.size());
     Sheet sheet = NewSheet(margin + 17 * SheetColumns - 1, 17 * rows - 1, 255);

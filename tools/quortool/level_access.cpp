@@ -19,8 +19,7 @@
 #include "screen/screen.h"
 
 bool ToolFail(const std::string& message) {
-    std::fprintf(stderr, "quortool: %s\n", message.c_str());
-    QuortoolStatus = 2;
+    ToolError(message);
     return false;
 }
 

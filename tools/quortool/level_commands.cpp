@@ -24,11 +24,6 @@ static std::string BuildJsonPath;
 static std::string BuildLevelPath;
 static std::string InfoPath;
 
-static void Fail(const std::string& message) {
-    std::fprintf(stderr, "quortool: %s\n", message.c_str());
-    QuortoolStatus = 2;
-}
-
 static std::string BaseName(const std::string& path) {
     size_t cut = path.rfind('/');
     return cut == std::string::npos ? path : path.substr(cut + 1);
@@ -56,7 +51,7 @@ static uint16_t Word(const uint8_t* p) {
 // keeps the real directory a DOS path was made from.)
 static bool UsableHostPath(const std::string& path) {
     if (BaseName(path).find('\\') == std::string::npos) return true;
-    Fail(path + ": names with a backslash cannot be used");
+    ToolError(path + ": names with a backslash cannot be used");
     return false;
 }
 
@@ -66,12 +61,12 @@ static bool UsableHostPath(const std::string& path) {
 static bool ListableLevelName(const std::string& path) {
     const std::string name = BaseName(path);
     if (name.empty() || name == "." || name == "..") {
-        Fail(path + ": names a directory, not a level file");
+        ToolError(path + ": names a directory, not a level file");
         return false;
     }
     if (name[0] == '.' || name.size() > DosMaxNameLength) {
-        Fail(path + ": the editor only lists files whose names have at most " +
-             std::to_string(DosMaxNameLength) + " characters and do not begin with \".\"");
+        ToolError(path + ": the editor only lists files whose names have at most " +
+                  std::to_string(DosMaxNameLength) + " characters and do not begin with \".\"");
         return false;
     }
     return true;
@@ -99,35 +94,36 @@ static bool LoadLevel(const std::string& path) {
     if (!UsableHostPath(path)) return false;
     struct stat st;
     if (stat(path.c_str(), &st) != 0) {
-        Fail(path + ": no such file");
+        ToolError(path + ": no such file");
         return false;
     }
     if (!S_ISREG(st.st_mode)) {
-        Fail(path + ": not a regular file");
+        ToolError(path + ": not a regular file");
         return false;
     }
     std::string name = BaseName(path);
     if (name.empty() || name[0] == '.' || name.size() > DosMaxNameLength) {
-        Fail(path + ": the editor only reads files whose names have at most " +
-             std::to_string(DosMaxNameLength) + " characters and do not begin with \".\"");
+        ToolError(path + ": the editor only reads files whose names have at most " +
+                  std::to_string(DosMaxNameLength) + " characters and do not begin with \".\"");
         return false;
     }
     uint8_t header[LevelHeaderBytes];
     long long length = 0;
     if (!ReadHeader(path, header, length)) {
-        Fail(path + ": cannot be read");
+        ToolError(path + ": cannot be read");
         return false;
     }
     int32_t w = static_cast<int16_t>(Word(header + LevelWidthField));
     int32_t h = static_cast<int16_t>(Word(header + LevelHeightField));
     if (w < 1 || h < 1 || w * h > MaxLevelCells) {
-        Fail(path + ": not a level file (size " + std::to_string(w) + " x " + std::to_string(h) +
-             "; a level has 1 to " + std::to_string(MaxLevelCells) + " cells)");
+        ToolError(path + ": not a level file (size " + std::to_string(w) + " x " +
+                  std::to_string(h) + "; a level has 1 to " + std::to_string(MaxLevelCells) +
+                  " cells)");
         return false;
     }
     DosHostInit();
     if (!ReadLevelFile(HostToDosPath(path))) {
-        Fail(path + ": cannot be read");
+        ToolError(path + ": cannot be read");
         return false;
     }
     return true;
@@ -173,12 +169,12 @@ static bool TakePlane(const nlohmann::json& doc, const char* key, int32_t w, int
     const std::string where = BuildJsonPath + ": ";
     auto it = doc.find(key);
     if (it == doc.end() || !it->is_array()) {
-        Fail(where + "\"" + key + "\" must be an array of rows");
+        ToolError(where + "\"" + key + "\" must be an array of rows");
         return false;
     }
     if (static_cast<int32_t>(it->size()) != h) {
-        Fail(where + "\"" + key + "\" has " + std::to_string(it->size()) + " rows, expected " +
-             std::to_string(h));
+        ToolError(where + "\"" + key + "\" has " + std::to_string(it->size()) + " rows, expected " +
+                  std::to_string(h));
         return false;
     }
     plane.assign(static_cast<size_t>(w * h) + 1, 0);
@@ -186,14 +182,14 @@ static bool TakePlane(const nlohmann::json& doc, const char* key, int32_t w, int
         const nlohmann::json& r = (*it)[static_cast<size_t>(row)];
         std::string at = where + "\"" + key + "\" row " + std::to_string(row);
         if (!r.is_array() || static_cast<int32_t>(r.size()) != w) {
-            Fail(at + " must be an array of " + std::to_string(w) + " numbers");
+            ToolError(at + " must be an array of " + std::to_string(w) + " numbers");
             return false;
         }
         for (int32_t col = 0; col < w; col++) {
             const nlohmann::json& v = r[static_cast<size_t>(col)];
             std::string cell = at + ", column " + std::to_string(col);
             if (!v.is_number_integer()) {
-                Fail(cell + ": " + Shown(v) + " is not a whole number");
+                ToolError(cell + ": " + Shown(v) + " is not a whole number");
                 return false;
             }
             // Stored as 16-bit words: signed and unsigned spellings of a word are both fine.
@@ -201,7 +197,7 @@ static bool TakePlane(const nlohmann::json& doc, const char* key, int32_t w, int
                                ? v.get<uint64_t>() <= 65535
                                : v.get<int64_t>() >= -32768 && v.get<int64_t>() <= 65535;
             if (!inRange) {
-                Fail(cell + ": " + Shown(v) + " is outside -32768..65535");
+                ToolError(cell + ": " + Shown(v) + " is outside -32768..65535");
                 return false;
             }
             plane[static_cast<size_t>(row * w + col)] =
@@ -215,7 +211,7 @@ static bool TakeSize(const nlohmann::json& doc, const char* key, int32_t& value)
     auto it = doc.find(key);
     if (it == doc.end() || !it->is_number_integer() || it->get<int64_t>() < 1 ||
         it->get<int64_t>() > 32767) {
-        Fail(BuildJsonPath + ": \"" + key + "\" must be a whole number from 1 to 32767");
+        ToolError(BuildJsonPath + ": \"" + key + "\" must be a whole number from 1 to 32767");
         return false;
     }
     value = static_cast<int32_t>(it->get<int64_t>());
@@ -226,7 +222,7 @@ static void Build() {
     if (!UsableHostPath(BuildLevelPath) || !ListableLevelName(BuildLevelPath)) return;
     std::ifstream in(BuildJsonPath, std::ios::binary);
     if (!in) {
-        Fail(BuildJsonPath + ": cannot be read");
+        ToolError(BuildJsonPath + ": cannot be read");
         return;
     }
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -241,20 +237,20 @@ static void Build() {
         };
     nlohmann::json doc = nlohmann::json::parse(text, limitDepth, false);
     if (tooDeep) {
-        Fail(BuildJsonPath + ": values nested more than " + std::to_string(MaxJsonDepth) +
-             " deep; a level needs three");
+        ToolError(BuildJsonPath + ": values nested more than " + std::to_string(MaxJsonDepth) +
+                  " deep; a level needs three");
         return;
     }
     if (doc.is_discarded() || !doc.is_object()) {
-        Fail(BuildJsonPath + ": not a JSON object");
+        ToolError(BuildJsonPath + ": not a JSON object");
         return;
     }
     int32_t w = 0, h = 0;
     if (!TakeSize(doc, "width", w) || !TakeSize(doc, "height", h)) return;
     if (w * h > MaxLevelCells) {
-        Fail(BuildJsonPath + ": " + std::to_string(w) + " x " + std::to_string(h) + " = " +
-             std::to_string(w * h) + " cells is too big for a level file (at most " +
-             std::to_string(MaxLevelCells) + ")");
+        ToolError(BuildJsonPath + ": " + std::to_string(w) + " x " + std::to_string(h) + " = " +
+                  std::to_string(w * h) + " cells is too big for a level file (at most " +
+                  std::to_string(MaxLevelCells) + ")");
         return;
     }
     std::vector<int16_t> tiles, sprites;
@@ -268,12 +264,12 @@ static void Build() {
     // and replace it; the file asked for is a different one on the host.
     const std::string reached = EditorHostPath(BuildLevelPath);
     if (reached != ExactHostPath(BuildLevelPath)) {
-        Fail(BuildLevelPath + ": the editor would write " + reached +
-             " instead, whose name differs only in case");
+        ToolError(BuildLevelPath + ": the editor would write " + reached +
+                  " instead, whose name differs only in case");
         return;
     }
     if (!WriteLevelFile(HostToDosPath(BuildLevelPath)))
-        Fail(BuildLevelPath + ": cannot be written");
+        ToolError(BuildLevelPath + ": cannot be written");
 }
 
 static void Info() {

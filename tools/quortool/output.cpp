@@ -1,5 +1,5 @@
-// What every quortool command shares: the exit status and the check that standard output
-// really received what was written to it.
+// What every quortool command shares: the exit status, the one-line error report and the check
+// that standard output really received what was written to it.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -8,6 +8,11 @@
 #include "quortool.h"
 
 int QuortoolStatus = 0;
+
+void ToolError(const std::string& message) {
+    std::fprintf(stderr, "quortool: %s\n", message.c_str());
+    QuortoolStatus = 2;
+}
 
 bool StdoutWritten(bool flush) {
     static bool told = false;

@@ -11,6 +11,9 @@ void RegisterRenderCommand(CLI::App& app); // render
 void RegisterExportCommand(CLI::App& app); // export (Tiled maps)
 void RegisterImportCommand(CLI::App& app); // import (Tiled maps)
 
+// Says what went wrong in one line on stderr and sets the exit status 2.
+void ToolError(const std::string& message);
+
 // Whether everything written to stdout so far has reached it; `flush` first pushes out what
 // is still buffered. On a failed write it says so in one line on stderr (once a run) and sets
 // the exit status 2, so that a cut-off listing never passes for a whole one.

@@ -405,7 +405,7 @@ static const Tileset* SetOfGid(const Map& m, uint32_t gid) {
     return best;
 }
 
-static int16_t Word(int64_t value, const std::string& what) {
+static int16_t StoredWord(int64_t value, const std::string& what) {
     if (value < -32768 || value > 65535)
         Refuse(what + " " + std::to_string(value) + " does not fit a 16-bit word");
     return static_cast<int16_t>(static_cast<uint16_t>(value & 0xFFFF));
@@ -422,7 +422,7 @@ static int16_t TileOfGid(const Map& m, uint32_t gid, const std::string& where) {
         Refuse(where + " holds gid " + std::to_string(gid) + ", past the tiles of tile set \"" +
                set->name + "\"");
     auto value = set->values.find(index);
-    return Word(value != set->values.end() ? value->second : index, where + ": tile number");
+    return StoredWord(value != set->values.end() ? value->second : index, where + ": tile number");
 }
 
 static void CheckShape(const Map& m) {
@@ -477,7 +477,7 @@ static void MakeLevel(const Map& m) {
             Refuse("two sprite objects lie in cell (" + std::to_string(col) + ", " +
                    std::to_string(row) + ")");
         taken[at] = true;
-        sprites[at] = Word(value, what + ": value");
+        sprites[at] = StoredWord(value, what + ": value");
     }
     LevelWidth = static_cast<int16_t>(m.width);
     LevelHeight = static_cast<int16_t>(m.height);
