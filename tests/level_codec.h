@@ -1,7 +1,7 @@
 // The reference codec of the level file format for the tests and fuzzers: level files built
 // from planes or from raw words, and a reader that follows the format's rules as plainly as
 // possible, kept apart from the editor's own codec so that each can hold the other to them;
-// and the bordered levels the tests build and change cell by cell.
+// and the levels the tests build (bordered or filled with one tile) and change cell by cell.
 #pragma once
 
 #include <cstddef>
