@@ -28,10 +28,7 @@ constexpr char kHighlight = '\x09';
 
 // An empty 24 x 17 level, the smallest file the editor opens without complaint.
 std::string EmptyLevel() {
-    levelcodec::Level level{24, 17, {}, {}};
-    level.tiles.assign(24 * 17, 143);
-    level.sprites.assign(24 * 17, 0);
-    return levelcodec::AsString(levelcodec::EncodeLevel(level));
+    return levelcodec::FileBytes(levelcodec::FilledLevel(24, 17, 143));
 }
 
 struct RunResult {

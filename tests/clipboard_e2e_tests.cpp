@@ -1,28 +1,11 @@
 // Blocks end to end: "b" marks a corner, Enter copies the block up to the cursor, "p" pastes it
 // at the cursor, within a level, into another one and after a change of tile set; checked
 // through the levels the real program saves, byte for byte.
-#include "e2e_support.h"
-#include "level_codec.h"
+#include "editor_script.h"
 
 using namespace e2e;
-using levelcodec::Level;
 
 namespace {
-
-// A level of `width` x `height` cells, border 144 around an inside of 143, no sprites.
-Level EmptyLevel(int width, int height) {
-    Level level{width, height, {}, {}};
-    for (int r = 0; r < height; r++)
-        for (int c = 0; c < width; c++)
-            level.tiles.push_back(c < 2 || r < 2 || c >= width - 2 || r >= height - 2 ? 144 : 143);
-    level.sprites.assign(level.tiles.size(), 0);
-    return level;
-}
-
-void Set(Level& level, int c, int r, uint16_t tile, uint16_t sprite) {
-    level.tiles[static_cast<size_t>(r) * level.width + c] = tile;
-    level.sprites[static_cast<size_t>(r) * level.width + c] = sprite;
-}
 
 // The piece the tests copy: 3 x 2 cells from (3, 3) to (5, 4), tiles 10 to 12 over 20 to 22,
 // sprite 5 on its second cell.
@@ -33,8 +16,10 @@ const uint16_t PieceSprites[2][3] = {{0, 5, 0}, {0, 0, 0}};
 void PutPiece(Level& level, int col, int row) {
     for (int r = 0; r < 2; r++)
         for (int c = 0; c < 3; c++)
-            if (col + c < level.width && row + r < level.height)
-                Set(level, col + c, row + r, PieceTiles[r][c], PieceSprites[r][c]);
+            if (col + c < level.width && row + r < level.height) {
+                SetTile(level, col + c, row + r, PieceTiles[r][c]);
+                SetSprite(level, col + c, row + r, PieceSprites[r][c]);
+            }
 }
 
 // The start level: 24 x 17 with the piece at (3, 3), and a sprite 7 at (11, 5), where a paste
@@ -42,13 +27,13 @@ void PutPiece(Level& level, int col, int row) {
 Level StartLevel() {
     Level level = EmptyLevel(24, 17);
     PutPiece(level, 3, 3);
-    Set(level, 11, 5, 143, 7);
+    SetSprite(level, 11, 5, 7);
     return level;
 }
 
 // "" when `file` holds exactly the bytes a save of `expected` writes; else what differs first.
 std::string Difference(const std::string& file, const Level& expected) {
-    if (file == levelcodec::AsString(levelcodec::EncodeLevel(expected))) return "";
+    if (file == FileBytes(expected)) return "";
     Level saved;
     if (!levelcodec::DecodeLevel(std::vector<uint8_t>(file.begin(), file.end()), saved))
         return "no level saved";
@@ -64,21 +49,13 @@ std::string Difference(const std::string& file, const Level& expected) {
     return "the same cells, coded otherwise";
 }
 
-class BlocksTest : public E2eTest {
+// The test's directory holds the start level and an empty 30 x 20 one, "other".
+class BlocksTest : public EditorScriptTest {
   protected:
     void SetUp() override {
-        E2eTest::SetUp();
-        InstallDataFile();
-        WriteAll(dir / "start.zt1", levelcodec::AsString(levelcodec::EncodeLevel(StartLevel())));
-        WriteAll(dir / "other.zt1",
-                 levelcodec::AsString(levelcodec::EncodeLevel(EmptyLevel(30, 20))));
-    }
-    std::string Start() { return "drive C " + dir.string() + "\n"; }
-    static std::string Open(const std::string& name) {
-        return MenuItem(1) + ClearField() + Type(name) + Key("Enter");
-    }
-    static std::string SaveAs(const std::string& name) {
-        return Key("Esc") + MenuItem(3) + ClearField() + Type(name) + Key("Enter") + Key("Space");
+        EditorScriptTest::SetUp();
+        WriteAll(dir / "start.zt1", FileBytes(StartLevel()));
+        WriteAll(dir / "other.zt1", FileBytes(EmptyLevel(30, 20)));
     }
 };
 

@@ -39,6 +39,12 @@ using keyscript::MenuItem;
 using keyscript::Text;
 using keyscript::Type;
 
+// Whether the screen's message row, where the editor's messages and questions stand, shows
+// `message`.
+inline bool ShowsMessage(const Dump& d, const std::string& message) {
+    return d.row(12).find(message) != std::string::npos;
+}
+
 // Each test gets its own directory, removed afterwards; the program runs with it as the
 // current directory, so it is also the program's directory.
 class E2eTest : public ::testing::Test {

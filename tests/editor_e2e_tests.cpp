@@ -28,14 +28,7 @@ Level DecodeLevel(const std::vector<uint8_t>& bytes) {
 
 // A new level of the default size (24 x 17 with its border) as the editor builds it.
 Level NewLevel() {
-    Level level;
-    level.width = 24;
-    level.height = 17;
-    for (int r = 0; r < 17; r++)
-        for (int c = 0; c < 24; c++)
-            level.tiles.push_back((c < 2 || r < 2 || c >= 22 || r >= 15) ? 144 : 143);
-    level.sprites.assign(24 * 17, 0);
-    return level;
+    return levelcodec::EmptyLevel(24, 17);
 }
 
 using keyscript::Key;

@@ -2,94 +2,35 @@
 // the arrows and "j", at the level's edges and on a level smaller than the view. Where the
 // cursor lands is read from the status area and from the saved level after a placed tile;
 // where the view stands, from the cursor's place in a screenshot.
-#include <png.h>
-
-#include "e2e_support.h"
+#include "editor_script.h"
 
 using namespace e2e;
 
 namespace {
 
-struct Level {
-    int width = 0, height = 0;
-    std::vector<uint16_t> tiles, sprites;
-    uint16_t& Tile(int c, int r) { return tiles[static_cast<size_t>(r) * width + c]; }
-};
-
-// A level of `inside` columns and rows within its border of 144, the inside all 143.
-Level EmptyLevel(int insideWidth, int insideHeight) {
-    Level level{insideWidth + 4, insideHeight + 4, {}, {}};
-    for (int r = 0; r < level.height; r++)
-        for (int c = 0; c < level.width; c++)
-            level.tiles.push_back(
-                c < 2 || r < 2 || c >= level.width - 2 || r >= level.height - 2 ? 144 : 143);
-    level.sprites.assign(level.tiles.size(), 0);
-    return level;
-}
-
-// The file exactly as the editor writes it: plain words, the header's zeros as one run.
-std::string LevelBytes(const Level& level) {
-    const uint32_t cells = static_cast<uint32_t>(level.width * level.height);
-    const uint32_t padded = (cells + 7) / 8 * 8;
-    std::string b;
-    auto put16 = [&](uint32_t v) { b += char(v & 255), b += char((v >> 8) & 255); };
-    put16((32 + 4 * padded) & 0xFFFF), put16((32 + 4 * padded) >> 16);
-    for (uint32_t w : {uint32_t(level.width), uint32_t(level.height), 2u, 0u, 0u, 0u, 0u,
-                       2 * padded, 0xFEFEu, 8u, 0u})
-        put16(w);
-    for (const auto* plane : {&level.tiles, &level.sprites})
-        for (uint32_t i = 0; i < padded; i++)
-            put16(i < cells ? (*plane)[i] : 0);
-    return b;
-}
-
-// The palette indices of a screenshot, 320 x 200.
-std::vector<uint8_t> ShotPixels(const fs::path& path) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
-    image.format = PNG_FORMAT_RGB_COLORMAP;
-    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
-    std::vector<uint8_t> colours(PNG_IMAGE_COLORMAP_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, colours.data())) return {};
-    return pixels;
-}
-
-// The view cell whose four corners carry the cursor's dots (colour 7), as "vc,vr"; "none" or
-// "several" when there is not exactly one.
-std::string CursorCell(const std::vector<uint8_t>& shot) {
-    if (shot.size() != 320u * 200u) return "no picture";
-    std::string found = "none";
-    for (int vr = 0; vr < 10; vr++)
-        for (int vc = 0; vc < 20; vc++) {
-            const int x = vc * 16, y = vr * 16;
-            auto dot = [&](int dx, int dy) { return shot[(y + dy) * 320 + x + dx] == 7; };
-            if (dot(0, 0) && dot(15, 0) && dot(0, 15) && dot(15, 15)) {
-                if (found != "none") return "several";
-                found = std::to_string(vc) + "," + std::to_string(vr);
-            }
-        }
-    return found;
-}
-
-class JumpsTest : public E2eTest {
+class JumpsTest : public EditorScriptTest {
   protected:
-    void SetUp() override {
-        E2eTest::SetUp();
-        InstallDataFile();
-    }
-    std::string Start() { return "drive C " + dir.string() + "\n"; }
-    static std::string Open(const std::string& name) {
-        return MenuItem(1) + ClearField() + Type(name) + Key("Enter");
-    }
-    static std::string SaveAs(const std::string& name) {
-        return Key("Esc") + MenuItem(3) + ClearField() + Type(name) + Key("Enter") + Key("Space");
+    // Opens `level`, gives `keys`, and checks: the status area's position (x, y), the cursor's
+    // view cell `view` in a screenshot taken as the editor waits (the cursor shows for its
+    // first quarter second), and, after "+" and Space, the saved level with tile 144 on exactly
+    // that cell.
+    void CheckMove(const Level& level, const std::string& keys, int x, int y, const char* view) {
+        WriteAll(dir / "start.zt1", FileBytes(level));
+        fs::remove(dir / "placed.zt1");
+        RunResult r = Run(Start() + Open("start") + keys + "wait 0.01\nshot moved.png\n" +
+                          Text("moved.txt") + Key("+") + Key("Space") + SaveAs("placed"));
+        ASSERT_EQ(r.status, 0) << r.err;
+        char expected[16];
+        std::snprintf(expected, sizeof expected, "x%-3d y%-3d", x, y);
+        EXPECT_EQ(DumpOf("moved.txt").at(16, 24, 9), expected);
+        EXPECT_EQ(CursorCell(ShotPixels(dir / "moved.png")), view);
+        Level placed = level;
+        SetTile(placed, x + 2, y + 2, 144);
+        EXPECT_EQ(FileOf("placed.zt1"), FileBytes(placed));
     }
 };
 
-// Each case opens a level, gives its keys, and then: the status area's position, the cursor's
-// view cell in a screenshot taken as the editor waits (the cursor shows for its first quarter
-// second), and, after "+" and Space, the saved level with tile 144 on exactly that cell.
+// Each case opens its level, gives its keys and is checked as CheckMove checks.
 TEST_F(JumpsTest, LongMovesLandWhereTheyShouldAndTheViewFollowsTheLeast) {
     struct Case {
         const char* name;
@@ -127,24 +68,14 @@ TEST_F(JumpsTest, LongMovesLandWhereTheyShouldAndTheViewFollowsTheLeast) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Level level = EmptyLevel(c.insideWidth, c.insideHeight);
-        WriteAll(dir / "start.zt1", LevelBytes(level));
-        fs::remove(dir / "placed.zt1");
-        RunResult r = Run(Start() + Open("start") + c.keys + "wait 0.01\nshot moved.png\n" +
-                          Text("moved.txt") + Key("+") + Key("Space") + SaveAs("placed"));
-        ASSERT_EQ(r.status, 0) << r.err;
-        char expected[16];
-        std::snprintf(expected, sizeof expected, "x%-3d y%-3d", c.x, c.y);
-        EXPECT_EQ(DumpOf("moved.txt").at(16, 24, 9), expected);
-        EXPECT_EQ(CursorCell(ShotPixels(dir / "moved.png")), c.view);
-        Level placed = level;
-        placed.Tile(c.x + 2, c.y + 2) = 144;
-        EXPECT_EQ(FileOf("placed.zt1"), LevelBytes(placed));
+        CheckMove(EmptyLevel(c.insideWidth + 4, c.insideHeight + 4), c.keys, c.x, c.y, c.view);
+        if (HasFatalFailure()) return;
     }
 }
 
 // "j" offers the cursor's position; a typed position replaces it; a position outside the
 // level goes to the nearest cell; Esc and a text that is no position leave all as it was.
+// Each case opens a level with a 60 x 30 inside, gives its keys and is checked as CheckMove checks.
 TEST_F(JumpsTest, GoToMovesTheCursorToATypedPosition) {
     struct Case {
         const char* name;
@@ -165,25 +96,14 @@ TEST_F(JumpsTest, GoToMovesTheCursorToATypedPosition) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Level level = EmptyLevel(60, 30);
-        WriteAll(dir / "start.zt1", LevelBytes(level));
-        fs::remove(dir / "placed.zt1");
-        RunResult r = Run(Start() + Open("start") + c.keys + "wait 0.01\nshot moved.png\n" +
-                          Text("moved.txt") + Key("+") + Key("Space") + SaveAs("placed"));
-        ASSERT_EQ(r.status, 0) << r.err;
-        char expected[16];
-        std::snprintf(expected, sizeof expected, "x%-3d y%-3d", c.x, c.y);
-        EXPECT_EQ(DumpOf("moved.txt").at(16, 24, 9), expected);
-        EXPECT_EQ(CursorCell(ShotPixels(dir / "moved.png")), c.view);
-        Level placed = level;
-        placed.Tile(c.x + 2, c.y + 2) = 144;
-        EXPECT_EQ(FileOf("placed.zt1"), LevelBytes(placed));
+        CheckMove(EmptyLevel(64, 34), c.keys, c.x, c.y, c.view);
+        if (HasFatalFailure()) return;
     }
 }
 
 // The question as it stands on the screen, with the cursor's position offered.
 TEST_F(JumpsTest, GoToAsksWithTheCurrentPosition) {
-    WriteAll(dir / "start.zt1", LevelBytes(EmptyLevel(60, 30)));
+    WriteAll(dir / "start.zt1", FileBytes(EmptyLevel(64, 34)));
     RunResult r = Run(Start() + Open("start") + Key("Right", 3) + Key("Down") + Key("j") +
                       Text("asked.txt") + Key("Esc") + Text("after.txt"));
     ASSERT_EQ(r.status, 0) << r.err;

@@ -1,6 +1,7 @@
 // The reference codec of the level file format for the tests and fuzzers: level files built
 // from planes or from raw words, and a reader that follows the format's rules as plainly as
-// possible, kept apart from the editor's own codec so that each can hold the other to them.
+// possible, kept apart from the editor's own codec so that each can hold the other to them;
+// and the levels the tests build (bordered or filled with one tile) and change cell by cell.
 #pragma once
 
 #include <cstddef>
@@ -120,6 +121,38 @@ inline bool DecodeLevel(const std::vector<uint8_t>& bytes, Level& level) {
 // The same bytes as a string, for tests that keep files as strings.
 inline std::string AsString(const std::vector<uint8_t>& bytes) {
     return std::string(bytes.begin(), bytes.end());
+}
+
+// The file a save of `level` writes, as a string, to compare with a file read back whole.
+inline std::string FileBytes(const Level& level) {
+    return AsString(EncodeLevel(level));
+}
+
+// A level of `width` x `height` cells all of `tile`, no sprites.
+inline Level FilledLevel(int32_t width, int32_t height, uint16_t tile) {
+    const size_t cells = static_cast<size_t>(width) * static_cast<size_t>(height);
+    return Level{width, height, std::vector<uint16_t>(cells, tile),
+                 std::vector<uint16_t>(cells, 0)};
+}
+
+// The levels the tests start from: `width` x `height` cells, a border two cells deep of
+// `border` (the wall, 144, unless told otherwise) around an inside of the empty tile 143, and
+// no sprites.
+inline Level EmptyLevel(int32_t width, int32_t height, uint16_t border = 144) {
+    Level level{width, height, {}, {}};
+    for (int32_t r = 0; r < height; r++)
+        for (int32_t c = 0; c < width; c++)
+            level.tiles.push_back(c < 2 || r < 2 || c >= width - 2 || r >= height - 2 ? border
+                                                                                      : 143);
+    level.sprites.assign(level.tiles.size(), 0);
+    return level;
+}
+
+inline void SetTile(Level& level, int c, int r, uint16_t tile) {
+    level.tiles[static_cast<size_t>(r) * level.width + c] = tile;
+}
+inline void SetSprite(Level& level, int c, int r, uint16_t sprite) {
+    level.sprites[static_cast<size_t>(r) * level.width + c] = sprite;
 }
 
 } // namespace levelcodec

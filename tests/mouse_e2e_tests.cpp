@@ -1,36 +1,11 @@
 // The mouse end to end: strokes, pointing with an area pending, the wheel, the strip, the
 // slots, both pickers, the menus and the file browser, driven by the replay script's mouse
 // directives and checked through the level files the real program saves, byte for byte.
-#include "e2e_support.h"
-#include "level_codec.h"
+#include "editor_script.h"
 
 using namespace e2e;
 
 namespace {
-
-using levelcodec::Level;
-
-Level EmptyLevel(int width, int height) {
-    Level level;
-    level.width = width;
-    level.height = height;
-    for (int r = 0; r < height; r++)
-        for (int c = 0; c < width; c++)
-            level.tiles.push_back(c < 2 || r < 2 || c >= width - 2 || r >= height - 2 ? 144 : 143);
-    level.sprites.assign(level.tiles.size(), 0);
-    return level;
-}
-
-void SetTile(Level& level, int c, int r, uint16_t tile) {
-    level.tiles[static_cast<size_t>(r) * level.width + c] = tile;
-}
-void SetSprite(Level& level, int c, int r, uint16_t sprite) {
-    level.sprites[static_cast<size_t>(r) * level.width + c] = sprite;
-}
-
-std::string Bytes(const Level& level) {
-    return levelcodec::AsString(levelcodec::EncodeLevel(level));
-}
 
 // A frame pixel in the middle of view cell (col, row), as a directive's "X Y".
 std::string Cell(int col, int row) {
@@ -49,25 +24,11 @@ std::string Wheel(int notches, bool shift = false) {
     return "wheel " + std::to_string(notches) + (shift ? " shift" : "") + "\n";
 }
 
-// Scripts start with drive C: mapped to the test's own directory, where the program starts and
-// where the levels are.
-class MouseTest : public E2eTest {
+class MouseTest : public EditorScriptTest {
   protected:
-    void SetUp() override {
-        E2eTest::SetUp();
-        InstallDataFile();
-    }
-    std::string Start() { return "drive C " + dir.string() + "\n"; }
-    static std::string Open(const std::string& name) {
-        return MenuItem(1) + ClearField() + Type(name) + Key("Enter");
-    }
-    // From the editor: Save Level As under `name`, the message answered, back in the editor.
-    static std::string SaveAs(const std::string& name) {
-        return Key("Esc") + MenuItem(3) + ClearField() + Type(name) + Key("Enter") + Key("Space");
-    }
     // Opens start.zt1 holding `level`, runs `edits`, saves as "out" and returns the saved file.
     std::string Edit(const Level& level, const std::string& edits) {
-        WriteAll(dir / "start.zt1", Bytes(level));
+        WriteAll(dir / "start.zt1", FileBytes(level));
         fs::remove(dir / "out.zt1");
         RunResult r = Run(Start() + Open("start") + edits + SaveAs("out"));
         EXPECT_EQ(r.status, 0) << r.err;
@@ -87,18 +48,18 @@ TEST_F(MouseTest, ADragPaintsEveryCellItPassesAsOneUndoStep) {
     for (int c = 3; c <= 17; c++)
         SetTile(along, c, 4, 144);
 
-    EXPECT_EQ(Edit(start, Key("+") + Drag(Cell(2, 2), Cell(8, 8))), Bytes(diagonal));
-    EXPECT_EQ(Edit(start, Key("+") + Drag("48 64", "287 79")), Bytes(along));
+    EXPECT_EQ(Edit(start, Key("+") + Drag(Cell(2, 2), Cell(8, 8))), FileBytes(diagonal));
+    EXPECT_EQ(Edit(start, Key("+") + Drag("48 64", "287 79")), FileBytes(along));
 
-    WriteAll(dir / "start.zt1", Bytes(start));
+    WriteAll(dir / "start.zt1", FileBytes(start));
     RunResult r =
         Run(Start() + Open("start") + Key("+") + Drag(Cell(2, 2), Cell(8, 8)) + Text("drawn.txt") +
             Key("u") + Text("undone.txt") + SaveAs("undone") + Key("Ctrl+R") + SaveAs("redone"));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(DumpOf("drawn.txt").at(16, 24, 9), "x6   y6  ") << "the cursor ends where it let go";
     EXPECT_EQ(DumpOf("undone.txt").at(16, 24, 9), "x0   y0  ") << "the stroke began at (2, 2)";
-    EXPECT_EQ(FileOf("undone.zt1"), Bytes(start));
-    EXPECT_EQ(FileOf("redone.zt1"), Bytes(diagonal));
+    EXPECT_EQ(FileOf("undone.zt1"), FileBytes(start));
+    EXPECT_EQ(FileOf("redone.zt1"), FileBytes(diagonal));
 }
 
 // A click places the current tile on the cell under the pointer; the right button only moves
@@ -110,7 +71,7 @@ TEST_F(MouseTest, ClicksPlaceOrPointAndPointAtAPendingAreasCorner) {
     SetTile(placed, 5, 7, 144);
     SetTile(placed, 12, 3, 144);
     EXPECT_EQ(Edit(start, Key("+") + Click(Cell(5, 7)) + RightClick(Cell(12, 3)) + Key("Space")),
-              Bytes(placed));
+              FileBytes(placed));
 
     Level rectangle = start;
     for (int r = 3; r <= 6; r++)
@@ -118,14 +79,14 @@ TEST_F(MouseTest, ClicksPlaceOrPointAndPointAtAPendingAreasCorner) {
             SetTile(rectangle, c, r, 144);
     EXPECT_EQ(Edit(start, Key("+") + RightClick(Cell(4, 3)) + Key("r") + Click(Cell(15, 8)) +
                               Drag(Cell(15, 8), Cell(9, 6)) + Key("Enter")),
-              Bytes(rectangle));
+              FileBytes(rectangle));
 
     Level line = start;
     for (int c = 2; c <= 11; c++)
         SetTile(line, c, 5, 144);
     EXPECT_EQ(Edit(start, Key("+") + Click(Cell(2, 5)) + Key("l") + RightClick(Cell(11, 5)) +
                               Key("Enter")),
-              Bytes(line));
+              FileBytes(line));
 }
 
 // A drag beyond the view's edge scrolls the view as the arrow keys do, cell by cell, never
@@ -137,7 +98,7 @@ TEST_F(MouseTest, ADragBeyondTheViewScrollsIt) {
         SetTile(right, c, 3, 144);
     // Dragged 40 pixels past the right edge: each move beyond it scrolls once more, until the
     // view shows the level's last column.
-    EXPECT_EQ(Edit(start, Key("+") + Drag(Cell(10, 3), "359 56")), Bytes(right));
+    EXPECT_EQ(Edit(start, Key("+") + Drag(Cell(10, 3), "359 56")), FileBytes(right));
     // Up and left beyond the frame, from the view that Ctrl+End leaves at (2, 5): diagonally
     // while the view can scroll both ways, then up the level's first column.
     Level back = start;
@@ -146,7 +107,7 @@ TEST_F(MouseTest, ADragBeyondTheViewScrollsIt) {
     for (int r = 0; r <= 2; r++)
         SetTile(back, 0, r, 145);
     EXPECT_EQ(Edit(start, Key("+", 2) + Key("Ctrl+End") + Drag(Cell(1, 1), "-100 -100")),
-              Bytes(back));
+              FileBytes(back));
 }
 
 // The wheel scrolls the view a cell a notch, sideways with Shift, and stops at the level's
@@ -165,14 +126,14 @@ TEST_F(MouseTest, TheWheelScrollsTheViewWithinTheLevel) {
                               Wheel(-9, true) + corner + Wheel(1) + Wheel(1, true) + corner +
                               RightClick(Cell(1, 0)) + Key("Right") + Wheel(4) + Wheel(-1, true) +
                               Key("Space")),
-              Bytes(painted));
+              FileBytes(painted));
 
     // A level smaller than the view does not scroll at all.
     const Level small = EmptyLevel(12, 8);
     Level smallPainted = small;
     SetTile(smallPainted, 0, 0, 145);
     EXPECT_EQ(Edit(small, Key("+", 2) + Wheel(-3) + Wheel(-3, true) + corner + Click(Cell(19, 9))),
-              Bytes(smallPainted));
+              FileBytes(smallPainted));
 }
 
 // Under the view: a click on a tile of the strip makes it current, a click on a quick slot
@@ -188,7 +149,7 @@ TEST_F(MouseTest, TheStripAndTheSlotsChooseTheCurrentTile) {
     EXPECT_EQ(Edit(start, Click(strip) + Key("Space") + Key("Right") + Click("5 170") +
                               Key("Space") + Key("Up") + Key("Ctrl+X") + Key("Down") +
                               Key("Right") + Click("41 190") + Key("Space")),
-              Bytes(placed));
+              FileBytes(placed));
 }
 
 // Tile picker: a click on a tile takes it, the wheel scrolls the sheet (not past its ends), a
@@ -222,7 +183,7 @@ TEST_F(MouseTest, ClicksChooseInBothPickers) {
                               Key("z") + Key("Right") + //
                               Key("s") + Click(sprite(0, 1)) + Key("a") + Key("Right") + Key("s") +
                               Click("20 20") + Key("a");
-    EXPECT_EQ(Edit(start, edits), Bytes(placed));
+    EXPECT_EQ(Edit(start, edits), FileBytes(placed));
 }
 
 // Menus: a click on an item chooses it, a right click only moves the pointer there. File
@@ -232,9 +193,9 @@ TEST_F(MouseTest, ClicksChooseInBothPickers) {
 TEST_F(MouseTest, ClicksChooseInTheMenuAndTheBrowser) {
     fs::create_directories(dir / "sub");
     const Level level = EmptyLevel(24, 17);
-    WriteAll(dir / "a.zt1", Bytes(level));
-    WriteAll(dir / "b.zt1", Bytes(level));
-    WriteAll(dir / "sub" / "c.zt1", Bytes(level));
+    WriteAll(dir / "a.zt1", FileBytes(level));
+    WriteAll(dir / "b.zt1", FileBytes(level));
+    WriteAll(dir / "sub" / "c.zt1", FileBytes(level));
     // The menu's items stand on text rows 8 to 18 from column 10; browser entries on rows 2
     // to 21, three to a row, ten columns each from column 5.
     auto item = [](int i) { return "100 " + std::to_string((8 + i) * 8 + 4); };
@@ -263,7 +224,7 @@ TEST_F(MouseTest, ClicksChooseInTheMenuAndTheBrowser) {
     EXPECT_EQ(ReadAll(dir / "opened.txt"), "quoredit - b.zt1\n");
     Level saved = level;
     SetTile(saved, 2, 2, 144);
-    EXPECT_EQ(FileOf("b.zt1"), Bytes(saved));
+    EXPECT_EQ(FileOf("b.zt1"), FileBytes(saved));
     EXPECT_EQ(DumpOf("sub.txt").at(5, 1, 7), "C:\\SUB ");
     EXPECT_EQ(ReadAll(dir / "c.txt"), "quoredit - c.zt1\n");
     EXPECT_EQ(DumpOf("cancelled.txt").at(12, 8, 9), "New Level") << "back in the menu";
@@ -273,7 +234,7 @@ TEST_F(MouseTest, ClicksChooseInTheMenuAndTheBrowser) {
     for (int i = 0; i < 70; i++) {
         char name[16];
         std::snprintf(name, sizeof name, "f%02d.zt1", i);
-        WriteAll(dir / "sub" / name, Bytes(level));
+        WriteAll(dir / "sub" / name, FileBytes(level));
     }
     r = Run(Start() + Click(item(1)) + Click(entry(0)) + Click(entry(1)) + Wheel(-2) +
             Text("scrolled.txt") + Click(entry(1)) + "title f.txt\n");

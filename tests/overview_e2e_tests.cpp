@@ -2,54 +2,13 @@
 // keys, Enter landing the editor's view where the rectangle stood and Esc leaving it; on a
 // small level, on the largest one and on a one-row level wider than the screen. Where the view
 // landed is read from the status area and from the level saved after a placed tile.
-#include <png.h>
-
-#include "e2e_support.h"
-#include "level_codec.h"
+#include "editor_script.h"
 
 using namespace e2e;
-using levelcodec::Level;
 
 namespace {
 
-Level EmptyLevel(int width, int height) {
-    Level level{width, height, {}, {}};
-    for (int r = 0; r < height; r++)
-        for (int c = 0; c < width; c++)
-            level.tiles.push_back(c < 2 || r < 2 || c >= width - 2 || r >= height - 2 ? 144 : 143);
-    level.sprites.assign(level.tiles.size(), 0);
-    return level;
-}
-
-std::string Bytes(const Level& level) {
-    return levelcodec::AsString(levelcodec::EncodeLevel(level));
-}
-
-std::vector<uint8_t> ShotPixels(const fs::path& path) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
-    image.format = PNG_FORMAT_RGB_COLORMAP;
-    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
-    std::vector<uint8_t> colours(PNG_IMAGE_COLORMAP_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, colours.data())) return {};
-    return pixels;
-}
-
-class OverviewTest : public E2eTest {
-  protected:
-    void SetUp() override {
-        E2eTest::SetUp();
-        InstallDataFile();
-    }
-    std::string Start() { return "drive C " + dir.string() + "\n"; }
-    static std::string Open(const std::string& name) {
-        return MenuItem(1) + ClearField() + Type(name) + Key("Enter");
-    }
-    static std::string SaveAs(const std::string& name) {
-        return Key("Esc") + MenuItem(3) + ClearField() + Type(name) + Key("Enter") + Key("Space");
-    }
-};
+class OverviewTest : public EditorScriptTest {};
 
 // Each case opens its level (the view at its top-left corner, the cursor on view cell 2, 2),
 // gives its keys, and then: the overview's status line as the last overview showed it, the
@@ -99,7 +58,7 @@ TEST_F(OverviewTest, EnterTakesTheViewToTheRectangleAndEscLeavesIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Level level = EmptyLevel(c.width, c.height);
-        WriteAll(dir / "start.zt1", Bytes(level));
+        WriteAll(dir / "start.zt1", FileBytes(level));
         fs::remove(dir / "placed.zt1");
         // The keys up to the overview's last key, a dump of it, then that key.
         const size_t last = c.keys.rfind("key ");
@@ -113,8 +72,8 @@ TEST_F(OverviewTest, EnterTakesTheViewToTheRectangleAndEscLeavesIt) {
         std::snprintf(position, sizeof position, "x%-3d y%-3d", c.x, c.y);
         EXPECT_EQ(DumpOf("editor.txt").at(16, 24, 9), position);
         Level placed = level;
-        if (c.y + 2 < c.height) placed.tiles[size_t(c.y + 2) * c.width + c.x + 2] = 144;
-        EXPECT_TRUE(FileOf("placed.zt1") == Bytes(placed)) << "the saved level differs";
+        if (c.y + 2 < c.height) SetTile(placed, c.x + 2, c.y + 2, 144);
+        EXPECT_TRUE(FileOf("placed.zt1") == FileBytes(placed)) << "the saved level differs";
     }
 }
 
@@ -124,9 +83,9 @@ TEST_F(OverviewTest, EnterTakesTheViewToTheRectangleAndEscLeavesIt) {
 TEST_F(OverviewTest, SmallLevelShowsTheTilesAsTheViewDoes) {
     Level level = EmptyLevel(14, 9); // 224 x 144 pixels at (48, 24)
     for (int c = 2; c < 12; c++)
-        level.tiles[size_t(4) * 14 + c] = static_cast<uint16_t>(200 + c);
-    level.sprites[size_t(6) * 14 + 9] = 3;
-    WriteAll(dir / "start.zt1", Bytes(level));
+        SetTile(level, c, 4, static_cast<uint16_t>(200 + c));
+    SetSprite(level, 9, 6, 3);
+    WriteAll(dir / "start.zt1", FileBytes(level));
     RunResult r =
         Run(Start() + Open("start") + Key("Right", 17) + "wait 0.01\nshot view.png\n" + Key("o") +
             "wait 0.01\nshot overview.png\n" + Key("Esc") + "wait 0.01\nshot back.png\n");

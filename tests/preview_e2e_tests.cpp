@@ -1,55 +1,22 @@
 // The preview of a pending rectangle, line and block end to end: screenshots compared at the pixels
 // that matter with a shot of the same view without anything pending. The preview is a
 // yellow line (colour 14) with a black one (0) inside it.
-#include <png.h>
-
-#include "e2e_support.h"
+#include "editor_script.h"
 
 using namespace e2e;
 
 namespace {
 
-// A 60 x 30 inside of empty tiles within a border of 144, as the editor writes it.
-std::string LevelBytes() {
-    const int width = 64, height = 34;
-    const uint32_t cells = width * height, padded = (cells + 7) / 8 * 8;
-    std::string b;
-    auto put16 = [&](uint32_t v) { b += char(v & 255), b += char((v >> 8) & 255); };
-    put16((32 + 4 * padded) & 0xFFFF), put16((32 + 4 * padded) >> 16);
-    for (uint32_t w :
-         {uint32_t(width), uint32_t(height), 2u, 0u, 0u, 0u, 0u, 2 * padded, 0xFEFEu, 8u, 0u})
-        put16(w);
-    for (uint32_t i = 0; i < padded; i++) {
-        const int c = int(i) % width, r = int(i) / width;
-        put16(i >= cells ? 0 : c < 2 || r < 2 || c >= width - 2 || r >= height - 2 ? 144 : 143);
-    }
-    for (uint32_t i = 0; i < padded; i++)
-        put16(0);
-    return b;
-}
-
-std::vector<uint8_t> ShotPixels(const fs::path& path) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
-    image.format = PNG_FORMAT_RGB_COLORMAP;
-    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
-    std::vector<uint8_t> colours(PNG_IMAGE_COLORMAP_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, colours.data())) return {};
-    return pixels;
-}
-
-class PreviewTest : public E2eTest {
+// The test's directory holds "start": a 60 x 30 inside of empty tiles within a border of 144.
+class PreviewTest : public EditorScriptTest {
   protected:
     void SetUp() override {
-        E2eTest::SetUp();
-        InstallDataFile();
-        WriteAll(dir / "start.zt1", LevelBytes());
+        EditorScriptTest::SetUp();
+        WriteAll(dir / "start.zt1", FileBytes(EmptyLevel(64, 34)));
     }
     // Opens the level, gives `keys` and takes a screenshot as the editor waits.
     std::vector<uint8_t> ShotAfter(const std::string& keys) {
-        RunResult r = Run("drive C " + dir.string() + "\n" + MenuItem(1) + ClearField() +
-                          Type("start") + Key("Enter") + keys + "wait 0.01\nshot s.png\n");
+        RunResult r = Run(Start() + Open("start") + keys + "wait 0.01\nshot s.png\n");
         EXPECT_EQ(r.status, 0) << r.err;
         return ShotPixels(dir / "s.png");
     }

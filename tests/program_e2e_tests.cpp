@@ -30,11 +30,6 @@ std::string ExpectedExitScreen(bool shown) {
     return FormatTextScreen(last, 1840, 24, 1, false);
 }
 
-// The message box's text row: the message stands on row 12.
-bool ShowsMessage(const Dump& d, const std::string& message) {
-    return d.row(12).find(message) != std::string::npos;
-}
-
 // The selector's pointer (one of the glyphs 9 to 12) stands in the cell.
 bool PointerAt(const Dump& d, int col, int row) {
     char c = d.cell(col, row);
@@ -48,11 +43,9 @@ uint16_t Word(const std::string& bytes, size_t at) {
 // A level file as the editor writes it: W x H cells of `tile`, one sprite value at cell
 // (2, 2) and everything else 0.
 std::string LevelFile(int w, int h, int tile, uint16_t sprite) {
-    levelcodec::Level level{w, h, {}, {}};
-    level.tiles.assign(static_cast<size_t>(w * h), static_cast<uint16_t>(tile));
-    level.sprites.assign(static_cast<size_t>(w * h), 0);
-    level.sprites[static_cast<size_t>(2 * w + 2)] = sprite;
-    return levelcodec::AsString(levelcodec::EncodeLevel(level));
+    levelcodec::Level level = levelcodec::FilledLevel(w, h, static_cast<uint16_t>(tile));
+    levelcodec::SetSprite(level, 2, 2, sprite);
+    return levelcodec::FileBytes(level);
 }
 
 class ProgramTest : public E2eTest {

@@ -1,7 +1,7 @@
 // Recovery copies end to end: when the real program writes one and what it holds, when it
 // removes it, the questions that bring one back on Open Level and at start-up, a copy that
 // cannot be written, and a program stopped by a signal.
-#include "e2e_support.h"
+#include "editor_script.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -16,46 +16,25 @@ namespace {
 // A 24 x 17 level file exactly as the editor writes it: border `border`, interior 143, with
 // tile `tile` and sprite `sprite` at (2, 2).
 std::string LevelBytes(uint16_t tile, uint16_t sprite = 0, uint16_t border = 144) {
-    const int w = 24, h = 17, cells = w * h, padded = (cells + 7) / 8 * 8;
-    std::string b;
-    auto put16 = [&](uint32_t v) { b += char(v & 255), b += char((v >> 8) & 255); };
-    put16((32 + 4 * padded) & 0xFFFF), put16((32 + 4 * padded) >> 16);
-    for (uint32_t v : {24u, 17u, 2u, 0u, 0u, 0u, 0u, uint32_t(2 * padded), 0xFEFEu, 8u, 0u})
-        put16(v);
-    const int at = 2 * w + 2;
-    for (int i = 0; i < padded; i++) {
-        const int c = i % w, r = i / w;
-        const bool edge = c < 2 || r < 2 || c >= w - 2 || r >= h - 2;
-        put16(i >= cells ? 0 : i == at ? tile : edge ? border : 143);
-    }
-    for (int i = 0; i < padded; i++)
-        put16(i == at ? sprite : 0);
-    return b;
-}
-
-bool ShowsMessage(const Dump& d, const std::string& message) {
-    return d.row(12).find(message) != std::string::npos;
+    Level level = EmptyLevel(24, 17, border);
+    SetTile(level, 2, 2, tile);
+    SetSprite(level, 2, 2, sprite);
+    return FileBytes(level);
 }
 
 int Lines(const std::string& text) {
     return static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
 
-class RecoveryTest : public E2eTest {
+// The test's directory holds "start", an empty 24 x 17 level.
+class RecoveryTest : public EditorScriptTest {
   protected:
     void SetUp() override {
-        E2eTest::SetUp();
-        InstallDataFile();
+        EditorScriptTest::SetUp();
         WriteAll(dir / "start.zt1", LevelBytes(143));
-    }
-    std::string Drive() { return "drive C " + dir.string() + "\n"; }
-    std::string Start() { return Drive() + Open("start"); }
-    static std::string Open(const std::string& name) {
-        return MenuItem(1) + ClearField() + Type(name) + Key("Enter");
     }
     // Tile 144 placed at (2, 2).
     static std::string Edit() { return Key("+") + Key("Space"); }
-    static std::string Save() { return Key("Esc") + MenuItem(2) + Key("Space"); }
     // Makes the level file an hour older than anything written from now on.
     void AgeFile(const fs::path& path) {
         fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::hours(1));
@@ -90,7 +69,7 @@ TEST_F(RecoveryTest, WhenTheCopyIsWritten) {
         SCOPED_TRACE(c.name);
         const fs::path copy = c.untitled ? dir / ".untitled.zt1.recover" : Copy();
         fs::remove(copy);
-        const std::string open = c.untitled ? Drive() + Key("Enter", 3) : Start();
+        const std::string open = c.untitled ? Start() + Key("Enter", 3) : Start() + Open("start");
         RunResult r = Run(open + c.keys);
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.err, "");
@@ -120,13 +99,16 @@ TEST_F(RecoveryTest, WhenTheCopyIsRemoved) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteAll(dir / "start.zt1", LevelBytes(143));
-        ASSERT_EQ(Run(Start() + Edit() + "wait 31\n" + "text written.txt\n" + c.keys).status, 0);
+        ASSERT_EQ(
+            Run(Start() + Open("start") + Edit() + "wait 31\n" + "text written.txt\n" + c.keys)
+                .status,
+            0);
         EXPECT_TRUE(fs::exists(dir / "written.txt"));
         EXPECT_EQ(fs::exists(Copy()), c.kept);
         fs::remove(Copy());
     }
     // An untitled level saved under a name: its copy in the start-up directory goes.
-    ASSERT_EQ(Run(Drive() + Key("Enter", 3) + Edit() + "wait 31\ntext written.txt\n" + Key("Esc") +
+    ASSERT_EQ(Run(Start() + Key("Enter", 3) + Edit() + "wait 31\ntext written.txt\n" + Key("Esc") +
                   MenuItem(2) + ClearField() + Type("named") + Key("Enter") + Key("Space"))
                   .status,
               0);
@@ -159,9 +141,8 @@ TEST_F(RecoveryTest, RecoveryOnOpen) {
         AgeFile(c.copyNewer ? dir / "start.zt1" : Copy());
         const bool asked = *c.answer != '\0';
         // Once opened, the level is saved under another name to see what it holds.
-        RunResult r = Run(Drive() + Open("start") + Text("ask.txt") + (asked ? Key(c.answer) : "") +
-                          "wait 0.01\ntitle title.txt\n" + Text("after.txt") + Key("Esc") +
-                          MenuItem(3) + ClearField() + Type("level") + Key("Enter") + Key("Space"));
+        RunResult r = Run(Start() + Open("start") + Text("ask.txt") + (asked ? Key(c.answer) : "") +
+                          "wait 0.01\ntitle title.txt\n" + Text("after.txt") + SaveAs("level"));
         ASSERT_EQ(r.status, 0);
         EXPECT_EQ(ShowsMessage(DumpOf("ask.txt"), "Recover unsaved changes (Y/N)?"), asked);
         if (!c.opened) {
@@ -187,9 +168,8 @@ TEST_F(RecoveryTest, RecoveryAtStartUp) {
         SCOPED_TRACE(answer);
         fs::remove(dir / "got.zt2");
         WriteAll(dir / ".untitled.zt2.recover", copy);
-        RunResult r = Run(Drive() + Text("ask.txt") + Key(answer) + Text("after.txt") +
-                          "title title.txt\n" + Key("Esc") + MenuItem(3) + ClearField() +
-                          Type("got") + Key("Enter") + Key("Space"));
+        RunResult r = Run(Start() + Text("ask.txt") + Key(answer) + Text("after.txt") +
+                          "title title.txt\n" + SaveAs("got"));
         ASSERT_EQ(r.status, 0);
         EXPECT_TRUE(ShowsMessage(DumpOf("ask.txt"), "Recover unsaved level (Y/N)?"));
         if (std::string(answer) == "y") {
@@ -209,8 +189,8 @@ TEST_F(RecoveryTest, RecoveryAtStartUp) {
 // a question on the screen; it is tried again at the next occasion, not at every wait.
 TEST_F(RecoveryTest, ACopyThatCannotBeWrittenIsReportedOnce) {
     fs::create_directories(Copy());
-    RunResult r = Run(Start() + Edit() + Text("before.txt") + "wait 31\n" + Text("screen.txt") +
-                      "wait 60\n" + Key("Right") + Key("Space") + "wait 31\n");
+    RunResult r = Run(Start() + Open("start") + Edit() + Text("before.txt") + "wait 31\n" +
+                      Text("screen.txt") + "wait 60\n" + Key("Right") + Key("Space") + "wait 31\n");
     ASSERT_EQ(r.status, 0);
     EXPECT_EQ(DumpOf("screen.txt").rows, DumpOf("before.txt").rows);
     EXPECT_EQ(Lines(r.err), 2) << r.err;
@@ -229,7 +209,7 @@ TEST_F(RecoveryTest, ASignalLeavesAReadableCopy) {
         std::string waits;
         for (int i = 0; i < 20; i++)
             waits += "wait 86400\n";
-        WriteAll(dir / "script.txt", Start() + Edit() + Key("k") + waits);
+        WriteAll(dir / "script.txt", Start() + Open("start") + Edit() + Key("k") + waits);
         const pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {

@@ -7,6 +7,7 @@
 
 #include <set>
 
+#include "level_codec.h"
 #include "temp_tree.h"
 
 using namespace e2e;
@@ -18,21 +19,10 @@ const std::string kToMenu = Key("Esc");
 std::string TypeName(const std::string& name) {
     return ClearField() + Type(name) + Key("Enter");
 }
-bool ShowsMessage(const Dump& d, const std::string& message) {
-    return d.row(12).find(message) != std::string::npos;
-}
 
 // A level file of W x H cells of `tile`, as the editor writes it (no sprites).
 std::string LevelFile(int w, int h, int tile) {
-    int cells = w * h, p = (cells + 7) / 8 * 8;
-    std::string b;
-    auto put16 = [&](uint32_t v) { b += char(v & 255), b += char((v >> 8) & 255); };
-    put16((32 + 4 * p) & 0xFFFF), put16((32 + 4 * p) >> 16);
-    put16(w), put16(h), put16(2), put16(0), put16(0), put16(0), put16(0), put16(2 * p);
-    put16(0xFEFE), put16(8), put16(0);
-    for (int i = 0; i < 2 * p; i++)
-        put16(i < cells ? tile : 0);
-    return b;
+    return levelcodec::FileBytes(levelcodec::FilledLevel(w, h, static_cast<uint16_t>(tile)));
 }
 
 class SaveTest : public E2eTest {};

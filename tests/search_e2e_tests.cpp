@@ -2,35 +2,11 @@
 // current tile or sprite, wrapping round; "e" replaces a tile everywhere after asking. Where the
 // cursor lands is read from the status area and from the level saved after "k" put sprite 255
 // on that cell; what "e" did, from the saved level, byte for byte.
-#include <png.h>
-
-#include "e2e_support.h"
-#include "level_codec.h"
+#include "editor_script.h"
 
 using namespace e2e;
-using levelcodec::Level;
 
 namespace {
-
-Level EmptyLevel(int width, int height) {
-    Level level{width, height, {}, {}};
-    for (int r = 0; r < height; r++)
-        for (int c = 0; c < width; c++)
-            level.tiles.push_back(c < 2 || r < 2 || c >= width - 2 || r >= height - 2 ? 144 : 143);
-    level.sprites.assign(level.tiles.size(), 0);
-    return level;
-}
-
-void SetTile(Level& level, int c, int r, uint16_t tile) {
-    level.tiles[static_cast<size_t>(r) * level.width + c] = tile;
-}
-void SetSprite(Level& level, int c, int r, uint16_t sprite) {
-    level.sprites[static_cast<size_t>(r) * level.width + c] = sprite;
-}
-
-std::string Bytes(const Level& level) {
-    return levelcodec::AsString(levelcodec::EncodeLevel(level));
-}
 
 // Tile 50 on (2, 2), (20, 3) and (4, 12), tile 60 on (7, 7) alone; sprite 7 on (2, 2), (9, 2)
 // and (3, 14), sprite 9 on (7, 7) alone and sprite 6 on (20, 3).
@@ -54,47 +30,7 @@ Level WideLevel() {
     return level;
 }
 
-std::vector<uint8_t> ShotPixels(const fs::path& path) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
-    image.format = PNG_FORMAT_RGB_COLORMAP;
-    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
-    std::vector<uint8_t> colours(PNG_IMAGE_COLORMAP_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, colours.data())) return {};
-    return pixels;
-}
-
-// The view cell whose four corners carry the cursor's dots (colour 7), as "vc,vr".
-std::string CursorCell(const std::vector<uint8_t>& shot) {
-    if (shot.size() != 320u * 200u) return "no picture";
-    std::string found = "none";
-    for (int vr = 0; vr < 10; vr++)
-        for (int vc = 0; vc < 20; vc++) {
-            const int x = vc * 16, y = vr * 16;
-            auto dot = [&](int dx, int dy) { return shot[(y + dy) * 320 + x + dx] == 7; };
-            if (dot(0, 0) && dot(15, 0) && dot(0, 15) && dot(15, 15)) {
-                if (found != "none") return "several";
-                found = std::to_string(vc) + "," + std::to_string(vr);
-            }
-        }
-    return found;
-}
-
-class SearchTest : public E2eTest {
-  protected:
-    void SetUp() override {
-        E2eTest::SetUp();
-        InstallDataFile();
-    }
-    std::string Start() { return "drive C " + dir.string() + "\n"; }
-    static std::string Open(const std::string& name) {
-        return MenuItem(1) + ClearField() + Type(name) + Key("Enter");
-    }
-    static std::string SaveAs(const std::string& name) {
-        return Key("Esc") + MenuItem(3) + ClearField() + Type(name) + Key("Enter") + Key("Space");
-    }
-};
+class SearchTest : public EditorScriptTest {};
 
 // Each case opens its level (the cursor on (2, 2)), takes the current tile or sprite from a
 // cell, searches, and marks where the cursor landed with sprite 255.
@@ -127,7 +63,7 @@ TEST_F(SearchTest, NextCellOfTheCurrentTileOrSpriteWrapsRound) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        WriteAll(dir / "start.zt1", Bytes(c.level));
+        WriteAll(dir / "start.zt1", FileBytes(c.level));
         fs::remove(dir / "found.zt1");
         RunResult r = Run(Start() + Open("start") + c.keys + "wait 0.01\nshot found.png\n" +
                           Text("found.txt") + Key("k") + SaveAs("found"));
@@ -140,7 +76,7 @@ TEST_F(SearchTest, NextCellOfTheCurrentTileOrSpriteWrapsRound) {
         }
         Level marked = c.level;
         SetSprite(marked, c.col, c.row, 255);
-        EXPECT_EQ(FileOf("found.zt1"), Bytes(marked));
+        EXPECT_EQ(FileOf("found.zt1"), FileBytes(marked));
     }
 }
 
@@ -183,7 +119,7 @@ TEST_F(SearchTest, ReplaceAsksAndChangesEveryCellOfTheTile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        WriteAll(dir / "start.zt1", Bytes(SearchLevel()));
+        WriteAll(dir / "start.zt1", FileBytes(SearchLevel()));
         fs::remove(dir / "done.zt1");
         RunResult r = Run(Start() + Open("start") + c.keys + Key("e") + Text("asked.txt") +
                           c.answer + SaveAs("done"));
@@ -193,7 +129,7 @@ TEST_F(SearchTest, ReplaceAsksAndChangesEveryCellOfTheTile) {
             EXPECT_NE(row.find(c.question), std::string::npos) << row;
         else
             EXPECT_EQ(row.find("Replace"), std::string::npos) << row;
-        EXPECT_EQ(FileOf("done.zt1"), Bytes(c.expected));
+        EXPECT_EQ(FileOf("done.zt1"), FileBytes(c.expected));
     }
 }
 

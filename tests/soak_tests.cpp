@@ -37,6 +37,7 @@ namespace {
 // ---- The reference codec of the level file format ---------------------------------------
 
 using levelcodec::DecodeLevel;
+using levelcodec::EmptyLevel;
 using levelcodec::EncodeLevel;
 using levelcodec::Level;
 
@@ -49,16 +50,6 @@ Level LevelInMemory() {
         level.tiles.push_back(static_cast<uint16_t>(TilePlane[i]));
         level.sprites.push_back(static_cast<uint16_t>(SpritePlane[i]));
     }
-    return level;
-}
-
-Level EmptyLevel(int32_t width, int32_t height, uint16_t border) {
-    Level level{width, height, {}, {}};
-    for (int32_t r = 0; r < height; r++)
-        for (int32_t c = 0; c < width; c++)
-            level.tiles.push_back(c < 2 || r < 2 || c >= width - 2 || r >= height - 2 ? border
-                                                                                      : 143);
-    level.sprites.assign(level.tiles.size(), 0);
     return level;
 }
 

@@ -1,9 +1,6 @@
 // Unsaved changes end to end: the question before New Level, Open Level, Quit and a closed
 // window, its three answers, no question when nothing is unsaved, and the window's title.
-#include "e2e_support.h"
-
-#include <png.h>
-
+#include "editor_script.h"
 #include "platform/textscreen.h"
 
 using namespace e2e;
@@ -13,27 +10,13 @@ namespace {
 // A 24 x 17 level file as the editor writes it: border 144, interior 143, no sprites, with
 // tile `tile` at (2, 2).
 std::string LevelBytes(uint16_t tile) {
-    const int w = 24, h = 17, cells = w * h, padded = (cells + 7) / 8 * 8;
-    std::string b;
-    auto put16 = [&](uint32_t v) { b += char(v & 255), b += char((v >> 8) & 255); };
-    put16((32 + 4 * padded) & 0xFFFF), put16((32 + 4 * padded) >> 16);
-    for (uint32_t v : {24u, 17u, 2u, 0u, 0u, 0u, 0u, uint32_t(2 * padded), 0xFEFEu, 8u, 0u})
-        put16(v);
-    for (int i = 0; i < padded; i++) {
-        const int c = i % w, r = i / w;
-        const bool border = c < 2 || r < 2 || c >= w - 2 || r >= h - 2;
-        put16(i >= cells ? 0 : (c == 2 && r == 2) ? tile : border ? 144 : 143);
-    }
-    for (int i = 0; i < padded; i++)
-        put16(0);
-    return b;
+    Level level = EmptyLevel(24, 17);
+    SetTile(level, 2, 2, tile);
+    return FileBytes(level);
 }
 
 const std::string kAsk = "Level not saved! Save (Y/N)?";
 
-bool ShowsMessage(const Dump& d, const std::string& message) {
-    return d.row(12).find(message) != std::string::npos;
-}
 bool PointerAt(const Dump& d, int col, int row) {
     const char c = d.cell(col, row);
     return c >= 9 && c <= 12;
@@ -45,33 +28,15 @@ std::string ExitScreen() {
     return FormatTextScreen(last, 1840, 24, 1, false);
 }
 
-// The palette indices of a screenshot, 320 x 200.
-std::vector<uint8_t> ShotPixels(const fs::path& path) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
-    image.format = PNG_FORMAT_RGB_COLORMAP;
-    std::vector<uint8_t> pixels(PNG_IMAGE_SIZE(image));
-    std::vector<uint8_t> colours(PNG_IMAGE_COLORMAP_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, colours.data())) return {};
-    return pixels;
-}
-
-class UnsavedTest : public E2eTest {
+// The test's directory holds "start", an empty 24 x 17 level.
+class UnsavedTest : public EditorScriptTest {
   protected:
     void SetUp() override {
-        E2eTest::SetUp();
-        InstallDataFile();
+        EditorScriptTest::SetUp();
         WriteAll(dir / "start.zt1", LevelBytes(143));
-    }
-    // Drive C: is the test's directory, where the program starts; the level "start" is open.
-    std::string Start() {
-        return "drive C " + dir.string() + "\n" + MenuItem(1) + ClearField() + Type("start") +
-               Key("Enter");
     }
     // The edit of these tests: tile 144 placed at (2, 2).
     static std::string Edit() { return Key("+") + Key("Space"); }
-    static std::string Save() { return Key("Esc") + MenuItem(2) + Key("Space"); }
 };
 
 // The ways of leaving a level, each answered with y, n and Esc. "y" saves to the level's file
@@ -97,8 +62,9 @@ TEST_F(UnsavedTest, TheQuestionAndItsAnswers) {
                 fs::remove(dir / f);
             const bool yes = std::string(answer) == "y", esc = std::string(answer) == "Esc";
             RunResult r =
-                Run(Start() + Edit() + "wait 0.01\nshot before.png\ntext before.txt\n" + t.keys +
-                    Text("ask.txt") + Key(answer) + (yes ? Text("saved.txt") + Key("Space") : "") +
+                Run(Start() + Open("start") + Edit() +
+                    "wait 0.01\nshot before.png\ntext before.txt\n" + t.keys + Text("ask.txt") +
+                    Key(answer) + (yes ? Text("saved.txt") + Key("Space") : "") +
                     "wait 0.01\nshot after.png\ntext after.txt\n");
             ASSERT_EQ(r.status, 0) << r.err;
             EXPECT_TRUE(ShowsMessage(DumpOf("ask.txt"), kAsk));
@@ -161,13 +127,14 @@ TEST_F(UnsavedTest, NoQuestionWithoutUnsavedChanges) {
     for (const State& s : states) {
         SCOPED_TRACE(s.name);
         fs::remove(dir / "next.txt");
-        RunResult r = Run(Start() + s.keys + Key("Esc") + MenuItem(0) + Text("next.txt"));
+        RunResult r =
+            Run(Start() + Open("start") + s.keys + Key("Esc") + MenuItem(0) + Text("next.txt"));
         ASSERT_EQ(r.status, 0);
         EXPECT_EQ(DumpOf("next.txt").at(13, 10, 11), "  NEW LEVEL");
         for (const std::string& leave :
              {Key("Esc") + MenuItem(10) + Key("y"), std::string("close\n")}) {
             fs::remove(dir / "next.txt");
-            r = Run(Start() + s.keys + leave + Text("next.txt"));
+            r = Run(Start() + Open("start") + s.keys + leave + Text("next.txt"));
             EXPECT_EQ(r.status, 0);
             EXPECT_EQ(r.out, ExitScreen());
             EXPECT_FALSE(fs::exists(dir / "next.txt"));
@@ -178,7 +145,7 @@ TEST_F(UnsavedTest, NoQuestionWithoutUnsavedChanges) {
 // A level without a file is saved through the browser; leaving the browser with Esc is a save
 // that did not happen, so Quit and the window's close stop there and the level stays.
 TEST_F(UnsavedTest, ASaveThatDoesNotHappenStopsTheWayOut) {
-    const std::string newLevel = "drive C " + dir.string() + "\n" + Key("Enter", 3);
+    const std::string newLevel = Start() + Key("Enter", 3);
     struct Case {
         const char* name;
         std::string leave;
@@ -200,9 +167,9 @@ TEST_F(UnsavedTest, ASaveThatDoesNotHappenStopsTheWayOut) {
 // Closing the window while a dialog is up asks over it; Esc leaves the dialog as it was, and
 // a second close while the question is up does not ask again.
 TEST_F(UnsavedTest, CloseOverADialog) {
-    ASSERT_EQ(Run(Start() + Edit() + Key("Esc") + MenuItem(9) + Text("help.txt") + "close\n" +
-                  Text("ask.txt") + "close\n" + Text("again.txt") + Key("Esc") + Text("after.txt") +
-                  Key("q") + Text("menu.txt"))
+    ASSERT_EQ(Run(Start() + Open("start") + Edit() + Key("Esc") + MenuItem(9) + Text("help.txt") +
+                  "close\n" + Text("ask.txt") + "close\n" + Text("again.txt") + Key("Esc") +
+                  Text("after.txt") + Key("q") + Text("menu.txt"))
                   .status,
               0);
     EXPECT_TRUE(ShowsMessage(DumpOf("ask.txt"), kAsk));
@@ -214,9 +181,9 @@ TEST_F(UnsavedTest, CloseOverADialog) {
 // The title names the program, the level's file or "untitled", and "*" while unsaved.
 TEST_F(UnsavedTest, TheTitle) {
     auto title = [](int n) { return "title t" + std::to_string(n) + ".txt\n"; };
-    ASSERT_EQ(Run("title t0.txt\n" + Start() + title(1) + Edit() + title(2) + Key("u") + title(3) +
-                  Key("Ctrl+R") + title(4) + Save() + title(5) + Key("Esc") + MenuItem(0) +
-                  Key("Enter", 2) + title(6))
+    ASSERT_EQ(Run("title t0.txt\n" + Start() + Open("start") + title(1) + Edit() + title(2) +
+                  Key("u") + title(3) + Key("Ctrl+R") + title(4) + Save() + title(5) + Key("Esc") +
+                  MenuItem(0) + Key("Enter", 2) + title(6))
                   .status,
               0);
     const char* expected[] = {"quoredit",
