@@ -97,10 +97,11 @@ test-plain: build
 test-asan: build-asan
 	$(SAN_ENV) ctest --test-dir $(ASAN_BUILD) -j $(JOBS) --output-on-failure
 
-# Each fuzzer replays its checked-in corpus and then fuzzes for a few seconds. New inputs
-# go to a scratch directory, so the checked-in corpus only grows by hand.
+# Each fuzzer replays its checked-in corpus and then fuzzes for a few seconds, all of them at
+# once. New inputs go to a scratch directory, so the checked-in corpus only grows by hand.
 fuzz-smoke: build-fuzz
-	@for f in $(FUZZERS); do $(call run-fuzzer,$$f,$(SMOKE_TIME),smoke) || exit 1; done
+	@pids=""; for f in $(FUZZERS); do ( $(call run-fuzzer,$$f,$(SMOKE_TIME),smoke) ) & \
+	    pids="$$pids $$!"; done; ok=1; for p in $$pids; do wait $$p || ok=0; done; [ $$ok = 1 ]
 
 # The long run: FUZZ_TIME seconds each, keeping what it finds in the build's own corpus.
 fuzz: build-fuzz
