@@ -62,10 +62,12 @@ std::vector<uint8_t> ReadBytes(const std::string& hostPath) {
 
 // Key names as the replay script spells them.
 const char* const kMoveKeys[] = {"Up", "Down", "Left", "Right"};
-const char* const kOtherKeys[] = {"Home",  "End",    "PgUp",   "PgDn",   "Ins",    "Del",
-                                  "F1",    "F10",    "Tab",    "Esc",    "Enter",  "Backspace",
-                                  "Space", "Ctrl+A", "Ctrl+C", "Ctrl+S", "Ctrl+X", "Ctrl+Z"};
-const char kEditorKeys[] = "+-rlf zxc.tasAKSkmgRy";
+const char* const kOtherKeys[] = {
+    "Home",      "End",        "PgUp",    "PgDn",      "Ins",       "Del",     "F1",
+    "F10",       "Tab",        "Esc",     "Enter",     "Backspace", "Space",   "Ctrl+A",
+    "Ctrl+C",    "Ctrl+S",     "Ctrl+X",  "Ctrl+Z",    "Ctrl+N",    "Ctrl+R",  "Ctrl+Y",
+    "Ctrl+Left", "Ctrl+Right", "Ctrl+Up", "Ctrl+Down", "Ctrl+Home", "Ctrl+End"};
+const char kEditorKeys[] = "+-rlf zxc.tasAKSkmgRyupnoej";
 const char kPrintable[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
                           " !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
 // Sizes typed into the new-level dialog: the limits, the smallest, the largest that fits,
@@ -170,8 +172,8 @@ class KeySource {
             Key(kOtherKeys[Pick(std::size(kOtherKeys))]);
         } else if (p < 660) {
             Char(kPrintable[Pick(sizeof kPrintable - 1)]);
-        } else if (p < 700) { // a rectangle or a line with the cursor moved in between
-            Char(Pick(2) ? 'r' : 'l');
+        } else if (p < 700) { // a rectangle, a line or a block with the cursor moved in between
+            Char("rlb"[Pick(3)]);
             for (int i = Pick(8); i > 0; i--)
                 Key(kMoveKeys[Pick(4)]);
             Key(Pick(6) ? "Enter" : "Esc");
@@ -226,7 +228,9 @@ class KeySource {
             Key("Esc");
         } else if (p < 955) { // quit, now and then for real
             MenuItem(10);
-            Char(Pick(8) || !quits_ ? 'n' : 'y');
+            // Quitting for real often enough that a run starts again without a level now and
+            // then, where the menu's commands that need one answer differently.
+            Char(Pick(3) || !quits_ ? 'n' : 'y');
         } else {
             Key(Pick(3) ? "Esc" : "Enter");
         }
@@ -364,7 +368,9 @@ const char* const kLandmarks[] = {"THE QUOR EDITOR",
                                   "Total Score: ",
                                   "SELECT TILE SET:",
                                   "Custom: ",
-                                  "QUOR EDITOR - Help"};
+                                  "QUOR EDITOR - Help",
+                                  "Replace ",
+                                  "Go to x,y:"};
 bool LandmarkSeen[std::size(kLandmarks)];
 
 void NoteLandmarks() {
