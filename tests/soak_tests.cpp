@@ -25,12 +25,14 @@
 #include "editor/editor.h"
 #include "editor/startup.h"
 #include "in_process.h"
+#include "level/history.h"
 #include "level/level.h"
 #include "level_codec.h"
 #include "platform/dos_host.h"
 #include "screen/datafile.h"
 #include "screen/text.h"
 #include "temp_tree.h"
+#include "ui/recovery.h"
 
 namespace {
 
@@ -339,7 +341,17 @@ void CheckLevelFile() {
     Soak.seenSize = st.st_size;
     Soak.seenInode = st.st_ino;
     Soak.filesChecked++;
-    const std::vector<uint8_t> bytes = ReadBytes(host);
+    // A level brought back from its recovery copy keeps its file's name but holds the copy's
+    // cells, with its changes unsaved: then it is the copy that must hold it.
+    std::string checked = host;
+    if (LevelHasUnsavedChanges()) {
+        checked = DosPathToHost(RecoveryPathFor(LevelFileName));
+        if (checked.empty() || stat(checked.c_str(), &st) != 0) {
+            ReportFailure(LevelFileName + " was opened with unsaved changes but has no copy");
+            return;
+        }
+    }
+    const std::vector<uint8_t> bytes = ReadBytes(checked);
     const Level memory = LevelInMemory();
     Level file;
     if (!DecodeLevel(bytes, file)) {
