@@ -119,10 +119,12 @@ define run-fuzzer
 	else tail -60 $$log; echo "$1 found a fault (log: $$log)"; false; fi
 endef
 
-# The random-key soak: SOAK_KEYS keys through the sanitizer build of the editor.
+# The random-key soak: SOAK_KEYS keys through the sanitizer build of the editor; SOAK_SEED
+# chooses other keys.
+SOAK_SEED   ?= 20261212
 soak: build-asan
-	$(SAN_ENV) QUOR_SOAK_KEYS=$(SOAK_KEYS) $(ASAN_BUILD)/tests/e2e_tests --gtest_filter='SoakTest.*' \
-	    --gtest_brief=1
+	$(SAN_ENV) QUOR_SOAK_KEYS=$(SOAK_KEYS) QUOR_SOAK_SEED=$(SOAK_SEED) \
+	    $(ASAN_BUILD)/tests/e2e_tests --gtest_filter='SoakTest.*' --gtest_brief=1
 
 # The README's pictures: each replay script of docs/shots runs over the samples and its
 # screenshots, scaled 2x, are written into docs/. The same test, without QUOR_DOCS_OUT, is

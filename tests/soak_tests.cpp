@@ -410,6 +410,12 @@ void NextKey() {
     throw ProgramEnded{status};
 }
 
+// QUOR_SOAK_SEED gives the in-process run other keys than its usual ones (`make soak`).
+uint64_t SoakSeed(uint64_t fallback) {
+    const char* env = std::getenv("QUOR_SOAK_SEED");
+    return env && *env ? std::strtoull(env, nullptr, 10) : fallback;
+}
+
 int64_t SoakKeys(int64_t fallback) {
     const char* env = std::getenv("QUOR_SOAK_KEYS");
     return env && std::atoll(env) > 0 ? std::atoll(env) : fallback;
@@ -436,7 +442,7 @@ class SoakTest : public ::testing::Test {
 };
 
 TEST_F(SoakTest, RandomKeysKeepEverySavedAndOpenedFileEqualToTheLevelInMemory) {
-    KeySource keys(20261212, true);
+    KeySource keys(SoakSeed(20261212), true);
     Soak = SoakState();
     std::fill(std::begin(LandmarkSeen), std::end(LandmarkSeen), false);
     Soak.keys = &keys;
