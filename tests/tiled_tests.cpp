@@ -157,32 +157,46 @@ TEST_F(TiledTest, ExportedMapsImportByteForByte) {
     }
 }
 
-TEST_F(TiledTest, TiledDrawsWhatRenderDrawsAndKeepsTheLevelWhenItSaves) {
-    BuildSample("level01.zt1");
-    BuildLargest("big.zt2");
-    BuildUnusual("odd.zt3");
-    for (const char* level : {"level01.zt1", "big.zt2", "odd.zt3"}) {
-        SCOPED_TRACE(level);
-        ASSERT_EQ(Tool(std::string("render ") + level + " ours.png").status, 0);
-        for (const char* ext : {"tmx", "tmj"}) {
-            std::string map = tree.Path(std::string("map.") + ext);
-            ASSERT_EQ(Tool(std::string("export ") + level + " " + map).status, 0);
-            RunResult raster = Run("tmxrasterizer '" + map + "' '" + tree.Path("tileds.png") + "'");
-            ASSERT_EQ(raster.status, 0) << raster.err;
-            EXPECT_EQ(PixelsApart("ours.png", "tileds.png"), 0) << ext;
-            // Tiled opens the map and saves it again in each of its formats.
-            for (const char* format : {"tmx", "json"}) {
-                std::string saved = tree.Path(std::string("saved.") + format);
-                RunResult save = Run(std::string("tiled --export-map ") + format + " '" + map +
-                                     "' '" + saved + "'");
-                ASSERT_EQ(save.status, 0) << save.err;
-                RunResult in = Tool("import '" + saved + "' back.lvl");
-                ASSERT_EQ(in.status, 0) << in.err;
-                EXPECT_TRUE(SameFile(level, "back.lvl")) << ext << " saved as " << format;
-            }
+// One case a level (a sample, the largest level, unusual values), so that the runs of Tiled,
+// the slowest part of the tests, can go side by side.
+class TiledRoundTrip : public TiledTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TiledRoundTrip, TiledDrawsWhatRenderDrawsAndKeepsTheLevelWhenItSaves) {
+    const std::string level = GetParam();
+    if (level == "level01.zt1")
+        BuildSample(level);
+    else if (level == "big.zt2")
+        BuildLargest(level);
+    else
+        BuildUnusual(level);
+    ASSERT_EQ(Tool("render " + level + " ours.png").status, 0);
+    for (const char* ext : {"tmx", "tmj"}) {
+        std::string map = tree.Path(std::string("map.") + ext);
+        ASSERT_EQ(Tool("export " + level + " " + map).status, 0);
+        RunResult raster = Run("tmxrasterizer '" + map + "' '" + tree.Path("tileds.png") + "'");
+        ASSERT_EQ(raster.status, 0) << raster.err;
+        EXPECT_EQ(PixelsApart("ours.png", "tileds.png"), 0) << ext;
+        // Tiled opens the map and saves it again in each of its formats.
+        for (const char* format : {"tmx", "json"}) {
+            std::string saved = tree.Path(std::string("saved.") + format);
+            RunResult save =
+                Run(std::string("tiled --export-map ") + format + " '" + map + "' '" + saved + "'");
+            ASSERT_EQ(save.status, 0) << save.err;
+            RunResult in = Tool("import '" + saved + "' back.lvl");
+            ASSERT_EQ(in.status, 0) << in.err;
+            EXPECT_TRUE(SameFile(level, "back.lvl")) << ext << " saved as " << format;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, TiledRoundTrip,
+                         ::testing::Values("level01.zt1", "big.zt2", "odd.zt3"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 if (c == '.') c = '_';
+                             return name;
+                         });
 
 // Tile data in every encoding Tiled writes, tile sets in files of their own after another
 // tile set, as Tiled saves such maps in both formats.
