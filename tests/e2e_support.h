@@ -35,9 +35,12 @@ using textdump::WriteAll;
 // Script pieces.
 using keyscript::ClearField;
 using keyscript::Key;
+using keyscript::kNewDefaultLevel;
+using keyscript::kToMenu;
 using keyscript::MenuItem;
 using keyscript::Text;
 using keyscript::Type;
+using keyscript::TypeName;
 
 // Whether the screen's message row, where the editor's messages and questions stand, shows
 // `message`.

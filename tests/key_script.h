@@ -30,5 +30,13 @@ inline std::string ClearField(int cells = 19) {
 inline std::string MenuItem(int index) {
     return Key("Down", index) + Key("Enter");
 }
+// From the main menu: New Level with the sizes it offers (20 x 13 inside).
+inline const std::string kNewDefaultLevel = Key("Enter") + Key("Enter") + Key("Enter");
+// From the editor: back to the main menu.
+inline const std::string kToMenu = Key("Esc");
+// In the browser: name the file and accept.
+inline std::string TypeName(const std::string& name) {
+    return ClearField() + Type(name) + Key("Enter");
+}
 
 } // namespace keyscript

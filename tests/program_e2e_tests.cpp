@@ -11,15 +11,6 @@ namespace {
 
 const std::string kNeedLevel = "You must create or open a level!";
 
-// From start-up: New Level with the offered size, into the editor.
-const std::string kNewDefaultLevel = Key("Enter") + Key("Enter") + Key("Enter");
-// From the editor: back to the main menu.
-const std::string kToMenu = Key("Esc");
-// In the browser: name the file and accept.
-std::string TypeName(const std::string& name) {
-    return ClearField() + Type(name) + Key("Enter");
-}
-
 // The exit screen as the program writes it to a plain stdout: the last 3680 bytes of the
 // data file, or nothing when there is none.
 std::string ExpectedExitScreen(bool shown) {

@@ -14,12 +14,6 @@ using namespace e2e;
 
 namespace {
 
-const std::string kNewDefaultLevel = Key("Enter") + Key("Enter") + Key("Enter");
-const std::string kToMenu = Key("Esc");
-std::string TypeName(const std::string& name) {
-    return ClearField() + Type(name) + Key("Enter");
-}
-
 // A level file of W x H cells of `tile`, as the editor writes it (no sprites).
 std::string LevelFile(int w, int h, int tile) {
     return levelcodec::FileBytes(levelcodec::FilledLevel(w, h, static_cast<uint16_t>(tile)));
