@@ -6,6 +6,7 @@
 #include "compare.h"
 #include "level/editstate.h"
 #include "level/level.h"
+#include "patterned_level.h"
 #include "screen/images.h"
 #include "screen/screen.h"
 #include "screen/text.h"
@@ -13,26 +14,10 @@
 
 namespace {
 
-// Tiles with a pattern, every sprite slot filled, and a level of 50 different tiles with a
-// sprite on every 7th cell, as the view's benchmark has it.
+// The patterned level of the view's benchmark, with the default palette.
 void SetUpLevel() {
     ResetPalette();
-    for (int t = 0; t < MaxTiles; t++) {
-        TileImages[t][0] = 16;
-        TileImages[t][1] = 16;
-        for (int i = 0; i < 256; i++)
-            TileImages[t][2 + i] = static_cast<uint8_t>(t * 3 + i);
-        TileSlotFilled[t] = true;
-    }
-    TileCount = 520;
-    LevelWidth = 184;
-    LevelHeight = 178;
-    TilePlane.assign(184 * 178 + 1, 0);
-    SpritePlane.assign(184 * 178 + 1, 0);
-    for (size_t i = 0; i < 184 * 178; i++) {
-        TilePlane[i] = static_cast<int16_t>(143 + i % 50);
-        SpritePlane[i] = static_cast<int16_t>(i % 7 == 0 ? 1 + i % MaxSprites : 0);
-    }
+    SetUpPatternedLevel();
 }
 
 // What each key in the overview costs: the whole screen drawn again from the level's picture,

@@ -11,36 +11,15 @@
 #include "editor/view.h"
 #include "level/editstate.h"
 #include "level/level.h"
+#include "patterned_level.h"
 #include "screen/images.h"
 #include "screen/screen.h"
 
 namespace {
 
-// Tiles with a pattern, every sprite slot filled, and a level with a sprite on every 7th cell.
+// The patterned level, the view at column 40, row 40, without grid or raw sprite values.
 void SetUpView() {
-    for (int t = 0; t < MaxTiles; t++) {
-        TileImages[t][0] = 16;
-        TileImages[t][1] = 16;
-        for (int i = 0; i < 256; i++)
-            TileImages[t][2 + i] = static_cast<uint8_t>(t * 3 + i);
-        TileSlotFilled[t] = true;
-    }
-    TileCount = 520;
-    SpriteCount = MaxSprites;
-    for (int s = 0; s < MaxSprites; s++) {
-        SpriteImages[s].assign(2 + 16 * 16, static_cast<uint8_t>(s % 2 ? 255 : 40 + s));
-        SpriteImages[s][0] = 16;
-        SpriteImages[s][1] = 16;
-    }
-    Sprite255Image = SpriteImages[3];
-    LevelWidth = 184;
-    LevelHeight = 178;
-    TilePlane.assign(184 * 178 + 1, 0);
-    SpritePlane.assign(184 * 178 + 1, 0);
-    for (size_t i = 0; i < 184 * 178; i++) {
-        TilePlane[i] = static_cast<int16_t>(143 + i % 50);
-        SpritePlane[i] = static_cast<int16_t>(i % 7 == 0 ? 1 + i % MaxSprites : 0);
-    }
+    SetUpPatternedLevel();
     RawSpriteMode = 0;
     GridShown = 0;
     ViewLeft = 40;
