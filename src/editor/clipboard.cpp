@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "editor/view.h"
-#include "level/history.h"
 #include "level/level.h"
 
 int16_t ClipWidth = 0, ClipHeight = 0;
@@ -44,10 +43,8 @@ void PasteBlock(int16_t col, int16_t row) {
             const size_t from = static_cast<size_t>(r) * ClipWidth + c;
             PutTile(static_cast<int16_t>(levelCol), static_cast<int16_t>(levelRow),
                     ClipTiles[from]);
-            const int32_t index = levelRow * LevelWidth + levelCol;
-            HistoryNoteCell(kSpritePlane, index, SpritePlane[static_cast<size_t>(index)],
-                            ClipSprites[from]);
-            SpritePlane[static_cast<size_t>(index)] = ClipSprites[from];
+            PutSprite(static_cast<int16_t>(levelCol), static_cast<int16_t>(levelRow),
+                      ClipSprites[from]);
         }
     }
 }

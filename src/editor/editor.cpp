@@ -27,21 +27,14 @@
 
 // ---- The cursor cell --------------------------------------------------------------------
 
-static int CellCol() {
-    return ViewLeft + CursorCol;
-}
-static int CellRow() {
-    return ViewTop + CursorRow;
-}
-
 // Whether the cursor stands on a level cell. On a level smaller than the view the cursor can
 // reach view cells that belong to no level cell; commands on those do nothing.
 static bool CursorOnLevel() {
-    return CellInLevel(CellCol(), CellRow());
+    return CellInLevel(CursorCellCol(), CursorCellRow());
 }
 
 static size_t CellIndex() {
-    return static_cast<size_t>(CellRow()) * LevelWidth + CellCol();
+    return static_cast<size_t>(CursorCellRow()) * LevelWidth + CursorCellCol();
 }
 
 static void RedrawWholeView() {
@@ -96,8 +89,8 @@ void DrawStatusArea() {
     }
 
     // Positions are shown as interior positions: the two border cells are -2 and -1.
-    DrawText("x" + Field(std::to_string(CellCol() - 2), 3), 16, 24);
-    DrawText("y" + Field(std::to_string(CellRow() - 2), 3), 21, 24);
+    DrawText("x" + Field(std::to_string(CursorCellCol() - 2), 3), 16, 24);
+    DrawText("y" + Field(std::to_string(CursorCellRow() - 2), 3), 21, 24);
 }
 
 // ---- The commands -----------------------------------------------------------------------
@@ -152,25 +145,25 @@ static void PreviousTile() {
 
 static void MarkRectangle() {
     AreaMode = 1;
-    AreaAnchorCol = static_cast<int16_t>(CellCol());
-    AreaAnchorRow = static_cast<int16_t>(CellRow());
+    AreaAnchorCol = static_cast<int16_t>(CursorCellCol());
+    AreaAnchorRow = static_cast<int16_t>(CursorCellRow());
 }
 
 static void MarkLine() {
     AreaMode = 2;
-    AreaAnchorCol = static_cast<int16_t>(CellCol());
-    AreaAnchorRow = static_cast<int16_t>(CellRow());
+    AreaAnchorCol = static_cast<int16_t>(CursorCellCol());
+    AreaAnchorRow = static_cast<int16_t>(CursorCellRow());
 }
 
 static void MarkBlock() {
     AreaMode = 3;
-    AreaAnchorCol = static_cast<int16_t>(CellCol());
-    AreaAnchorRow = static_cast<int16_t>(CellRow());
+    AreaAnchorCol = static_cast<int16_t>(CursorCellCol());
+    AreaAnchorRow = static_cast<int16_t>(CursorCellRow());
 }
 
 static void FinishArea() {
-    const int16_t col = static_cast<int16_t>(CellCol());
-    const int16_t row = static_cast<int16_t>(CellRow());
+    const int16_t col = static_cast<int16_t>(CursorCellCol());
+    const int16_t row = static_cast<int16_t>(CursorCellRow());
     if (AreaMode == 1) {
         FillRectangle(AreaAnchorCol, AreaAnchorRow, col, row, CurrentTile);
         AreaMode = 0;
@@ -184,19 +177,20 @@ static void FinishArea() {
 }
 
 static void Paste() {
-    PasteBlock(static_cast<int16_t>(CellCol()), static_cast<int16_t>(CellRow()));
+    PasteBlock(static_cast<int16_t>(CursorCellCol()), static_cast<int16_t>(CursorCellRow()));
     // Pasted tiles may cover sprites, and pasted sprites need the sprite layer.
     RedrawWholeView();
 }
 
 static void Fill() {
     if (!CursorOnLevel()) return;
-    FloodFill(static_cast<int16_t>(CellCol()), static_cast<int16_t>(CellRow()), CurrentTile);
+    FloodFill(static_cast<int16_t>(CursorCellCol()), static_cast<int16_t>(CursorCellRow()),
+              CurrentTile);
     DrawSprites(ViewLeft, ViewTop);
 }
 
 static void PlaceTile(int16_t tile) {
-    PutTile(static_cast<int16_t>(CellCol()), static_cast<int16_t>(CellRow()), tile);
+    PutTile(static_cast<int16_t>(CursorCellCol()), static_cast<int16_t>(CursorCellRow()), tile);
 }
 static void PlaceCurrentTile() {
     PlaceTile(CurrentTile);
@@ -234,9 +228,7 @@ static void ChooseTile() {
 
 // Writes the cursor cell's sprite, telling the undo history.
 static void SetCellSprite(int16_t value) {
-    const size_t index = CellIndex();
-    HistoryNoteCell(kSpritePlane, static_cast<int32_t>(index), SpritePlane[index], value);
-    SpritePlane[index] = value;
+    PutSprite(static_cast<int16_t>(CursorCellCol()), static_cast<int16_t>(CursorCellRow()), value);
 }
 
 static void PlaceSprite() {
@@ -411,7 +403,8 @@ static void RunKey(const std::string& key) {
                                : key.size() == 1 && key[0] == command.code;
         if (match) {
             if (command.changesCells)
-                HistoryBeginStep(static_cast<int16_t>(CellCol()), static_cast<int16_t>(CellRow()));
+                HistoryBeginStep(static_cast<int16_t>(CursorCellCol()),
+                                 static_cast<int16_t>(CursorCellRow()));
             command.run();
             if (command.changesCells && HistoryEndStep() == 1) NoteLevelChange();
             return;

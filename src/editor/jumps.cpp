@@ -47,36 +47,29 @@ static void PlaceCursor(int col, int row, int viewLeft, int viewTop) {
     if (moved) RedrawView(ViewLeft, ViewTop, -1, -1, GridShown);
 }
 
-static int CellCol() {
-    return ViewLeft + CursorCol;
-}
-static int CellRow() {
-    return ViewTop + CursorRow;
-}
-
 void MoveCursorTo(int col, int row) {
     PlaceCursor(col, row, ViewLeft, ViewTop);
 }
 
 // Moves the cursor by (dCol, dRow) cells, the view staying where it is unless it has to move.
 static void MoveBy(int dCol, int dRow) {
-    PlaceCursor(CellCol() + dCol, CellRow() + dRow, ViewLeft, ViewTop);
+    PlaceCursor(CursorCellCol() + dCol, CursorCellRow() + dRow, ViewLeft, ViewTop);
 }
 
 void MovePageUp() {
-    PlaceCursor(CellCol(), CellRow() - ViewRows, ViewLeft, ViewTop - ViewRows);
+    PlaceCursor(CursorCellCol(), CursorCellRow() - ViewRows, ViewLeft, ViewTop - ViewRows);
 }
 
 void MovePageDown() {
-    PlaceCursor(CellCol(), CellRow() + ViewRows, ViewLeft, ViewTop + ViewRows);
+    PlaceCursor(CursorCellCol(), CursorCellRow() + ViewRows, ViewLeft, ViewTop + ViewRows);
 }
 
 void MoveToFirstColumn() {
-    PlaceCursor(0, CellRow(), ViewLeft, ViewTop);
+    PlaceCursor(0, CursorCellRow(), ViewLeft, ViewTop);
 }
 
 void MoveToLastColumn() {
-    PlaceCursor(LevelWidth - 1, CellRow(), ViewLeft, ViewTop);
+    PlaceCursor(LevelWidth - 1, CursorCellRow(), ViewLeft, ViewTop);
 }
 
 // The interior starts after the two-cell border and ends before it.
@@ -147,8 +140,8 @@ void GoToCell() {
     DrawFrame(GoToLeft - 1, 11, GoToFieldLength + 14, 3); // the field, a blank, the edge
     DrawText("Go to x,y: ", GoToLeft, 12);
     // The field offers the cursor's own position, so Enter alone changes nothing.
-    std::string text =
-        std::to_string(CellCol() - LevelBorder) + "," + std::to_string(CellRow() - LevelBorder);
+    std::string text = std::to_string(CursorCellCol() - LevelBorder) + "," +
+                       std::to_string(CursorCellRow() - LevelBorder);
     bool offered = true;
     std::string key;
     int32_t x = 0, y = 0;

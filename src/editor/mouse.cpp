@@ -29,13 +29,6 @@ static int FloorDiv(int a, int b) {
     return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
 
-static int CellCol() {
-    return ViewLeft + CursorCol;
-}
-static int CellRow() {
-    return ViewTop + CursorRow;
-}
-
 static bool InView(int x, int y) {
     return x >= 0 && x < ViewColumns * CellPixels && y >= 0 && y < ViewRows * CellPixels;
 }
@@ -44,12 +37,12 @@ static bool InView(int x, int y) {
 // view's edge the view scrolls, at the level's edge the cursor stays. Returns whether the
 // cursor moved.
 static bool StepCursor(int dCol, int dRow) {
-    const int col = CellCol(), row = CellRow();
+    const int col = CursorCellCol(), row = CursorCellRow();
     if (dCol < 0) MoveLeft();
     if (dCol > 0) MoveRight();
     if (dRow < 0) MoveUp();
     if (dRow > 0) MoveDown();
-    return CellCol() != col || CellRow() != row;
+    return CursorCellCol() != col || CursorCellRow() != row;
 }
 
 // Takes the cursor cell by cell to the cell under frame pixel (x, y), along the straight way
@@ -62,16 +55,17 @@ static void FollowPointer(int x, int y, bool paint) {
     // The way from the cursor: LineCells lists the far end first, then the cells from the
     // near end on.
     std::vector<LineCell> way =
-        LineCells(static_cast<int16_t>(CellCol()), static_cast<int16_t>(CellRow()),
+        LineCells(static_cast<int16_t>(CursorCellCol()), static_cast<int16_t>(CursorCellRow()),
                   static_cast<int16_t>(col), static_cast<int16_t>(row));
     if (way.size() < 2) return;
     way.push_back(way.front());
     for (size_t i = 2; i < way.size(); i++) {
-        if (!StepCursor(std::clamp(way[i].col - CellCol(), -1, 1),
-                        std::clamp(way[i].row - CellRow(), -1, 1)))
+        if (!StepCursor(std::clamp(way[i].col - CursorCellCol(), -1, 1),
+                        std::clamp(way[i].row - CursorCellRow(), -1, 1)))
             break;
         if (paint)
-            PutTile(static_cast<int16_t>(CellCol()), static_cast<int16_t>(CellRow()), CurrentTile);
+            PutTile(static_cast<int16_t>(CursorCellCol()), static_cast<int16_t>(CursorCellRow()),
+                    CurrentTile);
     }
 }
 
@@ -104,7 +98,7 @@ static void FollowWhileHeld(int16_t button, bool paint) {
 static void ScrollByWheel(int notches, bool sideways) {
     const int lastLeft = std::max(LevelWidth - ViewColumns, 0);
     const int lastTop = std::max(LevelHeight - ViewRows, 0);
-    const int col = CellCol(), row = CellRow();
+    const int col = CursorCellCol(), row = CursorCellRow();
     int left = ViewLeft, top = ViewTop;
     if (sideways)
         left = std::clamp(left - notches, 0, lastLeft);
@@ -151,8 +145,9 @@ void EditorMouse(const MouseEvent& event) {
     }
     // A stroke is one command: its cells are one step of the history, given at the cell
     // where the button went down.
-    HistoryBeginStep(static_cast<int16_t>(CellCol()), static_cast<int16_t>(CellRow()));
-    PutTile(static_cast<int16_t>(CellCol()), static_cast<int16_t>(CellRow()), CurrentTile);
+    HistoryBeginStep(static_cast<int16_t>(CursorCellCol()), static_cast<int16_t>(CursorCellRow()));
+    PutTile(static_cast<int16_t>(CursorCellCol()), static_cast<int16_t>(CursorCellRow()),
+            CurrentTile);
     FollowWhileHeld(kMouseLeft, true);
     if (HistoryEndStep() == 1) NoteLevelChange();
 }

@@ -65,8 +65,8 @@ static void FrameCells(int col1, int row1, int col2, int row2, int inset) {
 }
 
 static void DrawPreview(PreviewShape shape) {
-    const int16_t col = static_cast<int16_t>(ViewLeft + CursorCol);
-    const int16_t row = static_cast<int16_t>(ViewTop + CursorRow);
+    const int16_t col = static_cast<int16_t>(CursorCellCol());
+    const int16_t row = static_cast<int16_t>(CursorCellRow());
     if (shape == kPreviewOutline) {
         FrameCells(AreaAnchorCol, AreaAnchorRow, col, row, 0);
         return;

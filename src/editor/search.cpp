@@ -30,7 +30,7 @@ int32_t NextCellHolding(const int16_t* plane, int16_t value, int col, int row) {
 }
 
 static void FindNext(const int16_t* plane, int16_t value) {
-    const int32_t index = NextCellHolding(plane, value, ViewLeft + CursorCol, ViewTop + CursorRow);
+    const int32_t index = NextCellHolding(plane, value, CursorCellCol(), CursorCellRow());
     if (index >= 0) MoveCursorTo(index % LevelWidth, index / LevelWidth);
 }
 
@@ -52,7 +52,7 @@ int32_t CountReplaced(int16_t from, int16_t to) {
 }
 
 void ReplaceTiles() {
-    const int col = ViewLeft + CursorCol, row = ViewTop + CursorRow;
+    const int col = CursorCellCol(), row = CursorCellRow();
     if (!CellInLevel(col, row)) return;
     const int16_t from = TilePlane[static_cast<size_t>(row) * LevelWidth + col];
     const int32_t count = CountReplaced(from, CurrentTile);

@@ -116,6 +116,13 @@ void DrawCursor(int16_t x, int16_t y, int16_t mode) {
     }
 }
 
+void PutSprite(int16_t col, int16_t row, int16_t sprite) {
+    if (!CellInLevel(col, row)) return;
+    const int32_t index = row * LevelWidth + col;
+    HistoryNoteCell(kSpritePlane, index, SpritePlane[static_cast<size_t>(index)], sprite);
+    SpritePlane[static_cast<size_t>(index)] = sprite;
+}
+
 void PutTile(int16_t col, int16_t row, int16_t tile) {
     if (!CellInLevel(col, row)) return;
     const int32_t index = row * LevelWidth + col;

@@ -13,6 +13,14 @@ constexpr int ViewRows = 10;
 
 extern int16_t CursorCol, CursorRow; // cursor inside the view: 0..19, 0..9
 extern int16_t ViewLeft, ViewTop;    // level cell in the view's top-left corner
+
+// The level cell under the cursor (it may lie beyond a level smaller than the view).
+inline int CursorCellCol() {
+    return ViewLeft + CursorCol;
+}
+inline int CursorCellRow() {
+    return ViewTop + CursorRow;
+}
 extern int16_t CurrentTile;
 extern int16_t TileSlots[3]; // quick slots Z, X, C
 extern int16_t CurrentSprite;
