@@ -1,5 +1,6 @@
 // Scaling and change detection of the 320x200 frame for the SDL window.
 #include "backend/sdl_frame.h"
+#include "platform/floordiv.h"
 
 #include <algorithm>
 #include <cstring>
@@ -26,12 +27,6 @@ FrameLayout FrameLayoutFor(int windowWidth, int windowHeight, FramePicture pictu
     }
     const int scale = std::max(1, std::min(windowWidth / kWidth, windowHeight / kHeight));
     return Centred(windowWidth, windowHeight, scale, scale);
-}
-
-// Division rounded towards minus infinity, so that the pixels left of and above the frame
-// count as -1, -2, ... rather than sharing 0 with the frame's first column or row.
-static int FloorDiv(int a, int b) {
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
 }
 
 bool FramePixelAt(const FrameLayout& layout, int x, int y, int& frameX, int& frameY) {

@@ -54,21 +54,21 @@ static std::string Label(char glyph) {
 }
 
 void DrawStatusArea() {
-    for (int i = -7; i <= 7; i++) {
+    for (int i = -StripReach; i <= StripReach; i++) {
         const int tile = CurrentTile + i;
-        const int16_t x = static_cast<int16_t>(124 + 17 * i);
+        const int16_t x = static_cast<int16_t>(StripLeft + StripPitch * i);
         if (tile < 0 || tile > TileCount - 1) {
-            FillBox(x, 166, static_cast<int16_t>(x + 16), 182, 15);
+            FillBox(x, StripTop, static_cast<int16_t>(x + 16), StripTop + 16, 15);
         } else {
-            DrawTile(x, 166, static_cast<int16_t>(tile));
+            DrawTile(x, StripTop, static_cast<int16_t>(tile));
         }
     }
-    DrawBox(123, 165, 140, 182, 9);
+    DrawBox(StripLeft - 1, StripTop - 1, StripLeft + 16, StripTop + 16, 9);
 
     DrawText("Z   X   C  ", 0, 24);
-    DrawTile(9, 183, TileSlots[0]);
-    DrawTile(41, 183, TileSlots[1]);
-    DrawTile(73, 183, TileSlots[2]);
+    for (int k = 0; k < 3; k++)
+        DrawTile(static_cast<int16_t>(QuickSlotPitch * k + QuickSlotTileOffset), QuickSlotTop,
+                 TileSlots[k]);
 
     DrawText(Label(GlyphLabelCurrentTile) + Field(std::to_string(CurrentTile), 3), 16, 23);
     // A cursor beyond the level has no tile or sprite: those two fields stay blank.

@@ -12,22 +12,11 @@
 #include "editor/view.h"
 #include "level/history.h"
 #include "level/level.h"
+#include "platform/floordiv.h"
 #include "screen/images.h"
 #include "screen/screen.h"
 #include "ui/keys.h"
 #include "ui/recovery.h"
-
-// The tile strip under the view: position i (-7..7) shows tile CurrentTile + i at pixel
-// (124 + 17i, 166), 16 pixels wide with a pixel between positions, framed from row 165.
-constexpr int StripLeft = 124, StripPitch = 17, StripReach = 7;
-constexpr int StripTop = 165, StripBottom = 182;
-// Quick slot k: its letter at pixel column 32k and its tile just right of it, down to the
-// screen's last row.
-constexpr int SlotPitch = 32, SlotWidth = 25, SlotTop = 183;
-
-static int FloorDiv(int a, int b) {
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
-}
 
 static bool InView(int x, int y) {
     return x >= 0 && x < ViewColumns * CellPixels && y >= 0 && y < ViewRows * CellPixels;
@@ -114,14 +103,15 @@ static void ScrollByWheel(int notches, bool sideways) {
 
 // A click under the view: a tile of the strip or a quick slot becomes the current tile.
 static void ChooseTileAt(int x, int y) {
-    if (y >= StripTop && y <= StripBottom) {
+    if (y >= StripTop - 1 && y <= StripTop + 16) {
         const int i = FloorDiv(x - StripLeft, StripPitch);
         const int tile = CurrentTile + i;
         if (i >= -StripReach && i <= StripReach && tile >= 0 && tile < TileCount)
             CurrentTile = static_cast<int16_t>(tile);
-    } else if (y >= SlotTop && y < ScreenHeight && x >= 0) {
-        const int slot = x / SlotPitch;
-        if (slot < 3 && x % SlotPitch < SlotWidth) CurrentTile = TileSlots[slot];
+    } else if (y >= QuickSlotTop && y < ScreenHeight && x >= 0) {
+        const int slot = x / QuickSlotPitch;
+        if (slot < 3 && x % QuickSlotPitch < QuickSlotTileOffset + 16)
+            CurrentTile = TileSlots[slot];
     }
 }
 

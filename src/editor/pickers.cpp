@@ -9,6 +9,7 @@
 #include "editor/editor.h"
 #include "editor/view.h"
 #include "level/level.h"
+#include "platform/floordiv.h"
 #include "platform/platform.h"
 #include "screen/glyphs.h"
 #include "screen/images.h"
@@ -47,10 +48,6 @@ static std::string NameField(const std::string& name) {
 }
 
 // ---- The mouse in the pickers -----------------------------------------------------------
-
-static int FloorDiv(int a, int b) {
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
-}
 
 // Whether frame pixel (x, y) lies outside the frame drawn by DrawFrame(col, row, width,
 // height): a click there leaves the picker, as Esc does.

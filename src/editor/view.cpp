@@ -152,7 +152,7 @@ std::string WaitWithCursor(int16_t x, int16_t y, MouseEvent* mouse) {
         key = mouse ? PollInput(event) : PollKey();
         // A click or a turn of the wheel ends the wait as a key does; moves and releases
         // outside a drag mean nothing here.
-        if (mouse && key.empty() && (event.kind == kMousePress || event.kind == kMouseWheel)) {
+        if (mouse && key.empty() && MouseEndsWait(event)) {
             *mouse = event;
             break;
         }

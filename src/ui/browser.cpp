@@ -116,7 +116,7 @@ static std::string EditLongField(std::string& text, bool& offered, MouseEvent& m
         mouse = MouseEvent();
         while (key.empty()) {
             key = PollInput(mouse);
-            if (mouse.kind == kMousePress || mouse.kind == kMouseWheel) return key;
+            if (MouseEndsWait(mouse)) return key;
         }
         if (key == KeyBackspace) {
             offered = false;

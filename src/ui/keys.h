@@ -23,6 +23,11 @@ std::string PollKey();
 // The same for the waits that take the mouse too: the key, or "" with the mouse event the
 // poll took in `mouse` (kind kMouseNone when there was none).
 std::string PollInput(MouseEvent& mouse);
+// Whether a mouse event that a wait took ends the wait: a press of a button or a turn of the
+// wheel. Moves and releases outside a drag mean nothing to a waiting screen.
+inline bool MouseEndsWait(const MouseEvent& event) {
+    return event.kind == kMousePress || event.kind == kMouseWheel;
+}
 
 // A waiting loop that has something to draw on its own (a blinking cursor, the animated
 // pointer) calls this before each poll with the clock reading (PlatformClock) at which it

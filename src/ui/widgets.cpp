@@ -18,12 +18,6 @@ static void DrawCell(char code, int16_t col, int16_t row) {
     DrawText(std::string(1, code), col, row);
 }
 
-// Whether a mouse event ends a wait that takes the mouse: a press of a button or a turn of the
-// wheel. Moves and releases outside a drag mean nothing to a dialog.
-static bool EndsWait(const MouseEvent& event) {
-    return event.kind == kMousePress || event.kind == kMouseWheel;
-}
-
 // Waits for a key while animating the selection pointer (glyphs 9 to 12) at (col, row). The
 // pointer is repainted on every poll; the frame advances when more than a tenth of a second
 // has passed since the last advance. `frame` runs on from one key to the next. With `mouse`,
@@ -42,7 +36,7 @@ static std::string WaitWithPointer(int16_t col, int16_t row, int& frame,
         }
         DrawCell(static_cast<char>(GlyphPointer + frame), col, row);
         if (!key.empty()) return key;
-        if (mouse && EndsWait(event)) {
+        if (mouse && MouseEndsWait(event)) {
             *mouse = event;
             return key;
         }
@@ -124,7 +118,7 @@ std::string EditText(std::string& text, int16_t maxLength, int16_t col, int16_t 
         while (key.empty()) {
             WakeAt(last + CursorPeriod + 0.001);
             key = mouse ? PollInput(event) : PollKey();
-            if (mouse && key.empty() && EndsWait(event)) break;
+            if (mouse && key.empty() && MouseEndsWait(event)) break;
             if (key.empty() && PlatformClock() - last > CursorPeriod) {
                 if (hasRoom) DrawCell(shown ? ' ' : GlyphCursor, cursorCol, row);
                 shown = !shown;
