@@ -69,6 +69,9 @@ static bool GridCellAt(int x, int y, int left, int top, int pitch, int rows, int
 
 static constexpr int SheetColumns = 13;
 static constexpr int GridRows = 9;
+// Grid cell (r, c) of the tile sheet at pixel (TileGridLeft + TilePitch * c, TileGridTop +
+// TilePitch * r), for its drawing, its cursor and the mouse.
+static constexpr int TileGridLeft = 49, TileGridTop = 9, TilePitch = 17;
 // Quick slot k in the tile picker: its letter at pixel (88 + 32k, 176), its tile at
 // (97 + 32k, 168).
 static constexpr int SlotLeft = 88, SlotPitch = 32, SlotWidth = 25, SlotTop = 168, SlotBottom = 183;
@@ -108,7 +111,8 @@ void PickTile() {
             for (int c = 0; c < SheetColumns; c++) {
                 const int32_t tile = tileAt(r, c);
                 if (tile < TileCount) {
-                    DrawTile(static_cast<int16_t>(17 * c + 49), static_cast<int16_t>(17 * r + 9),
+                    DrawTile(static_cast<int16_t>(TilePitch * c + TileGridLeft),
+                             static_cast<int16_t>(TilePitch * r + TileGridTop),
                              static_cast<int16_t>(tile));
                 }
             }
@@ -125,8 +129,9 @@ void PickTile() {
         DrawText(std::string(1, top < maxTop ? GlyphMoreBelow : ' '), 33, 22);
 
         MouseEvent mouse;
-        const std::string key = WaitWithCursor(static_cast<int16_t>(17 * col + 49),
-                                               static_cast<int16_t>(17 * row + 9), &mouse);
+        const std::string key =
+            WaitWithCursor(static_cast<int16_t>(TilePitch * col + TileGridLeft),
+                           static_cast<int16_t>(TilePitch * row + TileGridTop), &mouse);
         const int16_t under = static_cast<int16_t>(tileAt(row, col));
         if (key.empty() && mouse.kind == kMouseWheel) {
             // The wheel scrolls the sheet; the cursor keeps its tile while it is in sight.
@@ -138,8 +143,8 @@ void PickTile() {
             // there. A click on a quick slot puts the tile under the cursor into it, and a
             // click outside the frame leaves.
             int32_t r = 0, c = 0;
-            const bool onGrid =
-                GridCellAt(mouse.x, mouse.y, 49, 9, 17, GridRows, SheetColumns, r, c);
+            const bool onGrid = GridCellAt(mouse.x, mouse.y, TileGridLeft, TileGridTop, TilePitch,
+                                           GridRows, SheetColumns, r, c);
             const int slot = FloorDiv(mouse.x - SlotLeft, SlotPitch);
             if (onGrid && exists(tileAt(r, c))) {
                 row = r;
@@ -229,6 +234,10 @@ static std::string SpriteLine(bool inGrid, int16_t value) {
     return start.empty() ? "" : "255 = " + start;
 }
 
+// Grid cell (r, c) of the sprite grid (3 rows of 6) at pixel (SpriteGridLeft + SpritePitch * c,
+// SpriteGridTop + SpritePitch * r), for its drawing, its cursor and the mouse.
+static constexpr int SpriteGridLeft = 57, SpriteGridTop = 49, SpritePitch = 33;
+
 void PickSprite() {
     const std::string saved = ScreenText;
     DrawFrame(6, 5, 27, 17);
@@ -250,7 +259,8 @@ void PickSprite() {
         for (int r = 0; r < 3; r++) {
             for (int c = 0; c < 6; c++) {
                 if (6 * r + c < shown) {
-                    DrawImage(static_cast<int16_t>(33 * c + 57), static_cast<int16_t>(33 * r + 49),
+                    DrawImage(static_cast<int16_t>(SpritePitch * c + SpriteGridLeft),
+                              static_cast<int16_t>(SpritePitch * r + SpriteGridTop),
                               SpriteImages[6 * r + c], 255);
                 }
             }
@@ -268,8 +278,8 @@ void PickSprite() {
         std::string key;
         MouseEvent mouse;
         if (row < 3) {
-            key = WaitWithCursor(static_cast<int16_t>(33 * col + 57),
-                                 static_cast<int16_t>(33 * row + 49), &mouse);
+            key = WaitWithCursor(static_cast<int16_t>(SpritePitch * col + SpriteGridLeft),
+                                 static_cast<int16_t>(SpritePitch * row + SpriteGridTop), &mouse);
         } else {
             DrawText(std::string(1, GlyphPointer), 7, 20);
             key = EditText(text, 6, 17, 20, &offered, &mouse);
@@ -289,7 +299,9 @@ void PickSprite() {
             // leaves.
             int32_t r = 0, c = 0;
             if (mouse.kind != kMousePress) continue;
-            if (GridCellAt(mouse.x, mouse.y, 57, 49, 33, 3, 6, r, c) && 6 * r + c < shown) {
+            if (GridCellAt(mouse.x, mouse.y, SpriteGridLeft, SpriteGridTop, SpritePitch, 3, 6, r,
+                           c) &&
+                6 * r + c < shown) {
                 row = r;
                 col = c;
                 sel = static_cast<int16_t>(6 * row + col);
