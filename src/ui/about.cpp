@@ -54,8 +54,6 @@ void ShowAbout() {
     DrawFrame(1, top, 38, height);
     for (size_t i = 0; i < lines.size(); i++)
         DrawText(lines[i], 3, static_cast<int16_t>(top + 2 + i));
-    std::string key;
-    while (key.empty())
-        key = PollKey();
+    WaitForKey();
     RestoreScreen(saved);
 }

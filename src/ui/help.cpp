@@ -265,9 +265,7 @@ void ShowHelp() {
     int page = 0;
     DrawPage(page);
     for (;;) {
-        std::string key;
-        while (key.empty())
-            key = PollKey();
+        const std::string key = WaitForKey();
         int next;
         if (key == KeyPgDn)
             next = page < PageCount - 1 ? page + 1 : page;

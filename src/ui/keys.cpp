@@ -100,6 +100,13 @@ std::string PollKey() {
     return Poll(dropped, false);
 }
 
+std::string WaitForKey() {
+    std::string key;
+    while (key.empty())
+        key = PollKey();
+    return key;
+}
+
 std::string PollInput(MouseEvent& mouse) {
     return Poll(mouse, true);
 }

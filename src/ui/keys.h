@@ -19,6 +19,9 @@
 // while the user thinks, and a poll straight after a key (the editor dropping keys typed
 // during a command) answers at once.
 std::string PollKey();
+// Polls until a key comes and returns it: the wait of a screen that draws nothing meanwhile
+// (the statistics, help, the overview, About).
+std::string WaitForKey();
 
 // The same for the waits that take the mouse too: the key, or "" with the mouse event the
 // poll took in `mouse` (kind kMouseNone when there was none).

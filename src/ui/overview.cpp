@@ -278,9 +278,7 @@ int16_t ShowOverview() {
     int16_t result = 0;
     for (;;) {
         DrawOverview(static_cast<int16_t>(left), static_cast<int16_t>(top));
-        std::string key;
-        while (key.empty())
-            key = PollKey();
+        const std::string key = WaitForKey();
         if (key == KeyEnter) {
             // The cursor keeps its place within the view.
             ViewLeft = static_cast<int16_t>(left);

@@ -160,6 +160,5 @@ void ShowLevelStatistics() {
         DrawText(std::to_string(spriteCounts[i]), r.col, r.row);
     }
 
-    while (PollKey().empty()) {
-    }
+    WaitForKey();
 }
