@@ -143,22 +143,20 @@ static void PreviousTile() {
     if (CurrentTile > 0) CurrentTile--;
 }
 
+// The cursor cell becomes the first corner of a pending area of kind `mode` (AreaMode).
+static void MarkArea(int16_t mode) {
+    AreaMode = mode;
+    AreaAnchorCol = static_cast<int16_t>(CursorCellCol());
+    AreaAnchorRow = static_cast<int16_t>(CursorCellRow());
+}
 static void MarkRectangle() {
-    AreaMode = 1;
-    AreaAnchorCol = static_cast<int16_t>(CursorCellCol());
-    AreaAnchorRow = static_cast<int16_t>(CursorCellRow());
+    MarkArea(1);
 }
-
 static void MarkLine() {
-    AreaMode = 2;
-    AreaAnchorCol = static_cast<int16_t>(CursorCellCol());
-    AreaAnchorRow = static_cast<int16_t>(CursorCellRow());
+    MarkArea(2);
 }
-
 static void MarkBlock() {
-    AreaMode = 3;
-    AreaAnchorCol = static_cast<int16_t>(CursorCellCol());
-    AreaAnchorRow = static_cast<int16_t>(CursorCellRow());
+    MarkArea(3);
 }
 
 static void FinishArea() {
