@@ -153,8 +153,20 @@ static void ChangeToDirectoryOf(const std::string& field) {
     DosChangeDirectory(dir);
 }
 
+// Asks before a save replaces `path`, a file other than the level's own; `typed` is the
+// name as the field shows it. 1 = replace it.
+static bool MayReplace(const std::string& path, const std::string& typed) {
+    if (PlatformFileTime(path) < 0) return true;
+    // The message box holds 37 characters: a long name is cut, as the list cuts it.
+    constexpr size_t NameRoom = 37 - 23;
+    std::string name = AsciiLower(typed);
+    if (name.size() > NameRoom) name = name.substr(0, NameRoom - 1) + "~";
+    const std::string key = ShowMessage(name + " exists. Replace (Y/N)?");
+    return key == "y" || key == "Y";
+}
+
 std::string BrowseFile(const std::string& extension, const std::string& start,
-                       BrowsePurpose purpose) {
+                       BrowsePurpose purpose, const std::string& ownFile) {
     std::string saved = ScreenText;
     DrawFrame(4, 0, 32, 25);
 
@@ -260,7 +272,13 @@ std::string BrowseFile(const std::string& extension, const std::string& start,
                     // for the user to type or choose one.
                 } else if (field.find(':') == std::string::npos) {
                     result = AddBackslash(CurrentDirectory()) + field + "." + extension;
-                    done = true;
+                    done = purpose != kBrowseSave || result == ownFile || MayReplace(result, field);
+                    if (!done) {
+                        // Back to the browser, the name still typed and the user's own.
+                        result.clear();
+                        offered = false;
+                        redraw = true;
+                    }
                 } else {
                     // A drive: the highlighted drive entry's letter, or else the typed text.
                     // With a directory or file highlighted the field text names the drive.
@@ -291,5 +309,7 @@ std::string BrowseFile(const std::string& extension, const std::string& start,
     }
 
     RestoreScreen(saved);
+    // The rest of a double click that chose is not for the screen behind the browser.
+    DropMouseEvents();
     return result;
 }

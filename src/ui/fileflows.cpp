@@ -73,7 +73,7 @@ int16_t SaveLevel(std::string name) {
         ShowMessage("You must create or open a level!");
         return 0;
     }
-    if (name.empty()) name = BrowseFile(LevelExtension(), "", kBrowseSave);
+    if (name.empty()) name = BrowseFile(LevelExtension(), "", kBrowseSave, LevelFileName);
     if (name.empty()) return 0;
 
     // A failed write leaves everything as it was, the file name included: the level still
