@@ -329,7 +329,7 @@ TEST_F(EditorTest, CursorBlinks) {
         const char* wait;
         bool shown;
     };
-    // Just before midnight the clock starts again from 0; the blinking must go on after it.
+    // A clock set far forward is one long wait; the blinking goes on from there.
     const Case cases[] = {{"wait 0.1\n", true},
                           {"wait 0.3\n", false},
                           {"wait 0.55\n", true},

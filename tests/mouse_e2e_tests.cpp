@@ -243,4 +243,30 @@ TEST_F(MouseTest, ClicksChooseInTheMenuAndTheBrowser) {
     EXPECT_EQ(ReadAll(dir / "f.txt"), "quoredit - f05.zt1\n");
 }
 
+// The rest of a double click that chose belongs to what it chose from: a double click on the
+// highlighted level in the browser opens it and does not paint into it, and neither does a
+// double click that takes a tile in the picker.
+TEST_F(MouseTest, TheSecondClickOfADoubleClickThatChoseEditsNothing) {
+    const Level level = EmptyLevel(24, 17);
+    WriteAll(dir / "a.zt1", FileBytes(level));
+    // Browser entries at the root: a, [C:]; "a" is highlighted when the browser opens.
+    const std::string a = std::to_string((5 + 3) * 8) + " " + std::to_string(2 * 8 + 4);
+    // The tile picker's first tile, at its grid's top-left corner.
+    RunResult r = Run(Start() + Key("Down") + Key("Enter") + "dclick " + a + "\n" +
+                      "title opened.txt\n" + Key("t") + "dclick 56 16\n" + "title picked.txt\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(ReadAll(dir / "opened.txt"), "quoredit - a.zt1\n");
+    EXPECT_EQ(ReadAll(dir / "picked.txt"), "quoredit - a.zt1\n");
+}
+
+// Turns of the wheel that come while the editor is busy are added up, not dropped.
+TEST_F(MouseTest, FastWheelTurnsAreAllTaken) {
+    const Level start = EmptyLevel(60, 30);
+    Level painted = start;
+    SetTile(painted, 30, 12, 145);
+    EXPECT_EQ(Edit(start, Key("+", 2) + "wheel -1 shift times 30\n" + "wheel -1 times 12\n" +
+                              Click("0 0")),
+              FileBytes(painted));
+}
+
 } // namespace

@@ -66,7 +66,7 @@ TEST_F(PickerTest, PickerCursorsBlink) {
                           {"wait 0.3\n", false},
                           {"wait 0.55\n", true},
                           {"wait 0.8\n", false},
-                          {"clock 86399.9\nwait 0.5\n", true}}; // across midnight
+                          {"clock 86399.9\nwait 0.5\n", true}}; // a clock set far on
     for (const Case& k : cases) {
         SCOPED_TRACE(k.wait);
         CurrentTile = 143;

@@ -168,13 +168,14 @@ TEST_F(ReplayTest, WaitKeepsTheKeyboardEmptyWhileTheClockRuns) {
     EXPECT_NEAR(PlatformClock(), 100.25, 1e-9);
 }
 
-TEST_F(ReplayTest, ClockWrapsAtMidnight) {
+// The clock is the program's steady clock: it runs on past the end of a day, never back.
+TEST_F(ReplayTest, ClockNeverGoesBack) {
     ASSERT_EQ(ReplayLoadScriptText("clock 86399.999\nwait 0.002\nkey a\n"), 0);
     PlatformPollKey();
     EXPECT_NEAR(PlatformClock(), 86399.999, 1e-9);
     while (PlatformPollKey().empty()) {
     }
-    EXPECT_NEAR(PlatformClock(), 0.001, 1e-9);
+    EXPECT_NEAR(PlatformClock(), 86400.001, 1e-9);
 }
 
 TEST_F(ReplayTest, LoadingAgainStartsAfresh) {
@@ -223,6 +224,11 @@ TEST_F(ReplayTest, BadLinesAreRefusedNamingTheLine) {
         {"wheel shift\n", 1},
         {"wheel 2 ctrl\n", 1},
         {"wheel 2 shift shift\n", 1},
+        {"wheel 2 times 0\n", 1},
+        {"wheel 2 times 101\n", 1},
+        {"wheel 2 times\n", 1},
+        {"wheel 2 times 3 shift\n", 1},
+        {"dclick 5\n", 1},
         {"click 1 1\ndrive D /\n", 2},
     };
     for (const auto& c : cases) {
@@ -307,6 +313,35 @@ TEST_F(ReplayTest, MouseDirectivesGiveTheirEventsOneAtATime) {
     EXPECT_EQ(e.kind, kMouseRelease);
     EXPECT_EQ(PlatformPollKey(), "");
     EXPECT_EQ(PlatformPollKey(), "a");
+}
+
+// A double click and a wheel turned several times come back to back, as a person's do while
+// the program is busy: no poll answers "" between their events, only after the last. The
+// second press of a double click says so.
+TEST_F(ReplayTest, BurstsComeBackToBack) {
+    const struct {
+        const char* script;
+        std::vector<std::pair<int, int>> events; // kind, and clicks or notches
+    } cases[] = {
+        {"dclick 3 4\n",
+         {{kMousePress, 1}, {kMouseRelease, 1}, {kMousePress, 2}, {kMouseRelease, 2}}},
+        {"wheel -2 times 3\n", {{kMouseWheel, -2}, {kMouseWheel, -2}, {kMouseWheel, -2}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        ASSERT_EQ(ReplayLoadScriptText(std::string(c.script) + "key a\n"), 0);
+        for (const auto& [kind, count] : c.events) {
+            MouseEvent e;
+            EXPECT_EQ(PlatformPollKey(), "");
+            ASSERT_EQ(PlatformTakeMouse(e), 1);
+            EXPECT_EQ(e.kind, kind);
+            EXPECT_EQ(kind == kMouseWheel ? e.wheel : e.clicks, count);
+        }
+        MouseEvent e;
+        EXPECT_EQ(PlatformPollKey(), "");
+        EXPECT_EQ(PlatformTakeMouse(e), 0) << "a poll with nothing after the burst";
+        EXPECT_EQ(PlatformPollKey(), "a");
+    }
 }
 
 // `close` is the window's close button: the request is there once, at the poll after it, and

@@ -398,7 +398,7 @@ void NextKey() {
     NoteLandmarks();
     if (Soak.keysLeft-- <= 0) throw SoakFinished{};
     Soak.keysGiven++;
-    // The clock runs on between keys (and past midnight now and then), as it would for a user.
+    // The clock runs on between keys, as it would for a user (set back now and then).
     Soak.clock = (Soak.clock + 37) % (86400 * 1000);
     std::string script = "clock " + std::to_string(Soak.clock / 1000) + "." +
                          std::to_string(1000 + Soak.clock % 1000).substr(1) + "\n" +

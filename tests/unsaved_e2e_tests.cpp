@@ -164,18 +164,67 @@ TEST_F(UnsavedTest, ASaveThatDoesNotHappenStopsTheWayOut) {
     }
 }
 
-// Closing the window while a dialog is up asks over it; Esc leaves the dialog as it was, and
-// a second close while the question is up does not ask again.
+// Closing the window while a dialog is up leaves the dialog as if cancelled, and the question
+// is asked where the dialog was opened from (here the main menu); Esc goes back there, and a
+// second close while the question is up does not ask again.
 TEST_F(UnsavedTest, CloseOverADialog) {
     ASSERT_EQ(Run(Start() + Open("start") + Edit() + Key("Esc") + MenuItem(9) + Text("help.txt") +
                   "close\n" + Text("ask.txt") + "close\n" + Text("again.txt") + Key("Esc") +
-                  Text("after.txt") + Key("q") + Text("menu.txt"))
+                  Text("after.txt"))
                   .status,
               0);
+    EXPECT_EQ(DumpOf("help.txt").at(16, 24, 4), "Page") << "the help was up";
     EXPECT_TRUE(ShowsMessage(DumpOf("ask.txt"), kAsk));
     EXPECT_EQ(DumpOf("again.txt").rows, DumpOf("ask.txt").rows);
-    EXPECT_EQ(DumpOf("after.txt").rows, DumpOf("help.txt").rows);
-    EXPECT_TRUE(PointerAt(DumpOf("menu.txt"), 10, 8));
+    EXPECT_FALSE(ShowsMessage(DumpOf("after.txt"), kAsk));
+    EXPECT_TRUE(PointerAt(DumpOf("after.txt"), 10, 8)) << "back in the menu";
+}
+
+// A close request reaches the level's questions only once every dialog has left, so a
+// browser opened by the question never runs inside another browser: the first browser is
+// gone, and the save goes where the browser that took the name shows. (A nested browser used
+// to change the directory under the first one, which then wrote into the subdirectory while
+// it still showed the directory it was opened in.)
+TEST_F(UnsavedTest, CloseDuringABrowserNeverSavesWhereNoBrowserShows) {
+    fs::create_directory(dir / "sub");
+    WriteAll(dir / "sub" / "mine.zt1", LevelBytes(143));
+    const RunResult r = Run(Start() + MenuItem(0) + Key("Enter", 3) + Key("Esc") + MenuItem(3) +
+                            "close\n" + Key("y") + Text("second.txt") + ClearField() +
+                            Type("SUB\\") + Key("Enter") + Key("Esc") + Text("after.txt") +
+                            ClearField() + Type("mine") + Key("Enter") + Text("end.txt"));
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(DumpOf("second.txt").at(5, 23, 10), "SAVE FILE:");
+    // Esc in the question's browser is a save that did not happen: back in the editor, where
+    // the typed keys go nowhere near a file.
+    EXPECT_NE(DumpOf("after.txt").at(5, 23, 10), "SAVE FILE:");
+    EXPECT_EQ(FileOf("sub/mine.zt1"), LevelBytes(143)) << "the level in the subdirectory stays";
+    EXPECT_FALSE(fs::exists(dir / "mine.zt1"));
+}
+
+// Save Level As onto another existing file asks first; anything but y goes back to the
+// browser with the name still typed, and y replaces the file. Onto the level's own file it
+// asks nothing, as Save Level does not.
+TEST_F(UnsavedTest, SaveAsAsksBeforeReplacingAnotherFile) {
+    const std::string other = FileBytes(EmptyLevel(60, 30));
+    WriteAll(dir / "other.zt1", other);
+    const std::string saveAs = Key("Esc") + MenuItem(3) + ClearField();
+    const RunResult r = Run(
+        Start() + Open("start") + Edit() + saveAs + Type("other") + Key("Enter") + Text("ask.txt") +
+        Key("n") + Text("back.txt") + Key("Enter") + Text("again.txt") + Key("Esc") +
+        Text("kept.txt") + Key("Esc", 2) + Text("editor.txt") + "title t1.txt\n" + saveAs +
+        Type("start") + Key("Enter") + Text("own.txt") + Key("Space") + saveAs + Type("other") +
+        Key("Enter") + Key("y") + Text("replaced.txt") + Key("Space") + "title t2.txt\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(ShowsMessage(DumpOf("ask.txt"), "other exists. Replace (Y/N)?"));
+    EXPECT_EQ(DumpOf("back.txt").at(15, 23, 6), "other_");
+    EXPECT_TRUE(ShowsMessage(DumpOf("again.txt"), "other exists. Replace (Y/N)?"));
+    EXPECT_EQ(DumpOf("kept.txt").at(15, 23, 6), "other_");
+    EXPECT_EQ(FileOf("t1.txt"), "quoredit - start.zt1 *\n") << "nothing was saved yet";
+    EXPECT_TRUE(ShowsMessage(DumpOf("own.txt"), "Level saved: start.zt1"));
+    EXPECT_TRUE(ShowsMessage(DumpOf("replaced.txt"), "Level saved: other.zt1"));
+    EXPECT_EQ(FileOf("other.zt1"), LevelBytes(144));
+    EXPECT_EQ(FileOf("start.zt1"), LevelBytes(144));
+    EXPECT_EQ(FileOf("t2.txt"), "quoredit - other.zt1\n");
 }
 
 // The title names the program, the level's file or "untitled", and "*" while unsaved.

@@ -138,8 +138,8 @@ TEST_F(ViewTest, CursorShowToggleHideRestoresTheScreen) {
 }
 
 // The blinking wait of the editor and the pickers, on its own: the cursor shows at once and
-// turns over every quarter second of the clock, also when the clock starts again at
-// midnight; the key that ends the wait is returned, and the cell is left as it was.
+// turns over every quarter second of the clock, also after the clock was set far on; the key
+// that ends the wait is returned, and the cell is left as it was.
 TEST_F(ViewTest, WaitWithCursorBlinksUntilAKeyAndReturnsIt) {
     struct Case {
         const char* script;
@@ -154,7 +154,7 @@ TEST_F(ViewTest, WaitWithCursorBlinksUntilAKeyAndReturnsIt) {
         {"wait 0.3\n", 48, 32, false, false, ""},
         {"wait 0.55\n", 304, 144, false, true, ""},
         {"wait 0.8\n", 304, 144, false, false, ""},
-        {"clock 86399.9\nwait 0.5\n", 16, 128, false, true, ""}, // across midnight
+        {"clock 86399.9\nwait 0.5\n", 16, 128, false, true, ""}, // the clock set far on
         {"key a\n", 0, 0, true, false, "a"},
         {"wait 0.3\nkey Right\n", 48, 32, true, false, std::string("\0M", 2)},
         {"wait 0.55\nkey Enter\n", 304, 144, true, false, "\r"},

@@ -87,10 +87,8 @@ TEST_F(WidgetsTest, SelectionPointerAnimatesEveryTenthOfASecond) {
         {"wait 0.45", 9},
         // The frame runs on across keys: the pointer on the next item shows frame 1.
         {"wait 0.15\nkey Down", 10},
-        // Across midnight the elapsed time is negative and the pointer stands still; the
-        // clock jump itself counts as a long wait and moves the pointer on once.
-        {"clock 86399.95\nwait 0.01", 10},
-        {"clock 86399.95\nwait 0.35", 10},
+        // A clock set forward counts as one long wait and moves the pointer on once.
+        {"clock 80000\nwait 0.01", 10},
         {"clock 80000\nwait 0.35", 9},
     };
     for (const PointerCase& c : cases) {

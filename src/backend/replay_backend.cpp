@@ -25,7 +25,7 @@ static std::vector<ReplayStep> Steps;
 static size_t NextStep = 0;
 static size_t NextKey = 0;                 // where the next key starts in a run of keys being given
 static size_t NextMouse = 0;               // the next event of a mouse step being given
-static int64_t ClockMicros = kStartClock;  // time of day, wraps at midnight like a real clock
+static int64_t ClockMicros = kStartClock;  // the steady clock; it never goes back
 static int64_t WaitLeft = 0;               // what is left of a running `wait`
 static bool KeyJustGiven = false;          // the poll after a key answers "" and runs nothing
 static MouseEvent GivenMouse;              // the mouse event the last poll gave
@@ -150,7 +150,7 @@ void PlatformShowTextScreen(const uint8_t* cells, int cellCount, int cursorRow, 
 }
 
 std::string PlatformPollKey() {
-    ClockMicros = (ClockMicros + kPollMicros) % kMicrosPerDay;
+    ClockMicros += kPollMicros;
     MouseWaiting = false;
     if (WaitLeft > 0) {
         WaitLeft -= kPollMicros;
@@ -178,13 +178,15 @@ std::string PlatformPollKey() {
             continue;
         }
         if (step.kind == kStepClick || step.kind == kStepDrag || step.kind == kStepWheel) {
-            // Mouse events come like keys: one a poll, each followed by a poll that answers "".
+            // Mouse events come like keys: one a poll, each followed by a poll that answers "",
+            // except within a burst, whose events come back to back.
             if (NextMouse < ReplayMouseEventCount(step)) {
                 GivenMouse = ReplayMouseEvent(step, NextMouse++, PointerX, PointerY);
+                GivenMouse.time = PlatformClock();
                 PointerX = GivenMouse.x;
                 PointerY = GivenMouse.y;
                 MouseWaiting = true;
-                KeyJustGiven = true;
+                KeyJustGiven = !ReplayMouseBurst(step) || NextMouse == ReplayMouseEventCount(step);
                 return std::string();
             }
             NextMouse = 0;

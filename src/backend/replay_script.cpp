@@ -171,16 +171,21 @@ static bool ParseNumbers(std::string_view arg, size_t count, const int* low, con
 size_t ReplayMouseEventCount(const ReplayStep& step) {
     switch (step.kind) {
     case kStepClick:
-        return 2;
+        return 2 * static_cast<size_t>(step.mouse.clicks);
     case kStepDrag: {
         const ReplayMouse& m = step.mouse;
         return 2 + static_cast<size_t>(std::max(std::abs(m.x2 - m.x1), std::abs(m.y2 - m.y1)));
     }
     case kStepWheel:
-        return 1;
+        return static_cast<size_t>(step.mouse.times);
     default:
         return 0;
     }
+}
+
+bool ReplayMouseBurst(const ReplayStep& step) {
+    return (step.kind == kStepClick && step.mouse.clicks > 1) ||
+           (step.kind == kStepWheel && step.mouse.times > 1);
 }
 
 MouseEvent ReplayMouseEvent(const ReplayStep& step, size_t index, int16_t pointerX,
@@ -197,6 +202,16 @@ MouseEvent ReplayMouseEvent(const ReplayStep& step, size_t index, int16_t pointe
     }
     const size_t last = ReplayMouseEventCount(step) - 1;
     const int16_t button = step.kind == kStepClick ? m.button : int16_t{kMouseLeft};
+    if (step.kind == kStepClick) {
+        // Press, release, and again for the second click of a double click.
+        e.kind = index % 2 == 0 ? kMousePress : kMouseRelease;
+        e.button = button;
+        e.buttons = index % 2 == 0 ? button : int16_t{0};
+        e.clicks = static_cast<int16_t>(index / 2 + 1);
+        e.x = m.x1;
+        e.y = m.y1;
+        return e;
+    }
     if (index == 0) {
         e.kind = kMousePress;
         e.button = button;
@@ -294,7 +309,7 @@ int ParseReplayScript(const std::string& text, const std::string& baseDir,
                                         : word == "text" ? kStepText
                                                          : kStepTitle;
             steps.push_back(ReplayStep{kind, lineNumber, 0, HostPath(baseDir, arg), {}});
-        } else if (word == "click" || word == "rclick" || word == "drag") {
+        } else if (word == "click" || word == "rclick" || word == "dclick" || word == "drag") {
             // Mouse directives, in pixels of the frame.
             static const int low[4] = {kReplayMinX, kReplayMinY, kReplayMinX, kReplayMinY};
             static const int high[4] = {kReplayMaxX, kReplayMaxY, kReplayMaxX, kReplayMaxY};
@@ -306,6 +321,7 @@ int ParseReplayScript(const std::string& text, const std::string& baseDir,
                                  : "expected X Y, X from -320 to 639 and Y from -200 to 399");
             ReplayStep step{drag ? kStepDrag : kStepClick, lineNumber, 0, std::string(), {}};
             step.mouse.button = word == "rclick" ? int16_t{kMouseRight} : int16_t{kMouseLeft};
+            if (word == "dclick") step.mouse.clicks = 2;
             step.mouse.x1 = static_cast<int16_t>(v[0]);
             step.mouse.y1 = static_cast<int16_t>(v[1]);
             step.mouse.x2 = static_cast<int16_t>(v[2]);
@@ -313,22 +329,38 @@ int ParseReplayScript(const std::string& text, const std::string& baseDir,
             steps.push_back(step);
             keySeen = true;
         } else if (word == "wheel") {
-            // "wheel N" or "wheel N shift".
+            // "wheel N", "wheel N shift", "wheel N times K" or "wheel N shift times K": K
+            // turns of N notches, back to back.
             std::string_view notches = arg;
             int16_t shift = 0;
-            const size_t split = arg.find_last_of(" \t");
-            if (split != std::string_view::npos && arg.substr(split + 1) == "shift") {
-                notches = Trim(arg.substr(0, split));
+            int times = 1;
+            const char* const usage = "expected notches from -1000 to 1000, not 0, perhaps "
+                                      "shift, and perhaps times and a count from 1 to 100";
+            size_t split = notches.find_last_of(" \t");
+            if (split != std::string_view::npos) {
+                const size_t before = Trim(notches.substr(0, split)).find_last_of(" \t");
+                if (before != std::string_view::npos &&
+                    Trim(notches.substr(0, split)).substr(before + 1) == "times") {
+                    static const int lowTimes[1] = {1};
+                    static const int highTimes[1] = {kReplayMaxTimes};
+                    if (!ParseNumbers(notches.substr(split + 1), 1, lowTimes, highTimes, &times))
+                        return fail(usage);
+                    notches = Trim(Trim(notches.substr(0, split)).substr(0, before));
+                }
+            }
+            split = notches.find_last_of(" \t");
+            if (split != std::string_view::npos && notches.substr(split + 1) == "shift") {
+                notches = Trim(notches.substr(0, split));
                 shift = 1;
             }
             static const int low[1] = {-kReplayMaxNotches};
             static const int high[1] = {kReplayMaxNotches};
             int n = 0;
-            if (!ParseNumbers(notches, 1, low, high, &n) || n == 0)
-                return fail("expected notches from -1000 to 1000, not 0, and perhaps shift");
+            if (!ParseNumbers(notches, 1, low, high, &n) || n == 0) return fail(usage);
             ReplayStep step{kStepWheel, lineNumber, 0, std::string(), {}};
             step.mouse.wheel = static_cast<int16_t>(n);
             step.mouse.shift = shift;
+            step.mouse.times = static_cast<int16_t>(times);
             steps.push_back(step);
             keySeen = true;
         } else if (word == "close") {

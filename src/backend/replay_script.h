@@ -9,7 +9,8 @@
 
 #include "platform/platform.h"
 
-// The replay clock runs in microseconds since midnight and wraps at the end of the day.
+// The replay clock is the program's steady clock, in microseconds; `clock` sets it to a time
+// within a day (the default is noon) and `wait` moves it on by at most a day.
 constexpr int64_t kMicrosPerDay = 86400LL * 1000000LL;
 
 enum ReplayStepKind {
@@ -31,14 +32,18 @@ constexpr int kReplayMinX = -320, kReplayMaxX = 639;
 constexpr int kReplayMinY = -200, kReplayMaxY = 399;
 constexpr int kReplayMaxNotches = 1000;
 
-// What a mouse directive does: a click of `button` at (x1, y1), a drag with the left button
-// from (x1, y1) to (x2, y2), or `wheel` notches of the wheel (with Shift when `shift` is 1).
+// What a mouse directive does: `clicks` clicks of `button` at (x1, y1) (two for a double
+// click), a drag with the left button from (x1, y1) to (x2, y2), or `times` turns of `wheel`
+// notches each (with Shift when `shift` is 1).
 struct ReplayMouse {
     int16_t button = 0;
     int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     int16_t wheel = 0;
     int16_t shift = 0;
+    int16_t clicks = 1;
+    int16_t times = 1;
 };
+constexpr int kReplayMaxTimes = 100;
 
 // Keys of consecutive `key` and `type` lines share one step, where each key takes one or two
 // bytes: a long `type` line costs about its own length, not a whole step for every key.
@@ -54,9 +59,14 @@ struct ReplayStep {
 };
 
 // The number of mouse events of a mouse step, one per poll: a click is a press and a
-// release; a drag a press, a move for every pixel of the way (each coordinate changes by at
-// most 1 a move) and a release; a turn of the wheel one event for all its notches.
+// release (a double click two of each); a drag a press, a move for every pixel of the way
+// (each coordinate changes by at most 1 a move) and a release; a turn of the wheel one event
+// for all its notches, `times` of them.
 size_t ReplayMouseEventCount(const ReplayStep& step);
+// Whether the events of a mouse step come back to back, as a person's double click or a
+// fast-turned wheel does while the program is busy: no poll answers "" between them, only
+// after the last.
+bool ReplayMouseBurst(const ReplayStep& step);
 // Event `index` of the mouse step (below ReplayMouseEventCount). `pointerX` and `pointerY`
 // are where the pointer stood before the step, which a turn of the wheel keeps.
 MouseEvent ReplayMouseEvent(const ReplayStep& step, size_t index, int16_t pointerX,

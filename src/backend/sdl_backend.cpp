@@ -252,7 +252,16 @@ static int16_t ButtonsOf(uint32_t state) {
                                 ((state & SDL_BUTTON_RMASK) ? kMouseRight : 0));
 }
 
-static void AddMouse(const MouseEvent& m) {
+// When an event stamped `timestamp` (SDL's milliseconds) happened, by PlatformClock: the
+// program may read it long after, and a click that came before a screen was drawn is not
+// for that screen.
+static double EventTime(uint32_t timestamp) {
+    const uint32_t age = SDL_GetTicks() - timestamp; // wraps as the ticks do
+    return PlatformClock() - age / 1000.0;
+}
+
+static void AddMouse(MouseEvent m, uint32_t timestamp) {
+    m.time = EventTime(timestamp);
     Inputs.push_back(Input{std::string(), m});
 }
 
@@ -272,7 +281,8 @@ static void HandleMouse(const SDL_Event& e) {
         else
             ButtonsHeld = static_cast<int16_t>(ButtonsHeld & ~button);
         m.buttons = ButtonsHeld;
-        AddMouse(m);
+        m.clicks = static_cast<int16_t>(std::max<int>(e.button.clicks, 1));
+        AddMouse(m, e.button.timestamp);
         return;
     }
     case SDL_MOUSEMOTION: {
@@ -283,9 +293,10 @@ static void HandleMouse(const SDL_Event& e) {
         // as a stroke paints the cells between them.
         if (m.buttons == 0 && !Inputs.empty() && Inputs.back().key.empty() &&
             Inputs.back().mouse.kind == kMouseMove && Inputs.back().mouse.buttons == 0) {
+            m.time = EventTime(e.motion.timestamp);
             Inputs.back().mouse = m;
         } else {
-            AddMouse(m);
+            AddMouse(m, e.motion.timestamp);
         }
         return;
     }
@@ -303,14 +314,14 @@ static void HandleMouse(const SDL_Event& e) {
         if (along != 0) {
             m.wheel = static_cast<int16_t>(std::clamp(along, -1000, 1000));
             m.shift = (SDL_GetModState() & KMOD_SHIFT) ? 1 : 0;
-            AddMouse(m);
+            AddMouse(m, e.wheel.timestamp);
         }
         // A sideways wheel (or a touchpad's sideways swipe) to the right moves the view to
         // the right, as Shift with the wheel turned towards the user does.
         if (across != 0) {
             m.wheel = static_cast<int16_t>(std::clamp(-across, -1000, 1000));
             m.shift = 1;
-            AddMouse(m);
+            AddMouse(m, e.wheel.timestamp);
         }
         return;
     }
@@ -424,10 +435,8 @@ void PlatformWaitForInput(double seconds) {
 
 double PlatformClock() {
     timespec ts;
-    clock_gettime(CLOCK_REALTIME, &ts);
-    tm local;
-    localtime_r(&ts.tv_sec, &local);
-    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + ts.tv_nsec / 1e9;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<double>(ts.tv_sec) + ts.tv_nsec / 1e9;
 }
 
 void PlatformShowTextScreen(const uint8_t* cells, int cellCount, int cursorRow, int cursorCol) {

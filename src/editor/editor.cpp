@@ -21,6 +21,7 @@
 #include "screen/text.h"
 #include "ui/help.h"
 #include "ui/keys.h"
+#include "ui/leave.h"
 #include "ui/menu.h"
 #include "ui/overview.h"
 #include "ui/recovery.h"
@@ -416,20 +417,27 @@ void EditorLoop() {
     RedrawWholeView();
     DrawText(std::string(40, GlyphSeparator), 0, 20);
 
+    // A click made before the view was there (the rest of a double click that opened the
+    // level) is not for the view.
+    DropMouseEvents();
+
     for (;;) {
+        // The editor is the outermost loop: a close or a stop asked for while a dialog or a
+        // command waited is answered here, once that dialog has left.
+        AnswerLeaveRequest();
         DrawStatusArea();
         MouseEvent mouse;
         const std::string key =
             WaitWithCursor(static_cast<int16_t>(CursorCol * CellPixels),
                            static_cast<int16_t>(CursorRow * CellPixels), &mouse);
+        if (LeaveRequested()) continue;
         if (key.empty())
             EditorMouse(mouse);
         else
             RunKey(key);
         UpdateAreaPreview();
         // Keys typed while the command ran are dropped, so a held key cannot queue up moves
-        // faster than the screen is drawn.
-        while (!PollKey().empty()) {
-        }
+        // faster than the screen is drawn; the mouse's turns and moves are kept.
+        DropTypedKeys();
     }
 }

@@ -191,6 +191,8 @@ void PickTile() {
         }
     }
     RestoreScreen(saved);
+    // The rest of a double click that chose is not for the view behind the picker.
+    DropMouseEvents();
 }
 
 // ---- Sprite picker ----------------------------------------------------------------------
@@ -360,4 +362,6 @@ void PickSprite() {
         }
     }
     RestoreScreen(saved);
+    // The rest of a double click that chose is not for the view behind the picker.
+    DropMouseEvents();
 }

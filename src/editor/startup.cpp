@@ -13,10 +13,20 @@
 #include "screen/images.h"
 #include "screen/screen.h"
 #include "screen/text.h"
+#include "ui/keys.h"
 #include "ui/menu.h"
 #include "ui/quit.h"
 #include "ui/recovery.h"
 #include "ui/tileset.h"
+#include "ui/title.h"
+
+// What the program does at every wait besides reading input: a wait is the one moment when no
+// command is half done, so the recovery copy is written then when it is due; and the window's
+// title follows the level.
+static void WhileWaiting() {
+    KeepRecoveryCopy();
+    ShowWindowTitle();
+}
 
 void ResetProgramState() {
     ResetLevel();
@@ -32,6 +42,9 @@ void ResetProgramState() {
     HistoryMarkSaved();
     StartRecovery("");
     ProgramDir.clear();
+    ResetKeys();
+    ResetWindowTitle();
+    SetWaitHook(WhileWaiting);
 }
 
 void RunProgram() {

@@ -157,8 +157,6 @@ std::string WaitWithCursor(int16_t x, int16_t y, MouseEvent* mouse) {
             break;
         }
         const double now = PlatformClock();
-        // The clock starts again from 0 at midnight; the blink timing starts again with it.
-        if (now < t0) t0 = now;
         if (now - t0 >= BlinkSeconds) {
             t0 = now;
             DrawCursor(x, y, -1);

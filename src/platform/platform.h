@@ -18,7 +18,7 @@
 // mode. The palette is reset to the standard VGA default by the caller (screen/), not here.
 void PlatformGraphicsMode();
 
-// The key reader calls this when the title changes: the window's title names the program, the
+// The wait hook calls this when the title changes: the window's title names the program, the
 // level's file and whether it has unsaved changes ("quoredit - MINE.ZT1 *").
 void PlatformSetTitle(const std::string& title);
 
@@ -29,11 +29,11 @@ void PlatformShowTextScreen(const uint8_t* cells, int cellCount, int cursorRow, 
 
 // ---- Keyboard and clock -----------------------------------------------------------------
 
-// Every waiting loop calls this (through PollKey). Returns at once: "" when no key waits, a
-// one-character string for an ordinary key, or character 0 followed by the scan code for an
-// extended key. A poll takes at most one input: when the next one is a mouse event, it
-// returns "" and holds the event for PlatformTakeMouse. The backend presents the frame buffer
-// from here when it changed, so every wait shows the screen as the system drew it.
+// The key reader (ui/keys) calls this for every waiting loop. Returns at once: "" when no key
+// waits, a one-character string for an ordinary key, or character 0 followed by the scan code for
+// an extended key. A poll takes at most one input: when the next one is a mouse event, it returns
+// "" and holds the event for PlatformTakeMouse. The backend presents the frame buffer from here
+// when it changed, so every wait shows the screen as the system drew it.
 std::string PlatformPollKey();
 
 // The key reader calls this when a poll found nothing and the program has nothing to draw
@@ -43,16 +43,19 @@ std::string PlatformPollKey();
 // next to nothing. The replay backend returns at once: its clock moves on with every poll.
 void PlatformWaitForInput(double seconds);
 
-// The key reader (PollKey) calls this at every poll: 1 once after the user asked to close the
-// program's window, else 0. The system decides what a close means when it next waits.
+// The key reader calls this at every poll: 1 once after the user asked to close the program's
+// window, else 0. The reader only notes it; the outermost waiting loop decides what it means.
 int PlatformTakeCloseRequest();
 
 // The key reader calls this at every poll: the number of the signal once the program has
 // been told to stop (SIGTERM, SIGHUP from a closed terminal, SIGINT), else 0. The backends
-// catch those signals; the system keeps the level and ends when it next waits.
+// catch those signals; the reader only notes them, and the outermost waiting loop keeps the
+// level and ends the program.
 int PlatformTakeStopRequest();
 
-// Animations and blinking call this: seconds since midnight, with fractions.
+// Every duration is measured with this: a steady clock in seconds, with fractions, that never
+// jumps back (blinking, the pointer's animation, the recovery copy's timing, sleeping, the
+// moments mouse events happened). Its zero means nothing; only differences do.
 double PlatformClock();
 
 // ---- Mouse ------------------------------------------------------------------------------
@@ -72,8 +75,10 @@ struct MouseEvent {
     int16_t buttons = 0; // the buttons held once the event has happened
     int16_t x = 0;
     int16_t y = 0;
-    int16_t wheel = 0; // wheel notches, positive away from the user
-    int16_t shift = 0; // 1 when Shift was held (the wheel then scrolls sideways)
+    int16_t wheel = 0;  // wheel notches, positive away from the user
+    int16_t shift = 0;  // 1 when Shift was held (the wheel then scrolls sideways)
+    int16_t clicks = 1; // a press: 1 for a single click, 2 for the second of a double click...
+    double time = 0;    // when it happened, by PlatformClock
 };
 
 // The key reader calls this after a poll that returned "": 1 and the mouse event that poll

@@ -9,6 +9,8 @@
 #include "ui/about.h"
 #include "ui/fileflows.h"
 #include "ui/help.h"
+#include "ui/keys.h"
+#include "ui/leave.h"
 #include "ui/newlevel.h"
 #include "ui/overview.h"
 #include "ui/quit.h"
@@ -65,8 +67,12 @@ static void AskQuit() {
 void MainMenu() {
     std::string saved = ScreenText;
     for (;;) {
+        // The menu is an outermost loop too: a close or a stop asked for in one of its dialogs
+        // is answered here, once the dialog has left.
+        AnswerLeaveRequest();
         DrawMenu();
         int16_t choice = SelectItem(ItemCol, FirstItemRow, kMenuItemCount, 0);
+        if (LeaveRequested()) continue;
         bool close = false;
         switch (choice) {
         case kMenuNewLevel:

@@ -10,7 +10,6 @@
 #include "level/level.h"
 #include "level/levelfile.h"
 #include "platform/platform.h"
-#include "ui/fileflows.h"
 #include "ui/keys.h"
 #include "ui/quit.h"
 #include "ui/tileset.h"
@@ -18,7 +17,6 @@
 
 constexpr double CopySeconds = 30;
 constexpr int CopyCommands = 100;
-constexpr double SecondsPerDay = 86400;
 
 static int ChangesSinceCopy = 0;   // changing commands not yet in a copy
 static double FirstChangeTime = 0; // the clock at the first of them
@@ -48,8 +46,7 @@ void NoteLevelChange() {
 
 void KeepRecoveryCopy() {
     if (ChangesSinceCopy == 0 || LevelLoaded != 1) return;
-    double elapsed = PlatformClock() - FirstChangeTime;
-    if (elapsed < 0) elapsed += SecondsPerDay; // the clock went past midnight
+    const double elapsed = PlatformClock() - FirstChangeTime;
     if (ChangesSinceCopy >= CopyCommands || elapsed >= CopySeconds) WriteRecoveryCopy();
 }
 

@@ -1,8 +1,6 @@
 // The three widgets every menu and dialog is built from: the list selector with its animated
 // pointer, the one-line text field with its blinking cursor, and the message box. Each waits
-// by polling the keyboard and times its animation from differences of the clock, which
-// counts seconds since midnight; across midnight the difference is negative and the
-// animation simply pauses until the next key.
+// by polling the keyboard and times its animation from differences of the steady clock.
 #include "ui/widgets.h"
 
 #include "platform/platform.h"
@@ -66,7 +64,11 @@ int16_t SelectItem(int16_t col, int16_t row, int16_t count, int16_t start) {
             // A click on an item chooses it; the right button only moves the pointer there.
             const int16_t item = ItemAt(col, row, count, mouse.x, mouse.y);
             if (mouse.kind != kMousePress || item < 0) continue;
-            if (mouse.button == kMouseLeft) return item;
+            if (mouse.button == kMouseLeft) {
+                // The rest of a double click is not for whatever the choice opens.
+                DropMouseEvents();
+                return item;
+            }
             sel = item;
         } else if (key == KeyUp) {
             sel = sel == 0 ? static_cast<int16_t>(count - 1) : static_cast<int16_t>(sel - 1);
