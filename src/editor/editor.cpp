@@ -19,6 +19,7 @@
 #include "screen/images.h"
 #include "screen/screen.h"
 #include "screen/text.h"
+#include "ui/editorkeys.h"
 #include "ui/help.h"
 #include "ui/keys.h"
 #include "ui/menu.h"
@@ -330,16 +331,8 @@ static void Escape() {
     RedrawWholeView();
 }
 
-// The key table, tested in this order. Extended keys are character 0 followed by their scan
-// code; everything else is one character, compared exactly. Commands that may change cells
-// are marked: each run of one is a step of the undo history.
-struct KeyCommand {
-    bool extended;
-    char code;
-    void (*run)();
-    bool changesCells = false;
-};
-
+// The key table: each key of the editor and its command. What the keys are called and what
+// they do, for the help pages, is in ui/editorkeys.cpp, which a test holds to the same keys.
 static const KeyCommand KeyTable[] = {
     {true, kScanUp, MoveUp},
     {true, kScanLeft, MoveLeft},
@@ -378,12 +371,12 @@ static const KeyCommand KeyTable[] = {
     {true, kScanPgDn, MovePageDown},
     {true, kScanHome, MoveToFirstColumn},
     {true, kScanEnd, MoveToLastColumn},
-    {true, static_cast<char>(kScanCtrlHome), MoveToFirstInterior},
-    {true, static_cast<char>(kScanCtrlEnd), MoveToLastInterior},
-    {true, static_cast<char>(kScanCtrlLeft), MoveStrideLeft},
-    {true, static_cast<char>(kScanCtrlRight), MoveStrideRight},
-    {true, static_cast<char>(kScanCtrlUp), MoveStrideUp},
-    {true, static_cast<char>(kScanCtrlDown), MoveStrideDown},
+    {true, kScanCtrlHome, MoveToFirstInterior},
+    {true, kScanCtrlEnd, MoveToLastInterior},
+    {true, kScanCtrlLeft, MoveStrideLeft},
+    {true, kScanCtrlRight, MoveStrideRight},
+    {true, kScanCtrlUp, MoveStrideUp},
+    {true, kScanCtrlDown, MoveStrideDown},
     {false, 'j', GoToCell},
     {false, 'b', MarkBlock},
     {false, 'p', Paste, true},
@@ -394,12 +387,13 @@ static const KeyCommand KeyTable[] = {
     {true, kScanF1, Help},
 };
 
+std::span<const KeyCommand> EditorKeyCommands() {
+    return KeyTable;
+}
+
 static void RunKey(const std::string& key) {
     for (const KeyCommand& command : KeyTable) {
-        const bool match = command.extended
-                               ? key.size() == 2 && key[0] == 0 && key[1] == command.code
-                               : key.size() == 1 && key[0] == command.code;
-        if (match) {
+        if (KeyIs(key, command.extended, command.code)) {
             if (command.changesCells)
                 HistoryBeginStep(static_cast<int16_t>(CursorCellCol()),
                                  static_cast<int16_t>(CursorCellRow()));
