@@ -26,20 +26,3 @@ std::span<const KeyCommand> EditorKeyCommands();
 // restored, the cursor goes to the cell where that command was given and the view follows.
 void UndoChange();
 void RedoChange();
-
-// The arrow keys' moves: the cursor one cell, the view scrolling by one at its edge.
-void MoveUp();
-void MoveLeft();
-void MoveRight();
-void MoveDown();
-// Draws the status area under the view: the tile strip, the quick slots and the numbers.
-void DrawStatusArea();
-
-// The status area's places, for its drawing and for the mouse. The tile strip: position i
-// (-StripReach..StripReach) shows tile CurrentTile + i at pixel (StripLeft + StripPitch * i,
-// StripTop), 16 pixels square with a pixel between positions; the current tile's frame lies
-// one pixel around it.
-constexpr int StripLeft = 124, StripPitch = 17, StripReach = 7, StripTop = 166;
-// Quick slot k: its letter at pixel column QuickSlotPitch * k of the last text row, its tile
-// QuickSlotTileOffset pixels further right, from row QuickSlotTop to the screen's last row.
-constexpr int QuickSlotPitch = 32, QuickSlotTileOffset = 9, QuickSlotTop = 183;
