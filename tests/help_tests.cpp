@@ -16,3 +16,31 @@ TEST(HelpPages, EveryPageFitsThePanel) {
     }
     EXPECT_TRUE(HelpPage(HelpPageCount()).empty());
 }
+
+// A key's text starts in the tenth column, or two blanks after longer keys, and wraps at blanks
+// to the panel's width with its further lines in the tenth column; keys too long to leave room
+// for the first word stand alone on their line.
+TEST(HelpPages, KeyLinesWrapUnderTheirText) {
+    const struct {
+        const char* keys;
+        const char* text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"j", "go to a typed x,y", {" j       go to a typed x,y"}},
+        {"Ctrl+N", "next", {" Ctrl+N  next"}},
+        {"Ctrl+A, Ctrl+S",
+         "take the cell's sprite as the current one",
+         {" Ctrl+A, Ctrl+S  take the cell's", "         sprite as the current one"}},
+        {"e",
+         "replace every tile like the cell's by the current tile",
+         {" e       replace every tile like the", "         cell's by the current tile"}},
+        {"Ctrl+PgUp, Ctrl+PgDn, Ctrl+Home",
+         "previous",
+         {" Ctrl+PgUp, Ctrl+PgDn, Ctrl+Home", "         previous"}},
+        {"b", "two  blanks", {" b       two blanks"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(HelpKeyLines(c.keys, c.text), c.lines);
+    }
+}

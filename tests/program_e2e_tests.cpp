@@ -429,7 +429,8 @@ TEST_F(ProgramTest, HelpPagesTurnWithPgDnAndPgUp) {
     Dump undo = DumpOf("page5.txt");
     EXPECT_EQ(undo.at(2, 5, 36), "EDITOR: TAKING BACK AND KEEPING WORK");
     EXPECT_EQ(undo.at(2, 7, 36), " u       undo the last change       ");
-    EXPECT_EQ(undo.at(2, 8, 36), " Ctrl+R  redo it (Ctrl+Y too)       ");
+    EXPECT_EQ(undo.at(2, 8, 36), " Ctrl+R, Ctrl+Y  redo the last      ");
+    EXPECT_EQ(undo.at(2, 9, 36), "         undone change              ");
     EXPECT_EQ(DumpOf("page9.txt").at(2, 5, 9), "THE MOUSE");
     EXPECT_EQ(DumpOf("still.txt").rows, DumpOf("page9.txt").rows);
     EXPECT_EQ(DumpOf("back.txt").rows, DumpOf("page8.txt").rows);

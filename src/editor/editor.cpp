@@ -1,24 +1,25 @@
-// The editing loop: the status area under the view, the blinking cursor, and one command per
-// key, taken from the key table below.
+// The editing loop: the blinking cursor, the status area drawn before each key, and one command
+// per key, taken from the key table below.
 #include "editor/editor.h"
 
 #include <string>
 
 #include "editor/clipboard.h"
 #include "editor/fill.h"
-#include "editor/jumps.h"
 #include "editor/mouse.h"
+#include "editor/moves.h"
 #include "editor/pickers.h"
 #include "editor/preview.h"
 #include "editor/search.h"
+#include "editor/status.h"
 #include "editor/view.h"
 #include "level/history.h"
 #include "level/level.h"
 #include "platform/platform.h"
 #include "screen/glyphs.h"
 #include "screen/images.h"
-#include "screen/screen.h"
 #include "screen/text.h"
+#include "ui/editorkeys.h"
 #include "ui/help.h"
 #include "ui/keys.h"
 #include "ui/leave.h"
@@ -26,114 +27,10 @@
 #include "ui/overview.h"
 #include "ui/recovery.h"
 
-// ---- The cursor cell --------------------------------------------------------------------
-
-// Whether the cursor stands on a level cell. On a level smaller than the view the cursor can
-// reach view cells that belong to no level cell; commands on those do nothing.
-static bool CursorOnLevel() {
-    return CellInLevel(CursorCellCol(), CursorCellRow());
-}
-
-static size_t CellIndex() {
-    return static_cast<size_t>(CursorCellRow()) * LevelWidth + CursorCellCol();
-}
+// ---- The commands -----------------------------------------------------------------------
 
 static void RedrawWholeView() {
     RedrawView(ViewLeft, ViewTop, -1, -1, GridShown);
-}
-
-// ---- The status area --------------------------------------------------------------------
-
-// A number left-aligned in a field: blanks after it erase the digits of a longer number drawn
-// there before; a number longer than the field is written whole.
-static std::string Field(const std::string& number, size_t width) {
-    return number.size() >= width ? number : number + std::string(width - number.size(), ' ');
-}
-
-static std::string Label(char glyph) {
-    return std::string(1, glyph);
-}
-
-void DrawStatusArea() {
-    for (int i = -StripReach; i <= StripReach; i++) {
-        const int tile = CurrentTile + i;
-        const int16_t x = static_cast<int16_t>(StripLeft + StripPitch * i);
-        if (tile < 0 || tile > TileCount - 1) {
-            FillBox(x, StripTop, static_cast<int16_t>(x + 16), StripTop + 16, 15);
-        } else {
-            DrawTile(x, StripTop, static_cast<int16_t>(tile));
-        }
-    }
-    DrawBox(StripLeft - 1, StripTop - 1, StripLeft + 16, StripTop + 16, 9);
-
-    DrawText("Z   X   C  ", 0, 24);
-    for (int k = 0; k < 3; k++)
-        DrawTile(static_cast<int16_t>(QuickSlotPitch * k + QuickSlotTileOffset), QuickSlotTop,
-                 TileSlots[k]);
-
-    DrawText(Label(GlyphLabelCurrentTile) + Field(std::to_string(CurrentTile), 3), 16, 23);
-    // A cursor beyond the level has no tile or sprite: those two fields stay blank.
-    const bool onLevel = CursorOnLevel();
-    DrawText(Label(GlyphLabelCellTile) +
-                 Field(onLevel ? std::to_string(TilePlane[CellIndex()]) : "", 3),
-             21, 23);
-    DrawText(Label(GlyphLabelCellSprite) +
-                 Field(onLevel ? SpriteValueText(SpritePlane[CellIndex()]) : "", 6),
-             26, 23);
-
-    FillBox(287, 166, 319, 191, 15);
-    DrawText(Label(GlyphLabelCurrentSprite) + Field(SpriteValueText(CurrentSprite), 6), 32, 24);
-    if (CurrentSprite >= 1 && CurrentSprite <= SpriteCount && CurrentSprite <= MaxSprites) {
-        DrawImage(287, 166, SpriteImages[CurrentSprite - 1], -1);
-    } else if (CurrentSprite == 255) {
-        DrawImage(287, 166, Sprite255Image, -1);
-    }
-
-    // Positions are shown as interior positions: the two border cells are -2 and -1.
-    DrawText("x" + Field(std::to_string(CursorCellCol() - 2), 3), 16, 24);
-    DrawText("y" + Field(std::to_string(CursorCellRow() - 2), 3), 21, 24);
-}
-
-// ---- The commands -----------------------------------------------------------------------
-
-void MoveUp() {
-    if (CursorRow > 0) {
-        CursorRow--;
-    } else if (ViewTop > 0) {
-        ViewTop--;
-        ScrollView(2);
-        RedrawView(ViewLeft, ViewTop, -1, 0, GridShown);
-    }
-}
-
-void MoveLeft() {
-    if (CursorCol > 0) {
-        CursorCol--;
-    } else if (ViewLeft > 0) {
-        ViewLeft--;
-        ScrollView(3);
-        RedrawView(ViewLeft, ViewTop, 0, -1, GridShown);
-    }
-}
-
-void MoveRight() {
-    if (CursorCol < ViewColumns - 1) {
-        CursorCol++;
-    } else if (ViewLeft < LevelWidth - ViewColumns) {
-        ViewLeft++;
-        ScrollView(1);
-        RedrawView(ViewLeft, ViewTop, ViewColumns - 1, -1, GridShown);
-    }
-}
-
-void MoveDown() {
-    if (CursorRow < ViewRows - 1) {
-        CursorRow++;
-    } else if (ViewTop < LevelHeight - ViewRows) {
-        ViewTop++;
-        ScrollView(0);
-        RedrawView(ViewLeft, ViewTop, -1, ViewRows - 1, GridShown);
-    }
 }
 
 static void NextTile() {
@@ -205,10 +102,10 @@ static void PlaceSlot2() {
 }
 
 static void TakeTile() {
-    if (CursorOnLevel()) CurrentTile = TilePlane[CellIndex()];
+    if (CursorOnLevel()) CurrentTile = TilePlane[CursorCellIndex()];
 }
 static void TakeSlot(int slot) {
-    if (CursorOnLevel()) TileSlots[slot] = TilePlane[CellIndex()];
+    if (CursorOnLevel()) TileSlots[slot] = TilePlane[CursorCellIndex()];
 }
 static void TakeSlot0() {
     TakeSlot(0);
@@ -254,7 +151,7 @@ static void PlaceSprite255() {
 }
 
 static void TakeSprite() {
-    if (CursorOnLevel()) CurrentSprite = SpritePlane[CellIndex()];
+    if (CursorOnLevel()) CurrentSprite = SpritePlane[CursorCellIndex()];
 }
 
 static void ChooseSprite() {
@@ -331,16 +228,8 @@ static void Escape() {
     RedrawWholeView();
 }
 
-// The key table, tested in this order. Extended keys are character 0 followed by their scan
-// code; everything else is one character, compared exactly. Commands that may change cells
-// are marked: each run of one is a step of the undo history.
-struct KeyCommand {
-    bool extended;
-    char code;
-    void (*run)();
-    bool changesCells = false;
-};
-
+// The key table: each key of the editor and its command. What the keys are called and what
+// they do, for the help pages, is in ui/editorkeys.cpp, which a test holds to the same keys.
 static const KeyCommand KeyTable[] = {
     {true, kScanUp, MoveUp},
     {true, kScanLeft, MoveLeft},
@@ -379,12 +268,12 @@ static const KeyCommand KeyTable[] = {
     {true, kScanPgDn, MovePageDown},
     {true, kScanHome, MoveToFirstColumn},
     {true, kScanEnd, MoveToLastColumn},
-    {true, static_cast<char>(kScanCtrlHome), MoveToFirstInterior},
-    {true, static_cast<char>(kScanCtrlEnd), MoveToLastInterior},
-    {true, static_cast<char>(kScanCtrlLeft), MoveStrideLeft},
-    {true, static_cast<char>(kScanCtrlRight), MoveStrideRight},
-    {true, static_cast<char>(kScanCtrlUp), MoveStrideUp},
-    {true, static_cast<char>(kScanCtrlDown), MoveStrideDown},
+    {true, kScanCtrlHome, MoveToFirstInterior},
+    {true, kScanCtrlEnd, MoveToLastInterior},
+    {true, kScanCtrlLeft, MoveStrideLeft},
+    {true, kScanCtrlRight, MoveStrideRight},
+    {true, kScanCtrlUp, MoveStrideUp},
+    {true, kScanCtrlDown, MoveStrideDown},
     {false, 'j', GoToCell},
     {false, 'b', MarkBlock},
     {false, 'p', Paste, true},
@@ -395,12 +284,13 @@ static const KeyCommand KeyTable[] = {
     {true, kScanF1, Help},
 };
 
+std::span<const KeyCommand> EditorKeyCommands() {
+    return KeyTable;
+}
+
 static void RunKey(const std::string& key) {
     for (const KeyCommand& command : KeyTable) {
-        const bool match = command.extended
-                               ? key.size() == 2 && key[0] == 0 && key[1] == command.code
-                               : key.size() == 1 && key[0] == command.code;
-        if (match) {
+        if (KeyIs(key, command.extended, command.code)) {
             if (command.changesCells)
                 HistoryBeginStep(static_cast<int16_t>(CursorCellCol()),
                                  static_cast<int16_t>(CursorCellRow()));

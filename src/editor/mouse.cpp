@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "editor/editor.h"
 #include "editor/fill.h"
+#include "editor/moves.h"
 #include "editor/preview.h"
+#include "editor/status.h"
 #include "editor/view.h"
 #include "level/history.h"
 #include "level/level.h"

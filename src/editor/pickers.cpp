@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "editor/editor.h"
 #include "editor/view.h"
+#include "level/editstate.h"
 #include "level/level.h"
 #include "platform/floordiv.h"
 #include "platform/platform.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "editor/jumps.h"
+#include "editor/moves.h"
 #include "editor/view.h"
 #include "level/editstate.h"
 #include "level/level.h"

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "editor/editor.h"
 #include "editor/levelpicture.h"
+#include "level/editstate.h"
 #include "level/history.h"
 #include "level/level.h"
 #include "platform/platform.h"

@@ -12,6 +12,14 @@ int16_t GridShown = 0;
 int16_t AreaMode = 0;
 int16_t AreaAnchorCol = 0, AreaAnchorRow = 0;
 
+bool CursorOnLevel() {
+    return CellInLevel(CursorCellCol(), CursorCellRow());
+}
+
+size_t CursorCellIndex() {
+    return static_cast<size_t>(CursorCellRow()) * LevelWidth + CursorCellCol();
+}
+
 void ResetEditState() {
     CursorCol = CursorRow = 0;
     ViewLeft = ViewTop = 0;

@@ -4,6 +4,7 @@
 // reset it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // The view shows 20 x 10 cells of the level; the cursor moves within it. The level overview,
@@ -21,6 +22,12 @@ inline int CursorCellCol() {
 inline int CursorCellRow() {
     return ViewTop + CursorRow;
 }
+// Whether the cursor stands on a level cell. On a level smaller than the view the cursor can
+// reach view cells that belong to no level cell; commands on those do nothing.
+bool CursorOnLevel();
+// The index of the cursor's cell in the level's planes; only for a cursor on the level.
+size_t CursorCellIndex();
+
 extern int16_t CurrentTile;
 extern int16_t TileSlots[3]; // quick slots Z, X, C
 extern int16_t CurrentSprite;

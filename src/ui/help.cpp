@@ -4,11 +4,15 @@
 // The menu repaints itself afterwards, so nothing is saved here.
 #include "ui/help.h"
 
-#include <iterator>
+#include <algorithm>
+#include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/platform.h"
 #include "screen/text.h"
+#include "ui/editorkeys.h"
 #include "ui/keys.h"
 
 constexpr int HelpLines = 36;
@@ -61,91 +65,35 @@ static const char* const HelpText[HelpLines] = {
 // 21 lines of its text show at once.
 static const int FirstPage[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 16, 18, 19, 20};
 
-// The pages after the first: the keys of the editor, of the pickers, the dialogs and the file
-// browser, the overview, the window and the mouse. A page is a list of lines, ended by
-// nullptr; a new page is one more list in Pages.
+// The pages of the editor's keys are drawn from the editor's key table (ui/editorkeys.h): each
+// lists the keys of its topics, a blank line between topics, then its notes, a paragraph each,
+// wrapped to the panel. A page whose lines do not fit goes on over as many pages as it needs,
+// under the same title.
+struct KeyPage {
+    const char* title;
+    std::vector<HelpTopic> topics;
+    std::vector<const char*> notes;
+};
+static const KeyPage KeyPages[] = {
+    {"EDITOR: MOVING AND FINDING", {kTopicMoving}, {}},
+    {"EDITOR: TILES", {kTopicTiles}, {}},
+    {"EDITOR: SPRITES AND BLOCKS",
+     {kTopicSprites, kTopicBlocks},
+     {"The copied block stays through New Level, Open Level and Change Tileset."}},
+    {"EDITOR: TAKING BACK AND KEEPING WORK",
+     {kTopicUndo},
+     {"A level with unsaved changes shows a * in the window's title. New Level, Open Level, "
+      "Quit and closing the window ask to save it first.",
+      "Unsaved changes are also kept in a hidden copy beside the level, which Open Level offers "
+      "to recover after a crash."}},
+};
+
+static const char* const Stars = "************************************";
+
+// The pages after those of the editor's keys: the keys of the pickers, the dialogs and the
+// file browser, the overview, the window and the mouse, written out here. A page is a list of
+// lines, ended by nullptr; a new page is one more list in WrittenPages.
 // clang-format off
-static const char* const MovingPage[] = {
-    "EDITOR: MOVING AND FINDING",
-    "************************************",
-    " arrows  move the cursor; the view",
-    "         scrolls at its edges",
-    " PgUp    10 rows up (PgDn: down)",
-    " Home    the first column (End: the",
-    "         last)",
-    " Ctrl+Home  the first cell inside",
-    "         the border (Ctrl+End: last)",
-    " Ctrl+arrows  8 cells at a time",
-    " j       go to a typed x,y",
-    " o       the level overview",
-    " n       next cell of the current",
-    "         tile",
-    " Ctrl+N  next cell of the current",
-    "         sprite",
-    " Esc     drop a pending r, l or b;",
-    "         else the main menu",
-    " F1      these help pages",
-    nullptr,
-};
-static const char* const TilesPage[] = {
-    "EDITOR: TILES",
-    "************************************",
-    " + -     next / previous tile",
-    " Space   place the current tile",
-    " z x c   place quick slot Z, X or C",
-    " Ctrl+Z, Ctrl+X, Ctrl+C  put the",
-    "         cell's tile into a slot",
-    " .       take the cell's tile",
-    " t       the tile picker",
-    " f       flood-fill with the tile",
-    " r       mark a rectangle's corner",
-    " l       mark a line's first cell",
-    " Enter   fill the rectangle or draw",
-    "         the line to the cursor",
-    " e       replace every tile like the",
-    "         cell's by the current tile",
-    " g       grid on / off",
-    nullptr,
-};
-static const char* const SpritesPage[] = {
-    "EDITOR: SPRITES AND BLOCKS",
-    "************************************",
-    " a       place the current sprite",
-    " A K S   remove the cell's sprite",
-    " k       place sprite 255",
-    " Ctrl+A, Ctrl+S  take the cell's",
-    "         sprite as the current one",
-    " s       the sprite picker",
-    " m       sprite values raw on / off",
-    "",
-    " b       mark a block's corner; move",
-    "         and Enter copies the block",
-    "         (tiles and sprites)",
-    " p       paste the copied block with",
-    "         its top-left at the cursor",
-    "",
-    "The copied block stays through New",
-    "Level, Open Level and Change",
-    "Tileset.",
-    nullptr,
-};
-static const char* const UndoPage[] = {
-    "EDITOR: TAKING BACK AND KEEPING WORK",
-    "************************************",
-    " u       undo the last change",
-    " Ctrl+R  redo it (Ctrl+Y too)",
-    "",
-    "A level with unsaved changes shows a",
-    "* in the window's title. New Level,",
-    "Open Level, Quit and closing the",
-    "window ask to save it first.",
-    "",
-    "Unsaved changes are also kept in a",
-    "hidden copy beside the level, which",
-    "Open Level offers to recover after a",
-    "crash.",
-    nullptr,
-};
 static const char* const PickersPage[] = {
     "TILE PICKER (t)",
     "************************************",
@@ -226,26 +174,136 @@ static const char* const MousePage[] = {
 };
 // clang-format on
 
-static const char* const* const Pages[] = {
-    nullptr, // the first page, from HelpText
-    MovingPage, TilesPage, SpritesPage, UndoPage, PickersPage, DialogsPage, OverviewPage, MousePage,
+static const char* const* const WrittenPages[] = {
+    PickersPage,
+    DialogsPage,
+    OverviewPage,
+    MousePage,
 };
-constexpr int PageCount = static_cast<int>(std::size(Pages));
+
+// A key's text starts in this column, or two blanks after a longer name of keys.
+constexpr size_t KeyTextColumn = 9;
+
+// Adds `text` to `lines` word by word, the first line starting with `first`, the others with
+// `indent` blanks; a word goes on to the next line where it would pass HelpWidth.
+static void Wrap(std::vector<std::string>& lines, std::string first, size_t indent,
+                 const std::string& text) {
+    std::string line = std::move(first);
+    bool hasText = false;
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t end = std::min(text.find(' ', i), text.size());
+        const std::string word = text.substr(i, end - i);
+        i = end + 1;
+        if (word.empty()) continue;
+        // A word too long for any line is written whole on the line it starts.
+        if (line.size() + (hasText ? 1 : 0) + word.size() > HelpWidth &&
+            (hasText || line.size() > indent)) {
+            while (!line.empty() && line.back() == ' ')
+                line.pop_back();
+            lines.push_back(line);
+            line.assign(indent, ' ');
+            hasText = false;
+        }
+        if (hasText) line += ' ';
+        line += word;
+        hasText = true;
+    }
+    lines.push_back(line);
+}
+
+std::vector<std::string> HelpKeyLines(const std::string& keys, const std::string& text) {
+    std::string first = " " + keys;
+    first.append(first.size() + 2 <= KeyTextColumn ? KeyTextColumn - first.size() : 2, ' ');
+    std::vector<std::string> lines;
+    Wrap(lines, first, KeyTextColumn, text);
+    return lines;
+}
+
+// The help's name for a run of keys that share a line: the group's name where the table gives
+// one, else the names, parted by blanks when all are one character ("z x c") and by commas
+// otherwise ("PgUp, PgDn").
+static std::string RunName(std::span<const EditorKey> run) {
+    if (run.front().group != nullptr) return run.front().group;
+    bool shortNames = true;
+    for (const EditorKey& key : run)
+        shortNames = shortNames && std::string(key.name).size() == 1;
+    std::string name;
+    for (const EditorKey& key : run)
+        name += (name.empty() ? "" : shortNames ? " " : ", ") + std::string(key.name);
+    return name;
+}
+
+// The lines of the keys of `topic`, a block for each line of help, in the table's order.
+static std::vector<std::vector<std::string>> TopicBlocks(HelpTopic topic) {
+    const std::span<const EditorKey> keys = EditorKeys();
+    std::vector<std::vector<std::string>> blocks;
+    for (size_t i = 0; i < keys.size();) {
+        size_t end = i + 1;
+        while (end < keys.size() && keys[end].topic == keys[i].topic &&
+               std::string(keys[end].description) == keys[i].description)
+            end++;
+        if (keys[i].topic == topic)
+            blocks.push_back(HelpKeyLines(RunName(keys.subspan(i, end - i)), keys[i].description));
+        i = end;
+    }
+    return blocks;
+}
+
+// Lays out one page of keys, going on to further pages where it does not fit. A block (one
+// key's lines, or a paragraph of the notes) is never parted, and a blank line that would
+// start a page is left out.
+static void AddKeyPage(std::vector<std::vector<std::string>>& pages, const KeyPage& page) {
+    std::vector<std::vector<std::string>> blocks;
+    for (HelpTopic topic : page.topics) {
+        if (!blocks.empty()) blocks.push_back({""});
+        for (std::vector<std::string>& block : TopicBlocks(topic))
+            blocks.push_back(std::move(block));
+    }
+    for (const char* note : page.notes) {
+        blocks.push_back({""});
+        std::vector<std::string> paragraph;
+        Wrap(paragraph, "", 0, note);
+        blocks.push_back(paragraph);
+    }
+    const std::vector<std::string> heading = {page.title, Stars};
+    pages.push_back(heading);
+    for (const std::vector<std::string>& block : blocks) {
+        if (pages.back().size() + block.size() > HelpRows && pages.back().size() > heading.size())
+            pages.push_back(heading);
+        if (pages.back().size() == heading.size() && block == std::vector<std::string>{""})
+            continue;
+        pages.back().insert(pages.back().end(), block.begin(), block.end());
+    }
+}
+
+static std::vector<std::vector<std::string>> MakePages() {
+    std::vector<std::vector<std::string>> pages(1);
+    for (int line : FirstPage)
+        pages[0].push_back(HelpText[line]);
+    for (const KeyPage& page : KeyPages)
+        AddKeyPage(pages, page);
+    for (const char* const* page : WrittenPages) {
+        pages.emplace_back();
+        for (const char* const* line = page; *line != nullptr; line++)
+            pages.back().push_back(*line);
+    }
+    return pages;
+}
+
+// The pages are made once: the tables they come from never change.
+static const std::vector<std::vector<std::string>>& Pages() {
+    static const std::vector<std::vector<std::string>> pages = MakePages();
+    return pages;
+}
 
 int HelpPageCount() {
-    return PageCount;
+    return static_cast<int>(Pages().size());
 }
 
 std::vector<std::string> HelpPage(int page) {
-    std::vector<std::string> lines;
-    if (page == 0) {
-        for (int line : FirstPage)
-            lines.push_back(HelpText[line]);
-    } else if (page > 0 && page < PageCount) {
-        for (const char* const* line = Pages[page]; *line != nullptr; line++)
-            lines.push_back(*line);
-    }
-    return lines;
+    if (page < 0 || page >= HelpPageCount()) return {};
+    return Pages()[static_cast<size_t>(page)];
 }
 
 static void DrawPage(int page) {
@@ -254,8 +312,8 @@ static void DrawPage(int page) {
     for (const std::string& line : HelpPage(page))
         DrawText(line, 2, row++);
     // The frame's bottom edge says which page this is and how to turn.
-    const std::string where =
-        " Page " + std::to_string(page + 1) + " of " + std::to_string(PageCount) + "  PgUp/PgDn ";
+    const std::string where = " Page " + std::to_string(page + 1) + " of " +
+                              std::to_string(HelpPageCount()) + "  PgUp/PgDn ";
     DrawText(where, static_cast<int16_t>(39 - where.size()), 24);
 }
 
@@ -268,7 +326,7 @@ void ShowHelp() {
         const std::string key = WaitForKey();
         int next;
         if (key == KeyPgDn)
-            next = page < PageCount - 1 ? page + 1 : page;
+            next = page < HelpPageCount() - 1 ? page + 1 : page;
         else if (key == KeyPgUp)
             next = page > 0 ? page - 1 : page;
         else

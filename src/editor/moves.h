@@ -1,9 +1,15 @@
-// The editor's long moves: by a view's height, to the level's edges, by eight cells, and to
-// a typed position.
+// The editor's cursor moves: a cell at a time, by a view's height, to the level's edges, by
+// eight cells, and to a typed position.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+// The arrow keys' moves: the cursor one cell, the view scrolling by one at its edge.
+void MoveUp();
+void MoveLeft();
+void MoveRight();
+void MoveDown();
 
 void MovePageUp();          // PgUp: the view and the cursor a view's height up
 void MovePageDown();        // PgDn

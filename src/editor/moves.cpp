@@ -1,6 +1,7 @@
-// Moving the cursor further than one cell: a view's height at a time, to the level's edges,
-// eight cells at a time, and to a typed position. The view follows the least it has to.
-#include "editor/jumps.h"
+// Moving the cursor: a cell at a time with the view scrolling at its edge, a view's height at a
+// time, to the level's edges, eight cells at a time, and to a typed position. The view follows
+// the least it has to.
+#include "editor/moves.h"
 
 #include <string>
 
@@ -10,6 +11,51 @@
 #include "screen/text.h"
 #include "ui/keys.h"
 #include "ui/widgets.h"
+
+// ---- A cell at a time -------------------------------------------------------------------
+
+// At the view's edge the view scrolls by one cell and only the cells it brings in are drawn.
+void MoveUp() {
+    if (CursorRow > 0) {
+        CursorRow--;
+    } else if (ViewTop > 0) {
+        ViewTop--;
+        ScrollView(2);
+        RedrawView(ViewLeft, ViewTop, -1, 0, GridShown);
+    }
+}
+
+void MoveLeft() {
+    if (CursorCol > 0) {
+        CursorCol--;
+    } else if (ViewLeft > 0) {
+        ViewLeft--;
+        ScrollView(3);
+        RedrawView(ViewLeft, ViewTop, 0, -1, GridShown);
+    }
+}
+
+void MoveRight() {
+    if (CursorCol < ViewColumns - 1) {
+        CursorCol++;
+    } else if (ViewLeft < LevelWidth - ViewColumns) {
+        ViewLeft++;
+        ScrollView(1);
+        RedrawView(ViewLeft, ViewTop, ViewColumns - 1, -1, GridShown);
+    }
+}
+
+void MoveDown() {
+    if (CursorRow < ViewRows - 1) {
+        CursorRow++;
+    } else if (ViewTop < LevelHeight - ViewRows) {
+        ViewTop++;
+        ScrollView(0);
+        RedrawView(ViewLeft, ViewTop, -1, ViewRows - 1, GridShown);
+    }
+}
+
+// ---- Further ----------------------------------------------------------------------------
 
 // Ctrl with an arrow moves this many cells.
 static constexpr int StrideCells = 8;
