@@ -32,9 +32,9 @@ void SetUpLevel(bool winding) {
     LevelHeight = Height;
     TilePlane.assign(Width * Height + 1, 143);
     SpritePlane.assign(Width * Height + 1, 0);
-    ViewLeft = 80;
-    ViewTop = 80;
-    GridShown = 0;
+    Edit.ViewLeft = 80;
+    Edit.ViewTop = 80;
+    Edit.GridShown = 0;
     if (winding) {
         // Walls in every other row, open at alternating ends: one corridor through all rows.
         for (int r = 1; r < Height; r += 2)

@@ -36,10 +36,10 @@ void SetUpLevel() {
     for (int r = 2; r < Height - 2; r++)
         for (int c = 2; c < Width - 2; c++)
             TilePlane[r * Width + c] = 143;
-    ViewLeft = 80;
-    ViewTop = 80;
-    CursorCol = CursorRow = 2;
-    GridShown = 0;
+    Edit.ViewLeft = 80;
+    Edit.ViewTop = 80;
+    Edit.CursorCol = Edit.CursorRow = 2;
+    Edit.GridShown = 0;
     HistoryClear();
 }
 

@@ -21,15 +21,15 @@ namespace {
 void SetUpView() {
     SetUpPatternedLevel();
     RawSpriteMode = 0;
-    GridShown = 0;
-    ViewLeft = 40;
-    ViewTop = 40;
+    Edit.GridShown = 0;
+    Edit.ViewLeft = 40;
+    Edit.ViewTop = 40;
 }
 
 void BM_RedrawView(benchmark::State& state) {
     SetUpView();
     for (auto _ : state) {
-        RedrawView(ViewLeft, ViewTop, -1, -1, GridShown);
+        RedrawView(Edit.ViewLeft, Edit.ViewTop, -1, -1, Edit.GridShown);
         benchmark::ClobberMemory();
     }
 }
@@ -41,16 +41,16 @@ BENCHMARK(BM_RedrawView);
 void BM_RedrawViewWithPreview(benchmark::State& state) {
     SetUpView();
     ResetAreaPreview();
-    AreaMode = static_cast<int16_t>(state.range(0));
-    AreaAnchorCol = static_cast<int16_t>(ViewLeft - 5);
-    AreaAnchorRow = static_cast<int16_t>(ViewTop - 3);
-    CursorCol = 17;
-    CursorRow = 8;
+    Edit.AreaMode = static_cast<int16_t>(state.range(0));
+    Edit.AreaAnchorCol = static_cast<int16_t>(Edit.ViewLeft - 5);
+    Edit.AreaAnchorRow = static_cast<int16_t>(Edit.ViewTop - 3);
+    Edit.CursorCol = 17;
+    Edit.CursorRow = 8;
     for (auto _ : state) {
         UpdateAreaPreview();
         benchmark::ClobberMemory();
     }
-    AreaMode = 0;
+    Edit.AreaMode = 0;
     UpdateAreaPreview();
 }
 BENCHMARK(BM_RedrawViewWithPreview)->Arg(1)->Arg(2)->Arg(3);
@@ -58,19 +58,19 @@ BENCHMARK(BM_RedrawViewWithPreview)->Arg(1)->Arg(2)->Arg(3);
 // What Right does at the view's right edge, back and forth so the view stays in the level.
 void BM_ScrollOneCell(benchmark::State& state) {
     SetUpView();
-    RedrawView(ViewLeft, ViewTop, -1, -1, GridShown);
+    RedrawView(Edit.ViewLeft, Edit.ViewTop, -1, -1, Edit.GridShown);
     bool right = true;
     for (auto _ : state) {
         if (right) {
-            ViewLeft++;
+            Edit.ViewLeft++;
             ScrollView(1);
-            RedrawView(ViewLeft, ViewTop, 19, -1, GridShown);
+            RedrawView(Edit.ViewLeft, Edit.ViewTop, 19, -1, Edit.GridShown);
         } else {
-            ViewLeft--;
+            Edit.ViewLeft--;
             ScrollView(3);
-            RedrawView(ViewLeft, ViewTop, 0, -1, GridShown);
+            RedrawView(Edit.ViewLeft, Edit.ViewTop, 0, -1, Edit.GridShown);
         }
-        DrawSprites(ViewLeft, ViewTop);
+        DrawSprites(Edit.ViewLeft, Edit.ViewTop);
         right = !right;
         benchmark::ClobberMemory();
     }

@@ -62,8 +62,8 @@ class EditorFixture : public ::testing::Test {
             GlyphImages[c][2 + 3 * 8 + 3] = static_cast<uint8_t>(c);
         }
         // The tile the tests place unless they choose one: the interior's own.
-        CurrentTile = EmptyTile;
-        TileSlots[0] = TileSlots[1] = TileSlots[2] = EmptyTile;
+        Edit.CurrentTile = EmptyTile;
+        Edit.TileSlots[0] = Edit.TileSlots[1] = Edit.TileSlots[2] = EmptyTile;
         MakeLevel(24, 17);
     }
 
@@ -142,9 +142,9 @@ class EditorFixture : public ::testing::Test {
     static void ExpectViewShowsLevel() {
         for (int vr = 0; vr < 10; vr++)
             for (int vc = 0; vc < 20; vc++) {
-                const int c = ViewLeft + vc, r = ViewTop + vr;
+                const int c = Edit.ViewLeft + vc, r = Edit.ViewTop + vr;
                 if (c >= LevelWidth || r >= LevelHeight) continue;
-                if (vc == CursorCol && vr == CursorRow) continue;
+                if (vc == Edit.CursorCol && vr == Edit.CursorRow) continue;
                 ASSERT_EQ(Pixel(vc * 16 + 8, vr * 16 + 8), TileColour(Tile(c, r)))
                     << "view cell " << vc << "," << vr;
             }

@@ -35,15 +35,15 @@ TEST_F(EditorTest, CursorMovesAndScrollsAtEveryEdge) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         MakePatternedLevel(k.width, k.height);
-        ViewLeft = static_cast<int16_t>(k.viewLeft);
-        ViewTop = static_cast<int16_t>(k.viewTop);
-        CursorCol = static_cast<int16_t>(k.col);
-        CursorRow = static_cast<int16_t>(k.row);
+        Edit.ViewLeft = static_cast<int16_t>(k.viewLeft);
+        Edit.ViewTop = static_cast<int16_t>(k.viewTop);
+        Edit.CursorCol = static_cast<int16_t>(k.col);
+        Edit.CursorRow = static_cast<int16_t>(k.row);
         RunEditor(k.script);
-        EXPECT_EQ(ViewLeft, k.endViewLeft);
-        EXPECT_EQ(ViewTop, k.endViewTop);
-        EXPECT_EQ(CursorCol, k.endCol);
-        EXPECT_EQ(CursorRow, k.endRow);
+        EXPECT_EQ(Edit.ViewLeft, k.endViewLeft);
+        EXPECT_EQ(Edit.ViewTop, k.endViewTop);
+        EXPECT_EQ(Edit.CursorCol, k.endCol);
+        EXPECT_EQ(Edit.CursorRow, k.endRow);
         ExpectViewShowsLevel();
         std::string x = std::to_string(k.endViewLeft + k.endCol - 2);
         x.resize(3, ' ');
@@ -68,7 +68,7 @@ TEST_F(EditorTest, TileStripShowsWhiteBoxesBeyondTheSet) {
     };
     const Case cases[] = {{3, -3, 7}, {519, -7, 0}, {143, -7, 7}, {0, 0, 7}};
     for (const Case& k : cases) {
-        CurrentTile = static_cast<int16_t>(k.current);
+        Edit.CurrentTile = static_cast<int16_t>(k.current);
         RunEditor("");
         for (int i = -7; i <= 7; i++) {
             const uint8_t expected =
@@ -94,9 +94,9 @@ TEST_F(EditorTest, PlusAndMinusStopAtTheEndsOfTheSet) {
         {5, "key -\nkey -\n", 3}, {600, "key +\n", 600},        {600, "key -\n", 599},
     };
     for (const Case& k : cases) {
-        CurrentTile = static_cast<int16_t>(k.start);
+        Edit.CurrentTile = static_cast<int16_t>(k.start);
         RunEditor(k.keys);
-        EXPECT_EQ(CurrentTile, k.expected) << k.start << " " << k.keys;
+        EXPECT_EQ(Edit.CurrentTile, k.expected) << k.start << " " << k.keys;
     }
 }
 
@@ -114,8 +114,8 @@ TEST_F(EditorTest, NumberFieldsArePaddedToTheirWidth) {
         {-1, -20, 300, static_cast<int16_t>(0x800c), 1, "-1 ", "-20", "300   ", "12*   "},
     };
     for (const Case& k : cases) {
-        CurrentTile = k.currentTile;
-        CurrentSprite = k.currentSprite;
+        Edit.CurrentTile = k.currentTile;
+        Edit.CurrentSprite = k.currentSprite;
         RawSpriteMode = k.raw;
         SetTile(0, 0, k.cellTile);
         SetSprite(0, 0, k.cellSprite);
@@ -133,16 +133,16 @@ TEST_F(EditorTest, NumberFieldsArePaddedToTheirWidth) {
 }
 
 TEST_F(EditorTest, StatusAreaShowsSlotsAndTheCurrentSprite) {
-    TileSlots[0] = 10;
-    TileSlots[1] = 20;
-    TileSlots[2] = 30;
+    Edit.TileSlots[0] = 10;
+    Edit.TileSlots[1] = 20;
+    Edit.TileSlots[2] = 30;
     struct Case {
         int16_t sprite;
         uint8_t colour; // at a pixel of the sprite box
     };
     const Case cases[] = {{3, SpriteColour(2)}, {255, Sprite255Colour}, {0, 15}, {8, 15}, {-4, 15}};
     for (const Case& k : cases) {
-        CurrentSprite = k.sprite;
+        Edit.CurrentSprite = k.sprite;
         RunEditor("");
         EXPECT_EQ(Pixel(295, 175), k.colour) << k.sprite;
         // The current sprite is drawn opaque: its transparent column shows white, not the box.
@@ -156,10 +156,10 @@ TEST_F(EditorTest, StatusAreaShowsSlotsAndTheCurrentSprite) {
 }
 
 TEST_F(EditorTest, TileKeysPlaceAndPickTiles) {
-    CurrentTile = 7;
-    TileSlots[0] = 10;
-    TileSlots[1] = 20;
-    TileSlots[2] = 30;
+    Edit.CurrentTile = 7;
+    Edit.TileSlots[0] = 10;
+    Edit.TileSlots[1] = 20;
+    Edit.TileSlots[2] = 30;
     // Space, z, x, c at columns 2..5 of row 2; "." takes the tile at (6,2); Ctrl keys fill slots.
     SetTile(6, 2, 77);
     SetTile(7, 2, 88);
@@ -172,10 +172,10 @@ TEST_F(EditorTest, TileKeysPlaceAndPickTiles) {
     EXPECT_EQ(Tile(3, 2), 10);
     EXPECT_EQ(Tile(4, 2), 20);
     EXPECT_EQ(Tile(5, 2), 30);
-    EXPECT_EQ(CurrentTile, 77);
-    EXPECT_EQ(TileSlots[0], 88);
-    EXPECT_EQ(TileSlots[1], 88);
-    EXPECT_EQ(TileSlots[2], 77);
+    EXPECT_EQ(Edit.CurrentTile, 77);
+    EXPECT_EQ(Edit.TileSlots[0], 88);
+    EXPECT_EQ(Edit.TileSlots[1], 88);
+    EXPECT_EQ(Edit.TileSlots[2], 77);
     EXPECT_EQ(Tile(6, 2), 77) << "upper-case Z, X, C place nothing";
     EXPECT_EQ(Pixel(2 * 16 + 8, 2 * 16 + 8), TileColour(7));
     EXPECT_EQ(Pixel(5 * 16 + 8, 2 * 16 + 8), TileColour(30));
@@ -194,13 +194,14 @@ TEST_F(EditorTest, SpriteKeys) {
     };
     for (const Case& k : cases) {
         MakeLevel(24, 17);
-        CursorCol = CursorRow = 0;
-        CurrentSprite = k.currentSprite;
+        Edit.CursorCol = Edit.CursorRow = 0;
+        Edit.CurrentSprite = k.currentSprite;
         SetSprite(3, 2, k.before);
         RunEditor(Key("Right", 3) + Key("Down", 2) + "key " + k.key + "\n");
         EXPECT_EQ(Sprite(3, 2), k.after) << k.key;
         const std::string key = k.key;
-        EXPECT_EQ(CurrentSprite, key.rfind("Ctrl", 0) == 0 ? k.before : k.currentSprite) << k.key;
+        EXPECT_EQ(Edit.CurrentSprite, key.rfind("Ctrl", 0) == 0 ? k.before : k.currentSprite)
+            << k.key;
         // What the view shows for the cell afterwards (pixel 8 rows down, away from the cursor).
         const uint8_t shown = Pixel(3 * 16 + 8, 2 * 16 + 12);
         const uint8_t expected = k.after == 0     ? TileColour(143)
@@ -211,9 +212,9 @@ TEST_F(EditorTest, SpriteKeys) {
 }
 
 TEST_F(EditorTest, RectangleAndLineWaitForEnter) {
-    CurrentTile = 9;
+    Edit.CurrentTile = 9;
     RunEditor("key r\n" + Key("Right", 2) + "key Down\n");
-    EXPECT_EQ(AreaMode, 1);
+    EXPECT_EQ(Edit.AreaMode, 1);
     EXPECT_EQ(Tile(1, 1), 144) << "nothing is drawn before Enter";
     EXPECT_EQ(Pixel(2 * 16 + 7, 16 + 7), 'R') << "the cursor shows R while a rectangle waits";
 
@@ -222,16 +223,16 @@ TEST_F(EditorTest, RectangleAndLineWaitForEnter) {
         for (int c = 0; c <= 2; c++)
             expected[static_cast<size_t>(r) * 24 + c] = 9;
     RunEditor("key Enter\n");
-    EXPECT_EQ(AreaMode, 0);
+    EXPECT_EQ(Edit.AreaMode, 0);
     EXPECT_EQ(TilePlane, expected);
     EXPECT_EQ(Pixel(1 * 16 + 8, 8), TileColour(9));
     EXPECT_EQ(Pixel(2 * 16 + 7, 16 + 7), 9) << "the plain cursor glyph is back";
 
     MakeLevel(24, 17);
-    CursorCol = 0;
-    CursorRow = 0;
+    Edit.CursorCol = 0;
+    Edit.CursorRow = 0;
     RunEditor("key l\n" + Key("Right", 4) + Key("Down", 2) + "key Enter\n");
-    EXPECT_EQ(AreaMode, 0);
+    EXPECT_EQ(Edit.AreaMode, 0);
     for (const auto& [c, r] :
          std::vector<std::pair<int, int>>{{4, 2}, {0, 0}, {1, 0}, {2, 1}, {3, 1}})
         EXPECT_EQ(Tile(c, r), 9) << c << "," << r;
@@ -239,10 +240,10 @@ TEST_F(EditorTest, RectangleAndLineWaitForEnter) {
 }
 
 TEST_F(EditorTest, EscDropsAPendingAreaBeforeOpeningTheMenu) {
-    CurrentTile = 9;
+    Edit.CurrentTile = 9;
     const std::vector<int16_t> before = TilePlane;
     RunEditor("key r\nkey Right\nkey Esc\nkey Enter\n");
-    EXPECT_EQ(AreaMode, 0);
+    EXPECT_EQ(Edit.AreaMode, 0);
     EXPECT_EQ(TilePlane, before);
     EXPECT_NE(TextAt(10, 6, 17), "  THE QUOR EDITOR");
     // With nothing pending, Esc opens the main menu; the run ends while it waits for a key.
@@ -261,7 +262,7 @@ TEST_F(EditorTest, ViewIsDrawnAgainAfterTheMenuAndThePickers) {
     for (const char* script : scripts) {
         SCOPED_TRACE(script);
         MakePatternedLevel(30, 20);
-        CursorCol = CursorRow = 0;
+        Edit.CursorCol = Edit.CursorRow = 0;
         RunEditor(script);
         ExpectViewShowsLevel();
     }
@@ -269,7 +270,7 @@ TEST_F(EditorTest, ViewIsDrawnAgainAfterTheMenuAndThePickers) {
 
 TEST_F(EditorTest, FillRedrawsTheSpriteLayer) {
     SetSprite(4, 4, 2);
-    CurrentTile = 9;
+    Edit.CurrentTile = 9;
     RunEditor(Key("Right", 5) + Key("Down", 5) + "key f\n");
     EXPECT_EQ(Tile(2, 2), 9);
     EXPECT_EQ(Tile(21, 14), 9);
@@ -282,11 +283,11 @@ TEST_F(EditorTest, FillRedrawsTheSpriteLayer) {
 TEST_F(EditorTest, GridAndRawModeToggle) {
     SetSprite(3, 3, 2);
     RunEditor("key g\n");
-    EXPECT_EQ(GridShown, 1);
+    EXPECT_EQ(Edit.GridShown, 1);
     EXPECT_EQ(Pixel(5 * 16, 100), 8);
     EXPECT_EQ(Pixel(100, 5 * 16), 8);
     RunEditor("key g\nkey m\n");
-    EXPECT_EQ(GridShown, 0);
+    EXPECT_EQ(Edit.GridShown, 0);
     EXPECT_EQ(RawSpriteMode, 1);
     EXPECT_EQ(Pixel(5 * 16, 100), TileColour(143));
     EXPECT_EQ(Pixel(3 * 16, 3 * 16 + 5), 14) << "raw mode outlines the sprite cell";
@@ -310,14 +311,14 @@ TEST_F(EditorTest, ScrollingKeepsTheGrid) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.key);
         MakePatternedLevel(40, 30);
-        GridShown = 1;
-        ViewLeft = 5;
-        ViewTop = 5;
-        CursorCol = static_cast<int16_t>(k.col);
-        CursorRow = static_cast<int16_t>(k.row);
+        Edit.GridShown = 1;
+        Edit.ViewLeft = 5;
+        Edit.ViewTop = 5;
+        Edit.CursorCol = static_cast<int16_t>(k.col);
+        Edit.CursorRow = static_cast<int16_t>(k.row);
         RunEditor(std::string("key ") + k.key + "\n");
-        ASSERT_EQ(GridShown, 1);
-        EXPECT_TRUE(ViewLeft != 5 || ViewTop != 5) << "the view scrolled";
+        ASSERT_EQ(Edit.GridShown, 1);
+        EXPECT_TRUE(Edit.ViewLeft != 5 || Edit.ViewTop != 5) << "the view scrolled";
         EXPECT_EQ(Pixel(k.lineX, k.lineY), 8);
         EXPECT_EQ(Pixel(k.acrossX, k.acrossY), 8);
     }
@@ -335,7 +336,7 @@ TEST_F(EditorTest, CursorBlinks) {
                           {"wait 0.55\n", true},
                           {"clock 86399.9\nwait 0.5\n", true}};
     for (const Case& k : cases) {
-        CursorCol = 0;
+        Edit.CursorCol = 0;
         RunEditor(std::string("key Right\n") + k.wait);
         EXPECT_EQ(Pixel(16, 0) == 7, k.shown) << k.wait;
         EXPECT_EQ(Pixel(16 + 7, 7) == 9, k.shown) << k.wait;
@@ -347,7 +348,7 @@ TEST_F(EditorTest, CursorBlinks) {
 TEST_F(EditorTest, CursorLeavesNoTrace) {
     MakePatternedLevel(30, 20);
     const auto clean = [](int vc, int vr) {
-        const uint8_t tile = TileColour(Tile(ViewLeft + vc, ViewTop + vr));
+        const uint8_t tile = TileColour(Tile(Edit.ViewLeft + vc, Edit.ViewTop + vr));
         const int x = vc * 16, y = vr * 16;
         return Pixel(x, y) == tile && Pixel(x + 15, y + 15) == tile && Pixel(x + 7, y + 7) == tile;
     };
@@ -356,11 +357,11 @@ TEST_F(EditorTest, CursorLeavesNoTrace) {
         EXPECT_TRUE(clean(vc, 0)) << "view cell " << vc << ",0";
     EXPECT_FALSE(clean(3, 1)) << "the cursor stands here now";
 
-    ViewLeft = 0;
-    CursorCol = 19;
-    CursorRow = 1;
+    Edit.ViewLeft = 0;
+    Edit.CursorCol = 19;
+    Edit.CursorRow = 1;
     RunEditor("key Right\n");
-    EXPECT_EQ(ViewLeft, 1);
+    EXPECT_EQ(Edit.ViewLeft, 1);
     EXPECT_TRUE(clean(18, 1)) << "the scrolled cell the cursor stood on";
     EXPECT_FALSE(clean(19, 1));
 }
@@ -372,27 +373,27 @@ TEST_F(EditorTest, CellsBeyondASmallLevel) {
     SetSprite(7, 5, 4);
     const std::vector<int16_t> tiles = TilePlane;
     const std::vector<int16_t> sprites = SpritePlane;
-    CurrentSprite = 3;
-    CurrentTile = 9;
+    Edit.CurrentSprite = 3;
+    Edit.CurrentTile = 9;
     RunEditor(Key("Right", 8) + Key("Down", 2) +
               "key Space\nkey z\nkey f\nkey a\nkey k\nkey A\nkey .\nkey Ctrl+Z\nkey Ctrl+A\n");
-    EXPECT_EQ(CursorCol, 8);
-    EXPECT_EQ(CursorRow, 2);
+    EXPECT_EQ(Edit.CursorCol, 8);
+    EXPECT_EQ(Edit.CursorRow, 2);
     EXPECT_EQ(TilePlane, tiles);
     EXPECT_EQ(SpritePlane, sprites);
-    EXPECT_EQ(CurrentTile, 9);
-    EXPECT_EQ(TileSlots[0], 143);
-    EXPECT_EQ(CurrentSprite, 3);
+    EXPECT_EQ(Edit.CurrentTile, 9);
+    EXPECT_EQ(Edit.TileSlots[0], 143);
+    EXPECT_EQ(Edit.CurrentSprite, 3);
     EXPECT_EQ(TextAt(21, 23, 4), "\x09   ");
     EXPECT_EQ(TextAt(26, 23, 7), "\x7f      ");
     EXPECT_EQ(TextAt(16, 24, 4), "x6  ");
 
     // Down past the last row and Right past column 19 still stop at the view's edge.
     RunEditor(Key("Right", 15) + Key("Down", 10));
-    EXPECT_EQ(CursorCol, 19);
-    EXPECT_EQ(CursorRow, 9);
-    EXPECT_EQ(ViewLeft, 0);
-    EXPECT_EQ(ViewTop, 0);
+    EXPECT_EQ(Edit.CursorCol, 19);
+    EXPECT_EQ(Edit.CursorRow, 9);
+    EXPECT_EQ(Edit.ViewLeft, 0);
+    EXPECT_EQ(Edit.ViewTop, 0);
 
     // A rectangle from inside the level to a corner beyond it fills the level's part only.
     RunEditor(Key("Left", 13) + Key("Up", 5) + "key r\n" + Key("Right", 5) + Key("Down", 3) +
@@ -418,9 +419,9 @@ TEST_F(EditorTest, EveryCommandOnDegenerateLevels) {
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.width) + " x " + std::to_string(k.height));
         MakeLevel(k.width, k.height);
-        CursorCol = CursorRow = 0;
-        CurrentTile = 9;
-        CurrentSprite = 3;
+        Edit.CursorCol = Edit.CursorRow = 0;
+        Edit.CurrentTile = 9;
+        Edit.CurrentSprite = 3;
         const size_t size = TilePlane.size();
         RunEditor(everything + everything + "key Right\nkey Down\n" + everything);
         EXPECT_EQ(TilePlane.size(), size);

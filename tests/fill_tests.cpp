@@ -18,9 +18,9 @@ using Cell = std::pair<int, int>;
 class FillTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ViewLeft = 0;
-        ViewTop = 0;
-        GridShown = 0;
+        Edit.ViewLeft = 0;
+        Edit.ViewTop = 0;
+        Edit.GridShown = 0;
     }
 
     // A level of the given full size with a border of 144 and an interior of 143.

@@ -121,8 +121,8 @@ TEST_F(HistoryTest, UndoScrollsTheViewTheLeastNeeded) {
         SCOPED_TRACE(m.name);
         MakePatternedLevel(60, 45);
         HistoryClear();
-        ViewLeft = ViewTop = CursorCol = CursorRow = 0;
-        CurrentTile = 7;
+        Edit.ViewLeft = Edit.ViewTop = Edit.CursorCol = Edit.CursorRow = 0;
+        Edit.CurrentTile = 7;
         auto to = [](int fromCol, int fromRow, int col, int row) {
             std::string keys;
             for (int c = fromCol; c < col; c++)
@@ -139,10 +139,10 @@ TEST_F(HistoryTest, UndoScrollsTheViewTheLeastNeeded) {
         RunEditor(to(0, 0, m.cellCol, m.cellRow) + "key Space\n" +
                   to(m.cellCol, m.cellRow, m.backCol, m.backRow) + "key u\n");
         EXPECT_EQ(Tile(m.cellCol, m.cellRow), before);
-        EXPECT_EQ(ViewLeft, m.viewLeft);
-        EXPECT_EQ(ViewTop, m.viewTop);
-        EXPECT_EQ(CursorCol, m.cursorCol);
-        EXPECT_EQ(CursorRow, m.cursorRow);
+        EXPECT_EQ(Edit.ViewLeft, m.viewLeft);
+        EXPECT_EQ(Edit.ViewTop, m.viewTop);
+        EXPECT_EQ(Edit.CursorCol, m.cursorCol);
+        EXPECT_EQ(Edit.CursorRow, m.cursorRow);
         ExpectViewShowsLevel();
     }
 }

@@ -30,14 +30,14 @@ TEST_F(MouseTest, AFastStrokeLeavesNoGap) {
                      << c.col1 << "," << c.row1 << " to " << c.col2 << "," << c.row2);
         MakeLevel(24, 17);
         HistoryClear();
-        ViewLeft = ViewTop = 0;
-        CurrentTile = 200;
+        Edit.ViewLeft = Edit.ViewTop = 0;
+        Edit.CurrentTile = 200;
         const std::string release =
             "click " + std::to_string(c.col2 * 16 + 15) + " " + std::to_string(c.row2 * 16) + "\n";
         RunScript(release, [&] { EditorMouse(PressAt(c.col1 * 16 + 3, c.row1 * 16 + 9)); });
 
-        EXPECT_EQ(CursorCol, c.col2);
-        EXPECT_EQ(CursorRow, c.row2);
+        EXPECT_EQ(Edit.CursorCol, c.col2);
+        EXPECT_EQ(Edit.CursorRow, c.row2);
         const bool across = std::abs(c.col2 - c.col1) >= std::abs(c.row2 - c.row1);
         const int length = std::max(std::abs(c.col2 - c.col1), std::abs(c.row2 - c.row1)) + 1;
         int painted = 0, last = -1;

@@ -40,7 +40,7 @@ TEST_F(PickerTest, TilePickerOpensOnTheCurrentTile) {
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.tileCount) + " tiles, current " + std::to_string(k.current));
         SetTiles(k.tileCount);
-        CurrentTile = static_cast<int16_t>(k.current);
+        Edit.CurrentTile = static_cast<int16_t>(k.current);
         std::memset(ScreenPixels, 1, sizeof ScreenPixels);
         RunScript("", [] { PickTile(); });
         EXPECT_TRUE(TileCursorAt(k.row, k.col));
@@ -49,7 +49,7 @@ TEST_F(PickerTest, TilePickerOpensOnTheCurrentTile) {
         EXPECT_EQ(TextAt(33, 21, 1), std::string(1, k.above));
         EXPECT_EQ(TextAt(33, 22, 1), std::string(1, k.below));
         EXPECT_EQ(TextAt(5, 0, 1), "\x17") << "the frame";
-        EXPECT_EQ(CurrentTile, k.current) << "nothing is chosen yet";
+        EXPECT_EQ(Edit.CurrentTile, k.current) << "nothing is chosen yet";
     }
     // Cells past a small set are not drawn: the frame's blank interior stays.
     EXPECT_EQ(Pixel(17 * 11 + 49 + 8, 17 * 3 + 9 + 8), 255);
@@ -69,18 +69,18 @@ TEST_F(PickerTest, PickerCursorsBlink) {
                           {"clock 86399.9\nwait 0.5\n", true}}; // a clock set far on
     for (const Case& k : cases) {
         SCOPED_TRACE(k.wait);
-        CurrentTile = 143;
+        Edit.CurrentTile = 143;
         RunScript(k.wait, [] { PickTile(); });
         EXPECT_EQ(TileCursorAt(4, 0), k.shown);
         EXPECT_EQ(Pixel(49 + 8, 17 * 4 + 9 + 8), TileColour(143)) << "the tile under the cursor";
 
-        CurrentSprite = 2;
+        Edit.CurrentSprite = 2;
         RunScript(k.wait, [] { PickSprite(); });
         EXPECT_EQ(SpriteCursorAt(0, 1), k.shown);
     }
     // A key hides the cursor: the sprite grid is drawn transparent over what is there, so a
     // cursor left behind would stay visible on the cell it came from.
-    CurrentSprite = 2;
+    Edit.CurrentSprite = 2;
     RunScript("wait 0.1\nkey Right\n", [] { PickSprite(); });
     EXPECT_FALSE(SpriteCursorAt(0, 1));
     EXPECT_EQ(Pixel(33 * 1 + 57, 49), 255) << "the white under the sprite's transparent column";
@@ -108,7 +108,7 @@ TEST_F(PickerTest, TilePickerMovesAndScrolls) {
         SCOPED_TRACE(std::to_string(k.tileCount) + " tiles from " + std::to_string(k.current) +
                      ": " + k.keys);
         SetTiles(k.tileCount);
-        CurrentTile = static_cast<int16_t>(k.current);
+        Edit.CurrentTile = static_cast<int16_t>(k.current);
         RunScript(k.keys, [] { PickTile(); });
         EXPECT_TRUE(TileCursorAt(k.row, k.col));
         EXPECT_EQ(Pixel(49 + 8, 9 + 8), TileColour(k.firstShown));
@@ -119,21 +119,21 @@ TEST_F(PickerTest, TilePickerMovesAndScrolls) {
 TEST_F(PickerTest, TilePickerSlotsEnterAndEsc) {
     ScreenText.assign(1000, 'q');
     const std::string before = ScreenText;
-    TileSlots[0] = TileSlots[1] = TileSlots[2] = 0;
+    Edit.TileSlots[0] = Edit.TileSlots[1] = Edit.TileSlots[2] = 0;
     RunScript("key z\nkey Right\nkey X\nkey Down\nkey c\nkey Esc\n", [] { PickTile(); });
-    EXPECT_EQ(TileSlots[0], 143);
-    EXPECT_EQ(TileSlots[1], 144);
-    EXPECT_EQ(TileSlots[2], 157);
-    EXPECT_EQ(CurrentTile, 143);
+    EXPECT_EQ(Edit.TileSlots[0], 143);
+    EXPECT_EQ(Edit.TileSlots[1], 144);
+    EXPECT_EQ(Edit.TileSlots[2], 157);
+    EXPECT_EQ(Edit.CurrentTile, 143);
     EXPECT_EQ(ScreenText, before) << "the screen text is put back";
 
     RunScript("key Right\nkey Right\nkey Enter\n", [] { PickTile(); });
-    EXPECT_EQ(CurrentTile, 145);
+    EXPECT_EQ(Edit.CurrentTile, 145);
     EXPECT_EQ(ScreenText, before);
 
     // The slot line shows the new slots at once.
     RunScript("key Left\nkey x\n", [] { PickTile(); });
-    EXPECT_EQ(TileSlots[1], 144);
+    EXPECT_EQ(Edit.TileSlots[1], 144);
     EXPECT_EQ(Pixel(129 + 8, 168 + 8), TileColour(144));
     EXPECT_EQ(TextAt(11, 22, 11), "Z   X   C  ");
 }
@@ -157,7 +157,7 @@ TEST_F(PickerTest, SpritePickerOpensInTheGridOrTheCustomField) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.current) + (k.raw ? " raw" : ""));
-        CurrentSprite = k.current;
+        Edit.CurrentSprite = k.current;
         RawSpriteMode = k.raw;
         std::memset(ScreenPixels, 1, sizeof ScreenPixels);
         RunScript("", [] { PickSprite(); });
@@ -220,11 +220,11 @@ TEST_F(PickerTest, SpritePickerKeysAndTheCustomField) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         SetSprites(k.spriteCount);
-        CurrentSprite = k.current;
+        Edit.CurrentSprite = k.current;
         RawSpriteMode = k.raw;
         ScreenText.assign(1000, 'q');
         RunScript(k.keys, [] { PickSprite(); });
-        EXPECT_EQ(CurrentSprite, k.chosen);
+        EXPECT_EQ(Edit.CurrentSprite, k.chosen);
         EXPECT_EQ(ScreenText, std::string(1000, 'q')) << "the picker did not close";
     }
 }
@@ -232,7 +232,7 @@ TEST_F(PickerTest, SpritePickerKeysAndTheCustomField) {
 // Leaving the custom field for the grid takes its mark away and shows the chosen sprite's
 // number in the field, blanks erasing the longer text typed before.
 TEST_F(PickerTest, LeavingTheCustomFieldForTheGrid) {
-    CurrentSprite = 0;
+    Edit.CurrentSprite = 0;
     RunScript("type 4444\nkey Up\n", [] { PickSprite(); });
     EXPECT_TRUE(SpriteCursorAt(1, 0));
     EXPECT_EQ(TextAt(7, 20, 1), " ");
@@ -243,7 +243,7 @@ TEST_F(PickerTest, LeavingTheCustomFieldForTheGrid) {
 TEST_F(PickerTest, RawValueShowsAgainOnReopening) {
     RawSpriteMode = 1;
     RunScript("type 12*\nkey Enter\n", [] { PickSprite(); });
-    EXPECT_EQ(static_cast<uint16_t>(CurrentSprite), 0x800cu);
+    EXPECT_EQ(static_cast<uint16_t>(Edit.CurrentSprite), 0x800cu);
     RunScript("", [] { PickSprite(); });
     EXPECT_EQ(TextAt(17, 20, 3), "12*");
 }

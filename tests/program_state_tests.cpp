@@ -22,10 +22,11 @@ TEST(ProgramState, ResetGivesTheStartUpValuesWhateverCameBefore) {
     LevelFileName = "C:\\X.ZT1";
     LevelLoaded = LevelSaved = RawSpriteMode = 1;
     TilesetIndex = 2;
-    CursorCol = CursorRow = ViewLeft = ViewTop = 5;
-    CurrentTile = CurrentSprite = GridShown = AreaMode = AreaAnchorCol = AreaAnchorRow = 3;
-    TileSlots[0] = TileSlots[1] = TileSlots[2] = 143;
-    CursorShown = 1;
+    Edit.CursorCol = Edit.CursorRow = Edit.ViewLeft = Edit.ViewTop = 5;
+    Edit.CurrentTile = Edit.CurrentSprite = Edit.GridShown = Edit.AreaMode = Edit.AreaAnchorCol =
+        Edit.AreaAnchorRow = 3;
+    Edit.TileSlots[0] = Edit.TileSlots[1] = Edit.TileSlots[2] = 143;
+    Edit.CursorShown = 1;
     ScreenPixels[100] = 4;
     Palette[3][0] = 1;
     ScreenText.assign(1000, 'x');
@@ -48,10 +49,11 @@ TEST(ProgramState, ResetGivesTheStartUpValuesWhateverCameBefore) {
     EXPECT_EQ(LevelSaved, 1);
     EXPECT_EQ(RawSpriteMode, 0);
     EXPECT_EQ(TilesetIndex, 0);
-    const int16_t editState[] = {CursorCol,     CursorRow,     ViewLeft,     ViewTop,
-                                 CurrentTile,   CurrentSprite, GridShown,    AreaMode,
-                                 AreaAnchorCol, AreaAnchorRow, TileSlots[0], TileSlots[1],
-                                 TileSlots[2],  CursorShown};
+    const int16_t editState[] = {Edit.CursorCol,     Edit.CursorRow,    Edit.ViewLeft,
+                                 Edit.ViewTop,       Edit.CurrentTile,  Edit.CurrentSprite,
+                                 Edit.GridShown,     Edit.AreaMode,     Edit.AreaAnchorCol,
+                                 Edit.AreaAnchorRow, Edit.TileSlots[0], Edit.TileSlots[1],
+                                 Edit.TileSlots[2],  Edit.CursorShown};
     for (int16_t value : editState)
         EXPECT_EQ(value, 0);
     EXPECT_EQ(ScreenPixels[100], 0);

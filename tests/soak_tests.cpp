@@ -318,11 +318,14 @@ void CheckEditingState() {
         ReportFailure("planes of " + std::to_string(TilePlane.size()) + " and " +
                       std::to_string(SpritePlane.size()) + " elements for " +
                       std::to_string(cells) + " cells");
-    if (CursorCol < 0 || CursorCol > 19 || CursorRow < 0 || CursorRow > 9)
-        ReportFailure("cursor at " + std::to_string(CursorCol) + "," + std::to_string(CursorRow));
-    if (ViewLeft < 0 || ViewTop < 0 || (LevelWidth >= 20 && ViewLeft > LevelWidth - 20) ||
-        (LevelHeight >= 10 && ViewTop > LevelHeight - 10))
-        ReportFailure("view at " + std::to_string(ViewLeft) + "," + std::to_string(ViewTop));
+    if (Edit.CursorCol < 0 || Edit.CursorCol > 19 || Edit.CursorRow < 0 || Edit.CursorRow > 9)
+        ReportFailure("cursor at " + std::to_string(Edit.CursorCol) + "," +
+                      std::to_string(Edit.CursorRow));
+    if (Edit.ViewLeft < 0 || Edit.ViewTop < 0 ||
+        (LevelWidth >= 20 && Edit.ViewLeft > LevelWidth - 20) ||
+        (LevelHeight >= 10 && Edit.ViewTop > LevelHeight - 10))
+        ReportFailure("view at " + std::to_string(Edit.ViewLeft) + "," +
+                      std::to_string(Edit.ViewTop));
 }
 
 // When the file named by LevelFileName is new or has changed since the last key, it was just

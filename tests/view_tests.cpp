@@ -12,8 +12,8 @@ class ViewTest : public EditorFixture {
     void SetUp() override {
         EditorFixture::SetUp();
         MakePatternedLevel(40, 30);
-        ViewLeft = 3;
-        ViewTop = 4;
+        Edit.ViewLeft = 3;
+        Edit.ViewTop = 4;
         std::memset(ScreenPixels, 1, sizeof ScreenPixels); // a colour nothing draws with
     }
     // The colour level cell (c, r) shows when it lies in the view.
@@ -21,9 +21,9 @@ class ViewTest : public EditorFixture {
 };
 
 TEST_F(ViewTest, RedrawOneRowWithGrid) {
-    RedrawView(ViewLeft, ViewTop, -1, 0, 1);
+    RedrawView(Edit.ViewLeft, Edit.ViewTop, -1, 0, 1);
     for (int vc = 0; vc < 20; vc++) {
-        EXPECT_EQ(Pixel(vc * 16 + 8, 8), CellColour(ViewLeft + vc, ViewTop)) << vc;
+        EXPECT_EQ(Pixel(vc * 16 + 8, 8), CellColour(Edit.ViewLeft + vc, Edit.ViewTop)) << vc;
         EXPECT_EQ(Pixel(vc * 16 + 8, 16 + 8), 1) << "row 1 is not drawn";
         // Vertical grid lines run the full height of the view, horizontal ones only for row 0.
         EXPECT_EQ(Pixel(vc * 16, 150), 8) << vc;
@@ -34,12 +34,13 @@ TEST_F(ViewTest, RedrawOneRowWithGrid) {
 }
 
 TEST_F(ViewTest, RedrawOneColumnAndTheWholeView) {
-    RedrawView(ViewLeft, ViewTop, 19, -1, 0);
+    RedrawView(Edit.ViewLeft, Edit.ViewTop, 19, -1, 0);
     for (int vr = 0; vr < 10; vr++) {
-        EXPECT_EQ(Pixel(19 * 16 + 8, vr * 16 + 8), CellColour(ViewLeft + 19, ViewTop + vr));
+        EXPECT_EQ(Pixel(19 * 16 + 8, vr * 16 + 8),
+                  CellColour(Edit.ViewLeft + 19, Edit.ViewTop + vr));
         EXPECT_EQ(Pixel(18 * 16 + 8, vr * 16 + 8), 1);
     }
-    RedrawView(ViewLeft, ViewTop, -1, -1, 0);
+    RedrawView(Edit.ViewLeft, Edit.ViewTop, -1, -1, 0);
     ExpectViewShowsLevel();
 }
 
@@ -53,14 +54,14 @@ TEST_F(ViewTest, SpritePicturesNumbersAndRawOutlines) {
                           {8, 2, 300}, {12, 2, -5}, {14, 2, static_cast<int16_t>(0x8001)},
                           {16, 2, 0}};
     for (const Case& k : cases)
-        SetSprite(ViewLeft + k.vc, ViewTop + k.vr, k.value);
-    RedrawView(ViewLeft, ViewTop, -1, -1, 0);
+        SetSprite(Edit.ViewLeft + k.vc, Edit.ViewTop + k.vr, k.value);
+    RedrawView(Edit.ViewLeft, Edit.ViewTop, -1, -1, 0);
 
     // A 16 x 24 sprite in row 5 hangs 8 rows into the cell below it.
     EXPECT_EQ(Pixel(16 + 8, 5 * 16 + 4), SpriteColour(1));
     EXPECT_EQ(Pixel(16 + 8, 6 * 16 + 7), SpriteColour(1));
-    EXPECT_EQ(Pixel(16 + 8, 6 * 16 + 8), CellColour(ViewLeft + 1, ViewTop + 6));
-    EXPECT_EQ(Pixel(16, 5 * 16 + 4), CellColour(ViewLeft + 1, ViewTop + 5))
+    EXPECT_EQ(Pixel(16 + 8, 6 * 16 + 8), CellColour(Edit.ViewLeft + 1, Edit.ViewTop + 6));
+    EXPECT_EQ(Pixel(16, 5 * 16 + 4), CellColour(Edit.ViewLeft + 1, Edit.ViewTop + 5))
         << "colour 255 is transparent";
     // In the bottom row only 16 rows are drawn, so nothing reaches the status area.
     EXPECT_EQ(Pixel(4 * 16 + 8, 9 * 16 + 15), SpriteColour(2));
@@ -73,20 +74,22 @@ TEST_F(ViewTest, SpritePicturesNumbersAndRawOutlines) {
 
     RawSpriteMode = 1;
     ScreenText.assign(1000, ' ');
-    RedrawView(ViewLeft, ViewTop, -1, -1, 0);
+    RedrawView(Edit.ViewLeft, Edit.ViewTop, -1, -1, 0);
     for (const Case& k : cases) {
         const int x = k.vc * 16, y = k.vr * 16;
-        const uint8_t outline = k.value != 0 ? 14 : CellColour(ViewLeft + k.vc, ViewTop + k.vr);
+        const uint8_t outline =
+            k.value != 0 ? 14 : CellColour(Edit.ViewLeft + k.vc, Edit.ViewTop + k.vr);
         EXPECT_EQ(Pixel(x, y + 7), outline) << k.value;
         EXPECT_EQ(Pixel(x + 15, y + 7), outline) << k.value;
         EXPECT_EQ(Pixel(x + 7, y + 15), outline) << k.value;
-        EXPECT_EQ(Pixel(x + 8, y + 8), CellColour(ViewLeft + k.vc, ViewTop + k.vr)) << k.value;
+        EXPECT_EQ(Pixel(x + 8, y + 8), CellColour(Edit.ViewLeft + k.vc, Edit.ViewTop + k.vr))
+            << k.value;
     }
     EXPECT_EQ(ScreenText, std::string(1000, ' ')) << "raw mode writes no numbers";
 }
 
 TEST_F(ViewTest, ScrollMovesTheViewPixels) {
-    RedrawView(ViewLeft, ViewTop, -1, -1, 0);
+    RedrawView(Edit.ViewLeft, Edit.ViewTop, -1, -1, 0);
     const std::vector<uint8_t> before(ScreenPixels, ScreenPixels + 320 * 200);
     const auto at = [&](int x, int y) { return before[static_cast<size_t>(y) * 320 + x]; };
     struct Case {
@@ -110,7 +113,7 @@ TEST_F(ViewTest, ScrollMovesTheViewPixels) {
 }
 
 TEST_F(ViewTest, CursorShowToggleHideRestoresTheScreen) {
-    RedrawView(ViewLeft, ViewTop, -1, -1, 0);
+    RedrawView(Edit.ViewLeft, Edit.ViewTop, -1, -1, 0);
     const std::vector<uint8_t> before(ScreenPixels, ScreenPixels + 320 * 200);
     struct Case {
         int16_t areaMode;
@@ -118,9 +121,9 @@ TEST_F(ViewTest, CursorShowToggleHideRestoresTheScreen) {
     };
     const Case cases[] = {{0, 9}, {1, 'R'}, {2, 'L'}, {3, 'B'}};
     for (const Case& k : cases) {
-        AreaMode = k.areaMode;
+        Edit.AreaMode = k.areaMode;
         DrawCursor(48, 32, 1);
-        EXPECT_EQ(CursorShown, 1);
+        EXPECT_EQ(Edit.CursorShown, 1);
         for (const auto& [x, y] :
              std::vector<std::pair<int, int>>{{48, 32}, {63, 47}, {48, 47}, {63, 32}})
             EXPECT_EQ(Pixel(x, y), 7);
@@ -128,7 +131,7 @@ TEST_F(ViewTest, CursorShowToggleHideRestoresTheScreen) {
         EXPECT_EQ(Pixel(48 + 6, 32 + 6), before[(32 + 6) * 320 + 48 + 6])
             << "glyph background is transparent";
         DrawCursor(48, 32, -1);
-        EXPECT_EQ(CursorShown, 0);
+        EXPECT_EQ(Edit.CursorShown, 0);
         EXPECT_EQ(Pixel(48, 32), before[32 * 320 + 48]);
         DrawCursor(48, 32, -1);
         DrawCursor(48, 32, 0);
@@ -159,7 +162,7 @@ TEST_F(ViewTest, WaitWithCursorBlinksUntilAKeyAndReturnsIt) {
         {"wait 0.3\nkey Right\n", 48, 32, true, false, std::string("\0M", 2)},
         {"wait 0.55\nkey Enter\n", 304, 144, true, false, "\r"},
     };
-    RedrawView(ViewLeft, ViewTop, -1, -1, 0);
+    RedrawView(Edit.ViewLeft, Edit.ViewTop, -1, -1, 0);
     const std::vector<uint8_t> before(ScreenPixels, ScreenPixels + 320 * 200);
     for (const Case& k : cases) {
         SCOPED_TRACE(k.script);
@@ -176,7 +179,7 @@ TEST_F(ViewTest, WaitWithCursorBlinksUntilAKeyAndReturnsIt) {
         const bool cursorDrawn =
             Pixel(k.x, k.y) == 7 && Pixel(k.x + 15, k.y + 15) == 7 && Pixel(k.x + 7, k.y + 7) == 9;
         EXPECT_EQ(cursorDrawn, k.shown);
-        EXPECT_EQ(CursorShown, k.shown ? 1 : 0);
+        EXPECT_EQ(Edit.CursorShown, k.shown ? 1 : 0);
         // Hidden, the cursor leaves the screen exactly as it found it; shown, it is taken away
         // the way the next turn of the blink would take it.
         if (k.shown) DrawCursor(static_cast<int16_t>(k.x), static_cast<int16_t>(k.y), 0);
@@ -185,20 +188,20 @@ TEST_F(ViewTest, WaitWithCursorBlinksUntilAKeyAndReturnsIt) {
 }
 
 TEST_F(ViewTest, PutTileDrawsOnlyCellsInTheView) {
-    GridShown = 1;
-    PutTile(ViewLeft + 2, ViewTop + 3, 77);
-    EXPECT_EQ(Tile(ViewLeft + 2, ViewTop + 3), 77);
+    Edit.GridShown = 1;
+    PutTile(Edit.ViewLeft + 2, Edit.ViewTop + 3, 77);
+    EXPECT_EQ(Tile(Edit.ViewLeft + 2, Edit.ViewTop + 3), 77);
     EXPECT_EQ(Pixel(2 * 16 + 8, 3 * 16 + 8), TileColour(77));
     EXPECT_EQ(Pixel(2 * 16 + 8, 3 * 16), 8);
     EXPECT_EQ(Pixel(2 * 16, 3 * 16 + 8), 8);
     EXPECT_EQ(Pixel(2 * 16 + 15, 3 * 16 + 8), TileColour(77));
 
     const std::vector<uint8_t> before(ScreenPixels, ScreenPixels + 320 * 200);
-    PutTile(ViewLeft + 2, ViewTop + 12, 78); // three rows below the view
-    PutTile(ViewLeft - 1, ViewTop, 79);      // left of the view
-    PutTile(40, 0, 80);                      // beyond the level: not stored at all
-    EXPECT_EQ(Tile(ViewLeft + 2, ViewTop + 12), 78);
-    EXPECT_EQ(Tile(ViewLeft - 1, ViewTop), 79);
+    PutTile(Edit.ViewLeft + 2, Edit.ViewTop + 12, 78); // three rows below the view
+    PutTile(Edit.ViewLeft - 1, Edit.ViewTop, 79);      // left of the view
+    PutTile(40, 0, 80);                                // beyond the level: not stored at all
+    EXPECT_EQ(Tile(Edit.ViewLeft + 2, Edit.ViewTop + 12), 78);
+    EXPECT_EQ(Tile(Edit.ViewLeft - 1, Edit.ViewTop), 79);
     EXPECT_NE(Tile(0, 1), 80);
     EXPECT_TRUE(std::equal(before.begin(), before.end(), ScreenPixels));
 }
@@ -206,9 +209,9 @@ TEST_F(ViewTest, PutTileDrawsOnlyCellsInTheView) {
 // A number in the rightmost view column stops at the screen's edge instead of wrapping into
 // the first cell of the next text row.
 TEST_F(ViewTest, NumbersInTheLastColumnDoNotWrap) {
-    SetSprite(ViewLeft + 19, ViewTop + 2, -32763);
+    SetSprite(Edit.ViewLeft + 19, Edit.ViewTop + 2, -32763);
     ScreenText.assign(1000, ' ');
-    DrawSprites(ViewLeft, ViewTop);
+    DrawSprites(Edit.ViewLeft, Edit.ViewTop);
     EXPECT_EQ(TextAt(38, 4, 2), "-3");
     EXPECT_EQ(TextAt(0, 5, 4), "    ");
 }
@@ -217,7 +220,7 @@ TEST_F(ViewTest, NumbersInTheLastColumnDoNotWrap) {
 TEST_F(ViewTest, SmallLevelLeavesTheRestOfTheViewAlone) {
     MakeLevel(6, 5);
     SetSprite(5, 4, 300);
-    ViewLeft = ViewTop = 0;
+    Edit.ViewLeft = Edit.ViewTop = 0;
     RedrawView(0, 0, -1, -1, 1);
     EXPECT_EQ(Pixel(5 * 16 + 8, 4 * 16 + 8), TileColour(144));
     EXPECT_EQ(Pixel(6 * 16 + 8, 4 * 16 + 8), 1);

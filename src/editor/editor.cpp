@@ -30,22 +30,22 @@
 // ---- The commands -----------------------------------------------------------------------
 
 static void RedrawWholeView() {
-    RedrawView(ViewLeft, ViewTop, -1, -1, GridShown);
+    RedrawView(Edit.ViewLeft, Edit.ViewTop, -1, -1, Edit.GridShown);
 }
 
 static void NextTile() {
-    if (CurrentTile < TileCount - 1) CurrentTile++;
+    if (Edit.CurrentTile < TileCount - 1) Edit.CurrentTile++;
 }
 
 static void PreviousTile() {
-    if (CurrentTile > 0) CurrentTile--;
+    if (Edit.CurrentTile > 0) Edit.CurrentTile--;
 }
 
 // The cursor cell becomes the first corner of a pending area of kind `mode` (AreaMode).
 static void MarkArea(int16_t mode) {
-    AreaMode = mode;
-    AreaAnchorCol = static_cast<int16_t>(CursorCellCol());
-    AreaAnchorRow = static_cast<int16_t>(CursorCellRow());
+    Edit.AreaMode = mode;
+    Edit.AreaAnchorCol = static_cast<int16_t>(CursorCellCol());
+    Edit.AreaAnchorRow = static_cast<int16_t>(CursorCellRow());
 }
 static void MarkRectangle() {
     MarkArea(1);
@@ -60,15 +60,15 @@ static void MarkBlock() {
 static void FinishArea() {
     const int16_t col = static_cast<int16_t>(CursorCellCol());
     const int16_t row = static_cast<int16_t>(CursorCellRow());
-    if (AreaMode == 1) {
-        FillRectangle(AreaAnchorCol, AreaAnchorRow, col, row, CurrentTile);
-        AreaMode = 0;
-    } else if (AreaMode == 2) {
-        DrawTileLine(AreaAnchorCol, AreaAnchorRow, col, row, CurrentTile);
-        AreaMode = 0;
-    } else if (AreaMode == 3) {
-        CopyBlock(AreaAnchorCol, AreaAnchorRow, col, row);
-        AreaMode = 0;
+    if (Edit.AreaMode == 1) {
+        FillRectangle(Edit.AreaAnchorCol, Edit.AreaAnchorRow, col, row, Edit.CurrentTile);
+        Edit.AreaMode = 0;
+    } else if (Edit.AreaMode == 2) {
+        DrawTileLine(Edit.AreaAnchorCol, Edit.AreaAnchorRow, col, row, Edit.CurrentTile);
+        Edit.AreaMode = 0;
+    } else if (Edit.AreaMode == 3) {
+        CopyBlock(Edit.AreaAnchorCol, Edit.AreaAnchorRow, col, row);
+        Edit.AreaMode = 0;
     }
 }
 
@@ -81,31 +81,31 @@ static void Paste() {
 static void Fill() {
     if (!CursorOnLevel()) return;
     FloodFill(static_cast<int16_t>(CursorCellCol()), static_cast<int16_t>(CursorCellRow()),
-              CurrentTile);
-    DrawSprites(ViewLeft, ViewTop);
+              Edit.CurrentTile);
+    DrawSprites(Edit.ViewLeft, Edit.ViewTop);
 }
 
 static void PlaceTile(int16_t tile) {
     PutTile(static_cast<int16_t>(CursorCellCol()), static_cast<int16_t>(CursorCellRow()), tile);
 }
 static void PlaceCurrentTile() {
-    PlaceTile(CurrentTile);
+    PlaceTile(Edit.CurrentTile);
 }
 static void PlaceSlot0() {
-    PlaceTile(TileSlots[0]);
+    PlaceTile(Edit.TileSlots[0]);
 }
 static void PlaceSlot1() {
-    PlaceTile(TileSlots[1]);
+    PlaceTile(Edit.TileSlots[1]);
 }
 static void PlaceSlot2() {
-    PlaceTile(TileSlots[2]);
+    PlaceTile(Edit.TileSlots[2]);
 }
 
 static void TakeTile() {
-    if (CursorOnLevel()) CurrentTile = TilePlane[CursorCellIndex()];
+    if (CursorOnLevel()) Edit.CurrentTile = TilePlane[CursorCellIndex()];
 }
 static void TakeSlot(int slot) {
-    if (CursorOnLevel()) TileSlots[slot] = TilePlane[CursorCellIndex()];
+    if (CursorOnLevel()) Edit.TileSlots[slot] = TilePlane[CursorCellIndex()];
 }
 static void TakeSlot0() {
     TakeSlot(0);
@@ -129,12 +129,12 @@ static void SetCellSprite(int16_t value) {
 
 static void PlaceSprite() {
     if (!CursorOnLevel()) return;
-    SetCellSprite(CurrentSprite);
+    SetCellSprite(Edit.CurrentSprite);
     // Removing a sprite needs the tiles under it drawn again; adding one only needs the layer.
-    if (CurrentSprite == 0) {
+    if (Edit.CurrentSprite == 0) {
         RedrawWholeView();
     } else {
-        DrawSprites(ViewLeft, ViewTop);
+        DrawSprites(Edit.ViewLeft, Edit.ViewTop);
     }
 }
 
@@ -147,11 +147,11 @@ static void RemoveSprite() {
 static void PlaceSprite255() {
     if (!CursorOnLevel()) return;
     SetCellSprite(255);
-    DrawSprites(ViewLeft, ViewTop);
+    DrawSprites(Edit.ViewLeft, Edit.ViewTop);
 }
 
 static void TakeSprite() {
-    if (CursorOnLevel()) CurrentSprite = SpritePlane[CursorCellIndex()];
+    if (CursorOnLevel()) Edit.CurrentSprite = SpritePlane[CursorCellIndex()];
 }
 
 static void ChooseSprite() {
@@ -165,25 +165,25 @@ static void ToggleRawSprites() {
 }
 
 static void ToggleGrid() {
-    GridShown = GridShown == 0 ? 1 : 0;
+    Edit.GridShown = Edit.GridShown == 0 ? 1 : 0;
     RedrawWholeView();
 }
 
 // Puts the cursor on level cell (col, row), scrolling the view only as far as needed to show
 // it, and draws the whole view: an undo or redo may have changed cells anywhere in it.
 static void ShowCell(int col, int row) {
-    if (col < ViewLeft) {
-        ViewLeft = static_cast<int16_t>(col);
-    } else if (col > ViewLeft + 19) {
-        ViewLeft = static_cast<int16_t>(col - 19);
+    if (col < Edit.ViewLeft) {
+        Edit.ViewLeft = static_cast<int16_t>(col);
+    } else if (col > Edit.ViewLeft + 19) {
+        Edit.ViewLeft = static_cast<int16_t>(col - 19);
     }
-    if (row < ViewTop) {
-        ViewTop = static_cast<int16_t>(row);
-    } else if (row > ViewTop + 9) {
-        ViewTop = static_cast<int16_t>(row - 9);
+    if (row < Edit.ViewTop) {
+        Edit.ViewTop = static_cast<int16_t>(row);
+    } else if (row > Edit.ViewTop + 9) {
+        Edit.ViewTop = static_cast<int16_t>(row - 9);
     }
-    CursorCol = static_cast<int16_t>(col - ViewLeft);
-    CursorRow = static_cast<int16_t>(row - ViewTop);
+    Edit.CursorCol = static_cast<int16_t>(col - Edit.ViewLeft);
+    Edit.CursorRow = static_cast<int16_t>(row - Edit.ViewTop);
     RedrawWholeView();
 }
 
@@ -220,8 +220,8 @@ static void Help() {
 static void Escape() {
     // Esc first drops a pending rectangle, line or block; only with nothing pending does it open
     // the menu.
-    if (AreaMode != 0) {
-        AreaMode = 0;
+    if (Edit.AreaMode != 0) {
+        Edit.AreaMode = 0;
         return;
     }
     MainMenu();
@@ -318,8 +318,8 @@ void EditorLoop() {
         DrawStatusArea();
         MouseEvent mouse;
         const std::string key =
-            WaitWithCursor(static_cast<int16_t>(CursorCol * CellPixels),
-                           static_cast<int16_t>(CursorRow * CellPixels), &mouse);
+            WaitWithCursor(static_cast<int16_t>(Edit.CursorCol * CellPixels),
+                           static_cast<int16_t>(Edit.CursorRow * CellPixels), &mouse);
         if (LeaveRequested()) continue;
         if (key.empty())
             EditorMouse(mouse);

@@ -40,8 +40,8 @@ static bool StepCursor(int dCol, int dRow) {
 // each cell reached gets the current tile. A pointer beyond the view's edge stands for the
 // cell just beyond it: reaching that cell scrolls the view by one.
 static void FollowPointer(int x, int y, bool paint) {
-    const int col = ViewLeft + std::clamp(FloorDiv(x, CellPixels), -1, ViewColumns);
-    const int row = ViewTop + std::clamp(FloorDiv(y, CellPixels), -1, ViewRows);
+    const int col = Edit.ViewLeft + std::clamp(FloorDiv(x, CellPixels), -1, ViewColumns);
+    const int row = Edit.ViewTop + std::clamp(FloorDiv(y, CellPixels), -1, ViewRows);
     // The way from the cursor: LineCells lists the far end first, then the cells from the
     // near end on.
     std::vector<LineCell> way =
@@ -55,7 +55,7 @@ static void FollowPointer(int x, int y, bool paint) {
             break;
         if (paint)
             PutTile(static_cast<int16_t>(CursorCellCol()), static_cast<int16_t>(CursorCellRow()),
-                    CurrentTile);
+                    Edit.CurrentTile);
     }
 }
 
@@ -65,8 +65,8 @@ static void FollowPointer(int x, int y, bool paint) {
 static void FollowWhileHeld(int16_t button, bool paint) {
     for (;;) {
         DrawStatusArea();
-        const int16_t x = static_cast<int16_t>(CursorCol * CellPixels);
-        const int16_t y = static_cast<int16_t>(CursorRow * CellPixels);
+        const int16_t x = static_cast<int16_t>(Edit.CursorCol * CellPixels);
+        const int16_t y = static_cast<int16_t>(Edit.CursorRow * CellPixels);
         DrawCursor(x, y, 1);
         MouseEvent event;
         std::string key;
@@ -91,30 +91,30 @@ static void ScrollByWheel(int notches, bool sideways) {
     const int lastLeft = std::max(LevelWidth - ViewColumns, 0);
     const int lastTop = std::max(LevelHeight - ViewRows, 0);
     const int col = CursorCellCol(), row = CursorCellRow();
-    int left = ViewLeft, top = ViewTop;
+    int left = Edit.ViewLeft, top = Edit.ViewTop;
     if (sideways)
         left = std::clamp(left - notches, 0, lastLeft);
     else
         top = std::clamp(top - notches, 0, lastTop);
-    if (left == ViewLeft && top == ViewTop) return;
-    ViewLeft = static_cast<int16_t>(left);
-    ViewTop = static_cast<int16_t>(top);
-    CursorCol = static_cast<int16_t>(std::clamp(col - left, 0, ViewColumns - 1));
-    CursorRow = static_cast<int16_t>(std::clamp(row - top, 0, ViewRows - 1));
-    RedrawView(ViewLeft, ViewTop, -1, -1, GridShown);
+    if (left == Edit.ViewLeft && top == Edit.ViewTop) return;
+    Edit.ViewLeft = static_cast<int16_t>(left);
+    Edit.ViewTop = static_cast<int16_t>(top);
+    Edit.CursorCol = static_cast<int16_t>(std::clamp(col - left, 0, ViewColumns - 1));
+    Edit.CursorRow = static_cast<int16_t>(std::clamp(row - top, 0, ViewRows - 1));
+    RedrawView(Edit.ViewLeft, Edit.ViewTop, -1, -1, Edit.GridShown);
 }
 
 // A click under the view: a tile of the strip or a quick slot becomes the current tile.
 static void ChooseTileAt(int x, int y) {
     if (y >= StripTop - 1 && y <= StripTop + 16) {
         const int i = FloorDiv(x - StripLeft, StripPitch);
-        const int tile = CurrentTile + i;
+        const int tile = Edit.CurrentTile + i;
         if (i >= -StripReach && i <= StripReach && tile >= 0 && tile < TileCount)
-            CurrentTile = static_cast<int16_t>(tile);
+            Edit.CurrentTile = static_cast<int16_t>(tile);
     } else if (y >= QuickSlotTop && y < ScreenHeight && x >= 0) {
         const int slot = x / QuickSlotPitch;
         if (slot < 3 && x % QuickSlotPitch < QuickSlotTileOffset + 16)
-            CurrentTile = TileSlots[slot];
+            Edit.CurrentTile = Edit.TileSlots[slot];
     }
 }
 
@@ -128,9 +128,9 @@ void EditorMouse(const MouseEvent& event) {
         if (event.button == kMouseLeft) ChooseTileAt(event.x, event.y);
         return;
     }
-    CursorCol = static_cast<int16_t>(event.x / CellPixels);
-    CursorRow = static_cast<int16_t>(event.y / CellPixels);
-    if (event.button != kMouseLeft || AreaMode != 0) {
+    Edit.CursorCol = static_cast<int16_t>(event.x / CellPixels);
+    Edit.CursorRow = static_cast<int16_t>(event.y / CellPixels);
+    if (event.button != kMouseLeft || Edit.AreaMode != 0) {
         // Pointing only: the cursor, and a pending area's second corner, follow the pointer.
         UpdateAreaPreview();
         FollowWhileHeld(event.button, false);
@@ -140,7 +140,7 @@ void EditorMouse(const MouseEvent& event) {
     // where the button went down.
     HistoryBeginStep(static_cast<int16_t>(CursorCellCol()), static_cast<int16_t>(CursorCellRow()));
     PutTile(static_cast<int16_t>(CursorCellCol()), static_cast<int16_t>(CursorCellRow()),
-            CurrentTile);
+            Edit.CurrentTile);
     FollowWhileHeld(kMouseLeft, true);
     if (HistoryEndStep() == 1) NoteLevelChange();
 }

@@ -16,42 +16,42 @@
 
 // At the view's edge the view scrolls by one cell and only the cells it brings in are drawn.
 void MoveUp() {
-    if (CursorRow > 0) {
-        CursorRow--;
-    } else if (ViewTop > 0) {
-        ViewTop--;
+    if (Edit.CursorRow > 0) {
+        Edit.CursorRow--;
+    } else if (Edit.ViewTop > 0) {
+        Edit.ViewTop--;
         ScrollView(2);
-        RedrawView(ViewLeft, ViewTop, -1, 0, GridShown);
+        RedrawView(Edit.ViewLeft, Edit.ViewTop, -1, 0, Edit.GridShown);
     }
 }
 
 void MoveLeft() {
-    if (CursorCol > 0) {
-        CursorCol--;
-    } else if (ViewLeft > 0) {
-        ViewLeft--;
+    if (Edit.CursorCol > 0) {
+        Edit.CursorCol--;
+    } else if (Edit.ViewLeft > 0) {
+        Edit.ViewLeft--;
         ScrollView(3);
-        RedrawView(ViewLeft, ViewTop, 0, -1, GridShown);
+        RedrawView(Edit.ViewLeft, Edit.ViewTop, 0, -1, Edit.GridShown);
     }
 }
 
 void MoveRight() {
-    if (CursorCol < ViewColumns - 1) {
-        CursorCol++;
-    } else if (ViewLeft < LevelWidth - ViewColumns) {
-        ViewLeft++;
+    if (Edit.CursorCol < ViewColumns - 1) {
+        Edit.CursorCol++;
+    } else if (Edit.ViewLeft < LevelWidth - ViewColumns) {
+        Edit.ViewLeft++;
         ScrollView(1);
-        RedrawView(ViewLeft, ViewTop, ViewColumns - 1, -1, GridShown);
+        RedrawView(Edit.ViewLeft, Edit.ViewTop, ViewColumns - 1, -1, Edit.GridShown);
     }
 }
 
 void MoveDown() {
-    if (CursorRow < ViewRows - 1) {
-        CursorRow++;
-    } else if (ViewTop < LevelHeight - ViewRows) {
-        ViewTop++;
+    if (Edit.CursorRow < ViewRows - 1) {
+        Edit.CursorRow++;
+    } else if (Edit.ViewTop < LevelHeight - ViewRows) {
+        Edit.ViewTop++;
         ScrollView(0);
-        RedrawView(ViewLeft, ViewTop, -1, ViewRows - 1, GridShown);
+        RedrawView(Edit.ViewLeft, Edit.ViewTop, -1, ViewRows - 1, Edit.GridShown);
     }
 }
 
@@ -85,46 +85,49 @@ static void PlaceCursor(int col, int row, int viewLeft, int viewTop) {
     if (col > viewLeft + ViewColumns - 1) viewLeft = col - (ViewColumns - 1);
     if (row < viewTop) viewTop = row;
     if (row > viewTop + ViewRows - 1) viewTop = row - (ViewRows - 1);
-    const bool moved = viewLeft != ViewLeft || viewTop != ViewTop;
-    ViewLeft = static_cast<int16_t>(viewLeft);
-    ViewTop = static_cast<int16_t>(viewTop);
-    CursorCol = static_cast<int16_t>(col - viewLeft);
-    CursorRow = static_cast<int16_t>(row - viewTop);
-    if (moved) RedrawView(ViewLeft, ViewTop, -1, -1, GridShown);
+    const bool moved = viewLeft != Edit.ViewLeft || viewTop != Edit.ViewTop;
+    Edit.ViewLeft = static_cast<int16_t>(viewLeft);
+    Edit.ViewTop = static_cast<int16_t>(viewTop);
+    Edit.CursorCol = static_cast<int16_t>(col - viewLeft);
+    Edit.CursorRow = static_cast<int16_t>(row - viewTop);
+    if (moved) RedrawView(Edit.ViewLeft, Edit.ViewTop, -1, -1, Edit.GridShown);
 }
 
 void MoveCursorTo(int col, int row) {
-    PlaceCursor(col, row, ViewLeft, ViewTop);
+    PlaceCursor(col, row, Edit.ViewLeft, Edit.ViewTop);
 }
 
 // Moves the cursor by (dCol, dRow) cells, the view staying where it is unless it has to move.
 static void MoveBy(int dCol, int dRow) {
-    PlaceCursor(CursorCellCol() + dCol, CursorCellRow() + dRow, ViewLeft, ViewTop);
+    PlaceCursor(CursorCellCol() + dCol, CursorCellRow() + dRow, Edit.ViewLeft, Edit.ViewTop);
 }
 
 void MovePageUp() {
-    PlaceCursor(CursorCellCol(), CursorCellRow() - ViewRows, ViewLeft, ViewTop - ViewRows);
+    PlaceCursor(CursorCellCol(), CursorCellRow() - ViewRows, Edit.ViewLeft,
+                Edit.ViewTop - ViewRows);
 }
 
 void MovePageDown() {
-    PlaceCursor(CursorCellCol(), CursorCellRow() + ViewRows, ViewLeft, ViewTop + ViewRows);
+    PlaceCursor(CursorCellCol(), CursorCellRow() + ViewRows, Edit.ViewLeft,
+                Edit.ViewTop + ViewRows);
 }
 
 void MoveToFirstColumn() {
-    PlaceCursor(0, CursorCellRow(), ViewLeft, ViewTop);
+    PlaceCursor(0, CursorCellRow(), Edit.ViewLeft, Edit.ViewTop);
 }
 
 void MoveToLastColumn() {
-    PlaceCursor(LevelWidth - 1, CursorCellRow(), ViewLeft, ViewTop);
+    PlaceCursor(LevelWidth - 1, CursorCellRow(), Edit.ViewLeft, Edit.ViewTop);
 }
 
 // The interior starts after the two-cell border and ends before it.
 void MoveToFirstInterior() {
-    PlaceCursor(LevelBorder, LevelBorder, ViewLeft, ViewTop);
+    PlaceCursor(LevelBorder, LevelBorder, Edit.ViewLeft, Edit.ViewTop);
 }
 
 void MoveToLastInterior() {
-    PlaceCursor(LevelWidth - 1 - LevelBorder, LevelHeight - 1 - LevelBorder, ViewLeft, ViewTop);
+    PlaceCursor(LevelWidth - 1 - LevelBorder, LevelHeight - 1 - LevelBorder, Edit.ViewLeft,
+                Edit.ViewTop);
 }
 
 void MoveStrideLeft() {
@@ -198,6 +201,6 @@ void GoToCell() {
     }
     RestoreScreen(saved);
     // The view under the box is drawn again whether or not the cursor moves.
-    RedrawView(ViewLeft, ViewTop, -1, -1, GridShown);
-    if (key == KeyEnter) PlaceCursor(x + LevelBorder, y + LevelBorder, ViewLeft, ViewTop);
+    RedrawView(Edit.ViewLeft, Edit.ViewTop, -1, -1, Edit.GridShown);
+    if (key == KeyEnter) PlaceCursor(x + LevelBorder, y + LevelBorder, Edit.ViewLeft, Edit.ViewTop);
 }

@@ -88,7 +88,7 @@ void PickTile() {
 
     // The picker opens on the current tile. A number outside the set (taken from the level
     // with ".") would place the cursor off the screen, so it opens on the nearest tile instead.
-    int32_t t = CurrentTile;
+    int32_t t = Edit.CurrentTile;
     if (t > TileCount - 1) t = TileCount - 1;
     if (t < 0) t = 0;
     int32_t top = t / SheetColumns - 4;
@@ -122,9 +122,9 @@ void PickTile() {
         DrawText(std::string(1, GlyphLabelCellTile) + number, 6, 21);
         DrawTileName(TileName(static_cast<int16_t>(tileAt(row, col))));
         DrawText("Z   X   C  ", 11, 22);
-        DrawTile(97, 168, TileSlots[0]);
-        DrawTile(129, 168, TileSlots[1]);
-        DrawTile(161, 168, TileSlots[2]);
+        DrawTile(97, 168, Edit.TileSlots[0]);
+        DrawTile(129, 168, Edit.TileSlots[1]);
+        DrawTile(161, 168, Edit.TileSlots[2]);
         DrawText(std::string(1, top > 0 ? GlyphMoreAbove : ' '), 33, 21);
         DrawText(std::string(1, top < maxTop ? GlyphMoreBelow : ' '), 33, 22);
 
@@ -150,12 +150,12 @@ void PickTile() {
                 row = r;
                 col = c;
                 if (mouse.button == kMouseLeft) {
-                    CurrentTile = static_cast<int16_t>(tileAt(row, col));
+                    Edit.CurrentTile = static_cast<int16_t>(tileAt(row, col));
                     break;
                 }
             } else if (mouse.button == kMouseLeft && mouse.y >= SlotTop && mouse.y <= SlotBottom &&
                        slot >= 0 && slot < 3 && (mouse.x - SlotLeft) % SlotPitch < SlotWidth) {
-                if (TileCount > 0) TileSlots[slot] = under;
+                if (TileCount > 0) Edit.TileSlots[slot] = under;
             } else if (mouse.button == kMouseLeft && OutsideFrame(mouse.x, mouse.y, 5, 0, 30, 24)) {
                 break;
             }
@@ -178,13 +178,13 @@ void PickTile() {
         } else if (key == KeyRight) {
             if (col < SheetColumns - 1 && (!smallSet || exists(tileAt(row, col + 1)))) col++;
         } else if (key == "z" || key == "Z") {
-            if (TileCount > 0) TileSlots[0] = under;
+            if (TileCount > 0) Edit.TileSlots[0] = under;
         } else if (key == "x" || key == "X") {
-            if (TileCount > 0) TileSlots[1] = under;
+            if (TileCount > 0) Edit.TileSlots[1] = under;
         } else if (key == "c" || key == "C") {
-            if (TileCount > 0) TileSlots[2] = under;
+            if (TileCount > 0) Edit.TileSlots[2] = under;
         } else if (key == KeyEnter) {
-            if (TileCount > 0) CurrentTile = under;
+            if (TileCount > 0) Edit.CurrentTile = under;
             break;
         } else if (key == KeyEsc) {
             break;
@@ -245,7 +245,7 @@ void PickSprite() {
     DrawFrame(6, 5, 27, 17);
 
     const int32_t shown = SpriteCount < MaxSprites ? SpriteCount : MaxSprites;
-    int16_t sel = Wrap16(CurrentSprite - 1);
+    int16_t sel = Wrap16(Edit.CurrentSprite - 1);
     int32_t row = 3;
     int32_t col = 0;
     if (!(sel > shown - 1 || sel < 0 || RawSpriteMode != 0)) {
@@ -308,7 +308,7 @@ void PickSprite() {
                 col = c;
                 sel = static_cast<int16_t>(6 * row + col);
                 if (mouse.button == kMouseLeft) {
-                    CurrentSprite = Wrap16(sel + 1);
+                    Edit.CurrentSprite = Wrap16(sel + 1);
                     break;
                 }
             } else if (mouse.y / 8 == 20 && mouse.x >= 7 * 8 && mouse.x < 23 * 8) {
@@ -351,7 +351,7 @@ void PickSprite() {
                 offered = true;
             }
         } else if (key == KeyEnter) {
-            CurrentSprite = Wrap16(sel + 1);
+            Edit.CurrentSprite = Wrap16(sel + 1);
             break;
         } else if (key == KeyEsc) {
             break;

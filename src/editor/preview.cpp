@@ -56,10 +56,10 @@ static void ViewBox(int x1, int y1, int x2, int y2, uint8_t colour) {
 // The two-line frame around the level cells from (col1, row1) to (col2, row2), pulled in by
 // `inset` pixels.
 static void FrameCells(int col1, int row1, int col2, int row2, int inset) {
-    const int x1 = (std::min(col1, col2) - ViewLeft) * CellPixels + inset;
-    const int y1 = (std::min(row1, row2) - ViewTop) * CellPixels + inset;
-    const int x2 = (std::max(col1, col2) - ViewLeft + 1) * CellPixels - 1 - inset;
-    const int y2 = (std::max(row1, row2) - ViewTop + 1) * CellPixels - 1 - inset;
+    const int x1 = (std::min(col1, col2) - Edit.ViewLeft) * CellPixels + inset;
+    const int y1 = (std::min(row1, row2) - Edit.ViewTop) * CellPixels + inset;
+    const int x2 = (std::max(col1, col2) - Edit.ViewLeft + 1) * CellPixels - 1 - inset;
+    const int y2 = (std::max(row1, row2) - Edit.ViewTop + 1) * CellPixels - 1 - inset;
     ViewBox(x1, y1, x2, y2, PreviewInk);
     ViewBox(x1 + 1, y1 + 1, x2 - 1, y2 - 1, PreviewShade);
 }
@@ -68,12 +68,12 @@ static void DrawPreview(PreviewShape shape) {
     const int16_t col = static_cast<int16_t>(CursorCellCol());
     const int16_t row = static_cast<int16_t>(CursorCellRow());
     if (shape == kPreviewOutline) {
-        FrameCells(AreaAnchorCol, AreaAnchorRow, col, row, 0);
+        FrameCells(Edit.AreaAnchorCol, Edit.AreaAnchorRow, col, row, 0);
         return;
     }
-    for (const LineCell& cell : LineCells(AreaAnchorCol, AreaAnchorRow, col, row)) {
-        if (cell.col < ViewLeft || cell.col >= ViewLeft + ViewColumns || cell.row < ViewTop ||
-            cell.row >= ViewTop + ViewRows)
+    for (const LineCell& cell : LineCells(Edit.AreaAnchorCol, Edit.AreaAnchorRow, col, row)) {
+        if (cell.col < Edit.ViewLeft || cell.col >= Edit.ViewLeft + ViewColumns ||
+            cell.row < Edit.ViewTop || cell.row >= Edit.ViewTop + ViewRows)
             continue;
         FrameCells(cell.col, cell.row, cell.col, cell.row, 2);
     }
@@ -82,10 +82,10 @@ static void DrawPreview(PreviewShape shape) {
 void UpdateAreaPreview() {
     const PendingArea* pending = nullptr;
     for (const PendingArea& area : PendingAreas)
-        if (area.mode == AreaMode) pending = &area;
+        if (area.mode == Edit.AreaMode) pending = &area;
     if (pending == nullptr && !PreviewOnScreen) return;
     // The preview changes no cell: the view is drawn from the level, then the preview over it.
-    RedrawView(ViewLeft, ViewTop, -1, -1, GridShown);
+    RedrawView(Edit.ViewLeft, Edit.ViewTop, -1, -1, Edit.GridShown);
     PreviewOnScreen = pending != nullptr;
     if (pending != nullptr) DrawPreview(pending->shape);
 }

@@ -35,11 +35,11 @@ static void FindNext(const int16_t* plane, int16_t value) {
 }
 
 void FindNextTile() {
-    FindNext(TilePlane.data(), CurrentTile);
+    FindNext(TilePlane.data(), Edit.CurrentTile);
 }
 
 void FindNextSprite() {
-    FindNext(SpritePlane.data(), CurrentSprite);
+    FindNext(SpritePlane.data(), Edit.CurrentSprite);
 }
 
 int32_t CountReplaced(int16_t from, int16_t to) {
@@ -55,15 +55,15 @@ void ReplaceTiles() {
     const int col = CursorCellCol(), row = CursorCellRow();
     if (!CellInLevel(col, row)) return;
     const int16_t from = TilePlane[static_cast<size_t>(row) * LevelWidth + col];
-    const int32_t count = CountReplaced(from, CurrentTile);
+    const int32_t count = CountReplaced(from, Edit.CurrentTile);
     if (count == 0) return;
     const std::string answer = ShowMessage("Replace " + std::to_string(count) + " tiles (Y/N)?");
     if (answer == "y" || answer == "Y") {
         for (int r = 0; r < LevelHeight; r++)
             for (int c = 0; c < LevelWidth; c++)
                 if (TilePlane[static_cast<size_t>(r) * LevelWidth + c] == from)
-                    PutTile(static_cast<int16_t>(c), static_cast<int16_t>(r), CurrentTile);
+                    PutTile(static_cast<int16_t>(c), static_cast<int16_t>(r), Edit.CurrentTile);
     }
     // The message box was drawn over the view; the new tiles may also cover sprites.
-    RedrawView(ViewLeft, ViewTop, -1, -1, GridShown);
+    RedrawView(Edit.ViewLeft, Edit.ViewTop, -1, -1, Edit.GridShown);
 }

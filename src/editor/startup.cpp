@@ -35,7 +35,6 @@ void ResetProgramState() {
     ScreenText.assign(1000, ' ');
     ResetImages();
     ResetDataFile();
-    ResetView();
     ResetClipboard();
     HistoryLimit = DefaultHistoryLimit;
     HistoryClear();

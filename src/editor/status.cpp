@@ -23,7 +23,7 @@ static std::string Label(char glyph) {
 
 void DrawStatusArea() {
     for (int i = -StripReach; i <= StripReach; i++) {
-        const int tile = CurrentTile + i;
+        const int tile = Edit.CurrentTile + i;
         const int16_t x = static_cast<int16_t>(StripLeft + StripPitch * i);
         if (tile < 0 || tile > TileCount - 1) {
             FillBox(x, StripTop, static_cast<int16_t>(x + 16), StripTop + 16, 15);
@@ -36,9 +36,9 @@ void DrawStatusArea() {
     DrawText("Z   X   C  ", 0, 24);
     for (int k = 0; k < 3; k++)
         DrawTile(static_cast<int16_t>(QuickSlotPitch * k + QuickSlotTileOffset), QuickSlotTop,
-                 TileSlots[k]);
+                 Edit.TileSlots[k]);
 
-    DrawText(Label(GlyphLabelCurrentTile) + Field(std::to_string(CurrentTile), 3), 16, 23);
+    DrawText(Label(GlyphLabelCurrentTile) + Field(std::to_string(Edit.CurrentTile), 3), 16, 23);
     // A cursor beyond the level has no tile or sprite: those two fields stay blank.
     const bool onLevel = CursorOnLevel();
     DrawText(Label(GlyphLabelCellTile) +
@@ -49,10 +49,12 @@ void DrawStatusArea() {
              26, 23);
 
     FillBox(287, 166, 319, 191, 15);
-    DrawText(Label(GlyphLabelCurrentSprite) + Field(SpriteValueText(CurrentSprite), 6), 32, 24);
-    if (CurrentSprite >= 1 && CurrentSprite <= SpriteCount && CurrentSprite <= MaxSprites) {
-        DrawImage(287, 166, SpriteImages[CurrentSprite - 1], -1);
-    } else if (CurrentSprite == 255) {
+    DrawText(Label(GlyphLabelCurrentSprite) + Field(SpriteValueText(Edit.CurrentSprite), 6), 32,
+             24);
+    if (Edit.CurrentSprite >= 1 && Edit.CurrentSprite <= SpriteCount &&
+        Edit.CurrentSprite <= MaxSprites) {
+        DrawImage(287, 166, SpriteImages[Edit.CurrentSprite - 1], -1);
+    } else if (Edit.CurrentSprite == 255) {
         DrawImage(287, 166, Sprite255Image, -1);
     }
 

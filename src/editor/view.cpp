@@ -17,15 +17,6 @@
 #include "screen/text.h"
 #include "ui/keys.h"
 
-int16_t CursorShown = 0;
-// The 16 x 16 pixels under the cursor while it is shown.
-static uint8_t CursorSave[256];
-
-void ResetView() {
-    CursorShown = 0;
-    std::memset(CursorSave, 0, sizeof CursorSave);
-}
-
 static constexpr uint8_t CursorDotColour = 7;
 
 void RedrawView(int16_t viewLeft, int16_t viewTop, int16_t col, int16_t row, int16_t grid) {
@@ -94,25 +85,25 @@ void ScrollView(int16_t direction) {
 
 void DrawCursor(int16_t x, int16_t y, int16_t mode) {
     if (mode == -1) {
-        CursorShown = CursorShown == 0 ? 1 : 0;
+        Edit.CursorShown = Edit.CursorShown == 0 ? 1 : 0;
     } else {
-        CursorShown = mode;
+        Edit.CursorShown = mode;
     }
-    if (CursorShown == 1) {
-        SaveBlock(x, y, CursorSave);
+    if (Edit.CursorShown == 1) {
+        SaveBlock(x, y, Edit.CursorSave);
         PutPixel(x, y, CursorDotColour);
         PutPixel(static_cast<int16_t>(x + 15), static_cast<int16_t>(y + 15), CursorDotColour);
         PutPixel(x, static_cast<int16_t>(y + 15), CursorDotColour);
         PutPixel(static_cast<int16_t>(x + 15), y, CursorDotColour);
         // The glyph tells whether a rectangle, a line or a block is waiting for its second
         // corner.
-        const int glyph = AreaMode == 1   ? 'R'
-                          : AreaMode == 2 ? 'L'
-                          : AreaMode == 3 ? 'B'
-                                          : GlyphPointer;
+        const int glyph = Edit.AreaMode == 1   ? 'R'
+                          : Edit.AreaMode == 2 ? 'L'
+                          : Edit.AreaMode == 3 ? 'B'
+                                               : GlyphPointer;
         DrawImage(static_cast<int16_t>(x + 4), static_cast<int16_t>(y + 4), GlyphImages[glyph], 15);
     } else {
-        RestoreBlock(x, y, CursorSave);
+        RestoreBlock(x, y, Edit.CursorSave);
     }
 }
 
@@ -129,12 +120,12 @@ void PutTile(int16_t col, int16_t row, int16_t tile) {
     // Every tile a command places comes through here, so the undo history learns of it here.
     HistoryNoteCell(kTilePlane, index, TilePlane[static_cast<size_t>(index)], tile);
     TilePlane[static_cast<size_t>(index)] = tile;
-    if (col >= ViewLeft && col <= ViewLeft + ViewColumns - 1 && row >= ViewTop &&
-        row <= ViewTop + ViewRows - 1) {
-        const int16_t x = static_cast<int16_t>((col - ViewLeft) * CellPixels);
-        const int16_t y = static_cast<int16_t>((row - ViewTop) * CellPixels);
+    if (col >= Edit.ViewLeft && col <= Edit.ViewLeft + ViewColumns - 1 && row >= Edit.ViewTop &&
+        row <= Edit.ViewTop + ViewRows - 1) {
+        const int16_t x = static_cast<int16_t>((col - Edit.ViewLeft) * CellPixels);
+        const int16_t y = static_cast<int16_t>((row - Edit.ViewTop) * CellPixels);
         DrawTile(x, y, tile);
-        if (GridShown != 0) {
+        if (Edit.GridShown != 0) {
             DrawLine(x, y, static_cast<int16_t>(x + 15), y, GridColour);
             DrawLine(x, y, x, static_cast<int16_t>(y + 15), GridColour);
         }

@@ -13,10 +13,6 @@ constexpr int CellPixels = 16;
 // The grid marks the top pixel row and left pixel column of each cell in this colour.
 constexpr uint8_t GridColour = 8;
 
-extern int16_t CursorShown;
-// The view's own state as at start-up: no cursor shown.
-void ResetView();
-
 void RedrawView(int16_t viewLeft, int16_t viewTop, int16_t col, int16_t row, int16_t grid);
 void DrawSprites(int16_t viewLeft, int16_t viewTop);
 

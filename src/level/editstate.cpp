@@ -3,14 +3,7 @@
 
 #include "level/level.h"
 
-int16_t CursorCol = 0, CursorRow = 0;
-int16_t ViewLeft = 0, ViewTop = 0;
-int16_t CurrentTile = 0;
-int16_t TileSlots[3] = {0, 0, 0};
-int16_t CurrentSprite = 0;
-int16_t GridShown = 0;
-int16_t AreaMode = 0;
-int16_t AreaAnchorCol = 0, AreaAnchorRow = 0;
+EditState Edit;
 
 bool CursorOnLevel() {
     return CellInLevel(CursorCellCol(), CursorCellRow());
@@ -21,23 +14,15 @@ size_t CursorCellIndex() {
 }
 
 void ResetEditState() {
-    CursorCol = CursorRow = 0;
-    ViewLeft = ViewTop = 0;
-    CurrentTile = 0;
-    for (int16_t& slot : TileSlots)
-        slot = 0;
-    CurrentSprite = 0;
-    GridShown = 0;
-    AreaMode = 0;
-    AreaAnchorCol = AreaAnchorRow = 0;
+    Edit = EditState();
 }
 
 void ResetEditing() {
-    CurrentTile = EmptyTile;
-    for (int16_t& slot : TileSlots)
+    Edit.CurrentTile = EmptyTile;
+    for (int16_t& slot : Edit.TileSlots)
         slot = EmptyTile;
-    CursorCol = 2;
-    CursorRow = 2;
-    ViewLeft = 0;
-    ViewTop = 0;
+    Edit.CursorCol = 2;
+    Edit.CursorRow = 2;
+    Edit.ViewLeft = 0;
+    Edit.ViewTop = 0;
 }

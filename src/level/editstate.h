@@ -12,28 +12,33 @@
 constexpr int ViewColumns = 20;
 constexpr int ViewRows = 10;
 
-extern int16_t CursorCol, CursorRow; // cursor inside the view: 0..19, 0..9
-extern int16_t ViewLeft, ViewTop;    // level cell in the view's top-left corner
+// Everything the editor keeps about how the level is being edited.
+struct EditState {
+    int16_t CursorCol = 0, CursorRow = 0; // cursor inside the view: 0..19, 0..9
+    int16_t ViewLeft = 0, ViewTop = 0;    // level cell in the view's top-left corner
+    int16_t CurrentTile = 0;
+    int16_t TileSlots[3] = {0, 0, 0}; // quick slots Z, X, C
+    int16_t CurrentSprite = 0;
+    int16_t GridShown = 0;
+    int16_t AreaMode = 0; // 0 none, 1 rectangle, 2 line, 3 block pending
+    int16_t AreaAnchorCol = 0, AreaAnchorRow = 0;
+    int16_t CursorShown = 0;      // the blinking cursor is drawn on the view
+    uint8_t CursorSave[256] = {}; // the 16 x 16 pixels the drawn cursor covers
+};
+extern EditState Edit;
 
 // The level cell under the cursor (it may lie beyond a level smaller than the view).
 inline int CursorCellCol() {
-    return ViewLeft + CursorCol;
+    return Edit.ViewLeft + Edit.CursorCol;
 }
 inline int CursorCellRow() {
-    return ViewTop + CursorRow;
+    return Edit.ViewTop + Edit.CursorRow;
 }
 // Whether the cursor stands on a level cell. On a level smaller than the view the cursor can
 // reach view cells that belong to no level cell; commands on those do nothing.
 bool CursorOnLevel();
 // The index of the cursor's cell in the level's planes; only for a cursor on the level.
 size_t CursorCellIndex();
-
-extern int16_t CurrentTile;
-extern int16_t TileSlots[3]; // quick slots Z, X, C
-extern int16_t CurrentSprite;
-extern int16_t GridShown;
-extern int16_t AreaMode; // 0 none, 1 rectangle, 2 line, 3 block pending
-extern int16_t AreaAnchorCol, AreaAnchorRow;
 
 // Puts the editing state as it is at start-up, before any level: everything 0.
 void ResetEditState();

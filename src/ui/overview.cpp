@@ -273,16 +273,16 @@ int16_t ShowOverview() {
     MakeOverviewPicture();
     const int lastLeft = LastViewPosition(LevelWidth, ViewColumns);
     const int lastTop = LastViewPosition(LevelHeight, ViewRows);
-    int left = std::clamp<int>(ViewLeft, 0, lastLeft);
-    int top = std::clamp<int>(ViewTop, 0, lastTop);
+    int left = std::clamp<int>(Edit.ViewLeft, 0, lastLeft);
+    int top = std::clamp<int>(Edit.ViewTop, 0, lastTop);
     int16_t result = 0;
     for (;;) {
         DrawOverview(static_cast<int16_t>(left), static_cast<int16_t>(top));
         const std::string key = WaitForKey();
         if (key == KeyEnter) {
             // The cursor keeps its place within the view.
-            ViewLeft = static_cast<int16_t>(left);
-            ViewTop = static_cast<int16_t>(top);
+            Edit.ViewLeft = static_cast<int16_t>(left);
+            Edit.ViewTop = static_cast<int16_t>(top);
             result = 1;
             break;
         }

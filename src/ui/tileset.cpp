@@ -44,8 +44,8 @@ void SelectTileset() {
     int16_t choice = SelectItem(9, 12, 3, TilesetIndex);
     if (choice != -1) {
         TilesetIndex = choice;
-        CurrentTile = EmptyTile;
-        CurrentSprite = 0;
+        Edit.CurrentTile = EmptyTile;
+        Edit.CurrentSprite = 0;
         LoadTileset();
     }
     RestoreScreen(saved);
