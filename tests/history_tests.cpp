@@ -11,12 +11,12 @@ class HistoryTest : public EditorFixture {
   protected:
     void SetUp() override {
         EditorFixture::SetUp();
-        HistoryLimit = DefaultHistoryLimit;
+        HistorySetLimit(DefaultHistoryLimit);
         HistoryClear();
         HistoryMarkSaved();
     }
     void TearDown() override {
-        HistoryLimit = DefaultHistoryLimit;
+        HistorySetLimit(DefaultHistoryLimit);
         HistoryClear();
         EditorFixture::TearDown();
     }
@@ -37,7 +37,7 @@ class HistoryTest : public EditorFixture {
 // dropped steps.
 TEST_F(HistoryTest, OldestStepsAreDroppedBeyondTheBound) {
     MakeLevel(24, 17);
-    HistoryLimit = 1000;
+    HistorySetLimit(1000);
     std::vector<std::vector<int16_t>> after; // the tile plane after each step
     for (int i = 0; i < 30; i++) {
         Step(i % 17, 10, static_cast<int16_t>(i));

@@ -33,9 +33,9 @@ TEST(ProgramState, ResetGivesTheStartUpValuesWhateverCameBefore) {
     TileCount = SpriteCount = 5;
     DataFileDirectory = "D:\\";
     ProgramDir = "D:\\";
-    ClipWidth = ClipHeight = 2;
-    ClipTiles.assign(4, 7);
-    ClipSprites.assign(4, 9);
+    Clip.ClipWidth = Clip.ClipHeight = 2;
+    Clip.ClipTiles.assign(4, 7);
+    Clip.ClipSprites.assign(4, 9);
 
     ResetProgramState();
 
@@ -63,10 +63,10 @@ TEST(ProgramState, ResetGivesTheStartUpValuesWhateverCameBefore) {
     EXPECT_EQ(DataFileDirectory, "");
     EXPECT_EQ(ProgramDir, "");
     // The clipboard is empty: nothing to paste.
-    EXPECT_EQ(ClipWidth, 0);
-    EXPECT_EQ(ClipHeight, 0);
-    EXPECT_TRUE(ClipTiles.empty());
-    EXPECT_TRUE(ClipSprites.empty());
+    EXPECT_EQ(Clip.ClipWidth, 0);
+    EXPECT_EQ(Clip.ClipHeight, 0);
+    EXPECT_TRUE(Clip.ClipTiles.empty());
+    EXPECT_TRUE(Clip.ClipSprites.empty());
     // The palette is the default one again: entry 3 is cyan (0, 42, 42).
     EXPECT_EQ(Palette[3][0], 0);
 }

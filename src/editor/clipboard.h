@@ -7,8 +7,11 @@
 
 // What the clipboard holds: ClipWidth x ClipHeight cells, row by row. Empty (0 x 0) at
 // start-up; New Level, Open Level and Change Tileset leave it as it is.
-extern int16_t ClipWidth, ClipHeight;
-extern std::vector<int16_t> ClipTiles, ClipSprites;
+struct Clipboard {
+    int16_t ClipWidth = 0, ClipHeight = 0;
+    std::vector<int16_t> ClipTiles, ClipSprites;
+};
+extern Clipboard Clip;
 
 // Empties the clipboard, as at start-up.
 void ResetClipboard();

@@ -10,27 +10,26 @@
 #include "level/level.h"
 
 // The tile a flood fill replaces, taken from the cell it starts at.
-static int16_t FillTarget = 0;
 
-// A span seed: a cell from which a horizontal run of FillTarget is filled.
+// A span seed: a cell from which a horizontal run of the fill's target tile is filled.
 struct FillSeed {
     int16_t col, row;
 };
 
-// Pushes one seed for every run of FillTarget cells in row `row` between columns left and
+// Pushes one seed for every run of `target` cells in row `row` between columns left and
 // right. Only the first cell of each run is pushed; the run is widened when the seed is taken.
 // Runs are pushed right to left so that the leftmost is taken first.
-static void PushRuns(std::vector<FillSeed>& work, int left, int right, int row) {
+static void PushRuns(std::vector<FillSeed>& work, int16_t target, int left, int right, int row) {
     const int16_t* line = TilePlane.data() + static_cast<size_t>(row) * LevelWidth;
     const size_t before = work.size();
     int c = left;
     while (c <= right) {
-        if (line[c] != FillTarget) {
+        if (line[c] != target) {
             c++;
             continue;
         }
         work.push_back({static_cast<int16_t>(c), static_cast<int16_t>(row)});
-        while (c <= right && line[c] == FillTarget)
+        while (c <= right && line[c] == target)
             c++;
     }
     std::reverse(work.begin() + static_cast<std::ptrdiff_t>(before), work.end());
@@ -38,12 +37,12 @@ static void PushRuns(std::vector<FillSeed>& work, int left, int right, int row) 
 
 void FloodFill(int16_t col, int16_t row, int16_t tile) {
     if (!CellInLevel(col, row)) return;
-    FillTarget = TileAt(col, row);
-    if (tile == FillTarget) return;
+    const int16_t target = TileAt(col, row);
+    if (tile == target) return;
 
     // Pending spans live on an explicit work list rather than in nested calls, so a winding
     // area of the largest level cannot exhaust the stack. The cells filled are the same: the
-    // 4-connected area of FillTarget cells around the start cell.
+    // 4-connected area of target cells around the start cell.
     std::vector<FillSeed> work;
     work.push_back({col, row});
     const int width = LevelWidth;
@@ -53,21 +52,21 @@ void FloodFill(int16_t col, int16_t row, int16_t tile) {
         work.pop_back();
         const int16_t* line = TilePlane.data() + static_cast<size_t>(seed.row) * width;
         // A seed may already have been filled through another span since it was pushed.
-        if (line[seed.col] != FillTarget) continue;
+        if (line[seed.col] != target) continue;
 
         int left = seed.col;
-        while (left > 0 && line[left - 1] == FillTarget)
+        while (left > 0 && line[left - 1] == target)
             left--;
         int right = seed.col;
-        while (right < width - 1 && line[right + 1] == FillTarget)
+        while (right < width - 1 && line[right + 1] == target)
             right++;
 
         for (int x = left; x <= right; x++)
             PutTile(static_cast<int16_t>(x), seed.row, tile);
 
         // Downward runs are pushed first so that the upward ones are taken first.
-        if (seed.row < height - 1) PushRuns(work, left, right, seed.row + 1);
-        if (seed.row > 0) PushRuns(work, left, right, seed.row - 1);
+        if (seed.row < height - 1) PushRuns(work, target, left, right, seed.row + 1);
+        if (seed.row > 0) PushRuns(work, target, left, right, seed.row - 1);
     }
 }
 

@@ -23,10 +23,8 @@ static const PendingArea PendingAreas[] = {
     {3, kPreviewOutline}, // block to copy
 };
 
-static bool PreviewOnScreen = false;
-
 void ResetAreaPreview() {
-    PreviewOnScreen = false;
+    Edit.AreaPreviewShown = false;
 }
 
 // The view's pixels: x 0..319, y 0..159.
@@ -83,9 +81,9 @@ void UpdateAreaPreview() {
     const PendingArea* pending = nullptr;
     for (const PendingArea& area : PendingAreas)
         if (area.mode == Edit.AreaMode) pending = &area;
-    if (pending == nullptr && !PreviewOnScreen) return;
+    if (pending == nullptr && !Edit.AreaPreviewShown) return;
     // The preview changes no cell: the view is drawn from the level, then the preview over it.
     RedrawView(Edit.ViewLeft, Edit.ViewTop, -1, -1, Edit.GridShown);
-    PreviewOnScreen = pending != nullptr;
+    Edit.AreaPreviewShown = pending != nullptr;
     if (pending != nullptr) DrawPreview(pending->shape);
 }

@@ -36,9 +36,7 @@ void ResetProgramState() {
     ResetImages();
     ResetDataFile();
     ResetClipboard();
-    HistoryLimit = DefaultHistoryLimit;
-    HistoryClear();
-    HistoryMarkSaved();
+    ResetHistory();
     StartRecovery("");
     ProgramDir.clear();
     ResetKeys();

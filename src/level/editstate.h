@@ -22,8 +22,9 @@ struct EditState {
     int16_t GridShown = 0;
     int16_t AreaMode = 0; // 0 none, 1 rectangle, 2 line, 3 block pending
     int16_t AreaAnchorCol = 0, AreaAnchorRow = 0;
-    int16_t CursorShown = 0;      // the blinking cursor is drawn on the view
-    uint8_t CursorSave[256] = {}; // the 16 x 16 pixels the drawn cursor covers
+    int16_t CursorShown = 0;       // the blinking cursor is drawn on the view
+    uint8_t CursorSave[256] = {};  // the 16 x 16 pixels the drawn cursor covers
+    bool AreaPreviewShown = false; // a pending area's preview is drawn on the view
 };
 extern EditState Edit;
 

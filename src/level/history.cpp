@@ -7,8 +7,6 @@
 
 #include "level/level.h"
 
-size_t HistoryLimit = DefaultHistoryLimit;
-
 // One changed cell: its plane in the top bit of `where`, its index below, and the values
 // before and after. Eight bytes, the most a cell may cost.
 struct CellChange {
@@ -29,33 +27,46 @@ struct Step {
     uint64_t state;
 };
 
-// The changes live in blocks (a deque), so that the oldest go from the front without moving
-// the rest; ChangeBase is the number of the first one kept. The steps begin at StepHead; the
-// dropped ones before it are removed in one move once they are half the list.
-static std::deque<CellChange> Changes;
-static size_t ChangeBase = 0;
-static std::vector<Step> Steps;
-static size_t StepHead = 0;
-static size_t Applied = 0;   // live steps in effect; the ones after them can be redone
-static size_t LiveBytes = 0; // what the live steps cost by the rule above
-
-// States are numbered as they come; the saved state is compared with the current one.
-static uint64_t NextState = 1;
-static uint64_t BaseState = 0; // the level before the oldest live step
-static uint64_t SavedState = 0;
 constexpr uint64_t kNeverSaved = UINT64_MAX;
 
-// The step being recorded.
-static bool Recording = false;
-static size_t OpenFirst = 0;
-static int16_t OpenCol = 0, OpenRow = 0;
+// The whole history. The changes live in blocks (a deque), so that the oldest go from the
+// front without moving the rest; ChangeBase is the number of the first one kept. The steps
+// begin at StepHead; the dropped ones before it are removed in one move once they are half
+// the list. States are numbered as they come; the saved state is compared with the current
+// one.
+struct UndoHistory {
+    size_t Limit = DefaultHistoryLimit;
+    std::deque<CellChange> Changes;
+    size_t ChangeBase = 0;
+    std::vector<Step> Steps;
+    size_t StepHead = 0;
+    size_t Applied = 0;   // live steps in effect; the ones after them can be redone
+    size_t LiveBytes = 0; // what the live steps cost by the rule above
+    uint64_t NextState = 1;
+    uint64_t BaseState = 0; // the level before the oldest live step
+    uint64_t SavedState = 0;
+    // The step being recorded.
+    bool Recording = false;
+    size_t OpenFirst = 0;
+    int16_t OpenCol = 0, OpenRow = 0;
+};
+
+static UndoHistory H;
+
+void ResetHistory() {
+    H = UndoHistory();
+}
+
+void HistorySetLimit(size_t bytes) {
+    H.Limit = bytes;
+}
 
 static size_t ChangeEnd() {
-    return ChangeBase + Changes.size();
+    return H.ChangeBase + H.Changes.size();
 }
 
 static CellChange& ChangeAt(size_t number) {
-    return Changes[number - ChangeBase];
+    return H.Changes[number - H.ChangeBase];
 }
 
 static size_t StepBytes(const Step& step) {
@@ -63,70 +74,73 @@ static size_t StepBytes(const Step& step) {
 }
 
 static uint64_t CurrentState() {
-    return Applied > 0 ? Steps[StepHead + Applied - 1].state : BaseState;
+    return H.Applied > 0 ? H.Steps[H.StepHead + H.Applied - 1].state : H.BaseState;
 }
 
 void HistoryClear() {
     // The lists are given back to the system, not kept at the size a long session grew them to.
-    std::deque<CellChange>().swap(Changes);
-    std::vector<Step>().swap(Steps);
-    ChangeBase = StepHead = Applied = LiveBytes = 0;
-    BaseState = NextState++;
-    Recording = false;
+    std::deque<CellChange>().swap(H.Changes);
+    std::vector<Step>().swap(H.Steps);
+    H.ChangeBase = H.StepHead = H.Applied = H.LiveBytes = 0;
+    H.BaseState = H.NextState++;
+    H.Recording = false;
 }
 
 void HistoryBeginStep(int16_t col, int16_t row) {
-    Recording = true;
-    OpenFirst = ChangeEnd();
-    OpenCol = col;
-    OpenRow = row;
+    H.Recording = true;
+    H.OpenFirst = ChangeEnd();
+    H.OpenCol = col;
+    H.OpenRow = row;
 }
 
 void HistoryNoteCell(int plane, int32_t index, int16_t oldValue, int16_t newValue) {
-    if (!Recording || oldValue == newValue || index < 0) return;
+    if (!H.Recording || oldValue == newValue || index < 0) return;
     const uint32_t where = static_cast<uint32_t>(index) | (plane == kSpritePlane ? kSpriteBit : 0);
-    Changes.push_back({where, oldValue, newValue});
+    H.Changes.push_back({where, oldValue, newValue});
 }
 
 // Removes the dropped steps once they are at least half of the list.
 static void Compact() {
-    if (StepHead > 1024 && StepHead * 2 > Steps.size()) {
-        Steps.erase(Steps.begin(), Steps.begin() + static_cast<std::ptrdiff_t>(StepHead));
-        StepHead = 0;
+    if (H.StepHead > 1024 && H.StepHead * 2 > H.Steps.size()) {
+        H.Steps.erase(H.Steps.begin(), H.Steps.begin() + static_cast<std::ptrdiff_t>(H.StepHead));
+        H.StepHead = 0;
     }
 }
 
 int16_t HistoryEndStep() {
-    if (!Recording) return 0;
-    Recording = false;
-    const size_t count = ChangeEnd() - OpenFirst;
+    if (!H.Recording) return 0;
+    H.Recording = false;
+    const size_t count = ChangeEnd() - H.OpenFirst;
     if (count == 0) return 0;
 
     // A new change ends the steps that could have been redone: their changes lie between the
     // applied steps' and the new ones, and go.
-    const size_t live = Steps.size() - StepHead;
-    if (Applied < live) {
-        const size_t redoFirst = Steps[StepHead + Applied].first;
-        for (size_t i = StepHead + Applied; i < Steps.size(); i++)
-            LiveBytes -= StepBytes(Steps[i]);
-        Steps.resize(StepHead + Applied);
-        Changes.erase(Changes.begin() + static_cast<std::ptrdiff_t>(redoFirst - ChangeBase),
-                      Changes.begin() + static_cast<std::ptrdiff_t>(OpenFirst - ChangeBase));
-        OpenFirst = redoFirst;
+    const size_t live = H.Steps.size() - H.StepHead;
+    if (H.Applied < live) {
+        const size_t redoFirst = H.Steps[H.StepHead + H.Applied].first;
+        for (size_t i = H.StepHead + H.Applied; i < H.Steps.size(); i++)
+            H.LiveBytes -= StepBytes(H.Steps[i]);
+        H.Steps.resize(H.StepHead + H.Applied);
+        H.Changes.erase(H.Changes.begin() + static_cast<std::ptrdiff_t>(redoFirst - H.ChangeBase),
+                        H.Changes.begin() +
+                            static_cast<std::ptrdiff_t>(H.OpenFirst - H.ChangeBase));
+        H.OpenFirst = redoFirst;
     }
-    Steps.push_back({OpenFirst, static_cast<uint32_t>(count), OpenCol, OpenRow, NextState++});
-    Applied++;
-    LiveBytes += StepBytes(Steps.back());
+    H.Steps.push_back(
+        {H.OpenFirst, static_cast<uint32_t>(count), H.OpenCol, H.OpenRow, H.NextState++});
+    H.Applied++;
+    H.LiveBytes += StepBytes(H.Steps.back());
 
     // The oldest steps go while the newer ones alone still fill the limit.
-    while (Applied > 1 && LiveBytes - StepBytes(Steps[StepHead]) >= HistoryLimit) {
-        const Step& oldest = Steps[StepHead];
-        LiveBytes -= StepBytes(oldest);
-        Changes.erase(Changes.begin(), Changes.begin() + static_cast<std::ptrdiff_t>(oldest.count));
-        ChangeBase += oldest.count;
-        BaseState = oldest.state;
-        StepHead++;
-        Applied--;
+    while (H.Applied > 1 && H.LiveBytes - StepBytes(H.Steps[H.StepHead]) >= H.Limit) {
+        const Step& oldest = H.Steps[H.StepHead];
+        H.LiveBytes -= StepBytes(oldest);
+        H.Changes.erase(H.Changes.begin(),
+                        H.Changes.begin() + static_cast<std::ptrdiff_t>(oldest.count));
+        H.ChangeBase += oldest.count;
+        H.BaseState = oldest.state;
+        H.StepHead++;
+        H.Applied--;
     }
     Compact();
     return 1;
@@ -141,45 +155,45 @@ static void Apply(const CellChange& change, int16_t value) {
 }
 
 int16_t HistoryUndo(int16_t& col, int16_t& row) {
-    if (Applied == 0) return 0;
-    const Step& step = Steps[StepHead + Applied - 1];
+    if (H.Applied == 0) return 0;
+    const Step& step = H.Steps[H.StepHead + H.Applied - 1];
     // Backwards, so that a cell written twice ends with its first value.
     for (size_t i = step.first + step.count; i-- > step.first;)
         Apply(ChangeAt(i), ChangeAt(i).oldValue);
     col = step.col;
     row = step.row;
-    Applied--;
+    H.Applied--;
     return 1;
 }
 
 int16_t HistoryRedo(int16_t& col, int16_t& row) {
-    if (StepHead + Applied >= Steps.size()) return 0;
-    const Step& step = Steps[StepHead + Applied];
+    if (H.StepHead + H.Applied >= H.Steps.size()) return 0;
+    const Step& step = H.Steps[H.StepHead + H.Applied];
     for (size_t i = step.first; i < step.first + step.count; i++)
         Apply(ChangeAt(i), ChangeAt(i).newValue);
     col = step.col;
     row = step.row;
-    Applied++;
+    H.Applied++;
     return 1;
 }
 
 size_t HistoryBytes() {
     // The deque keeps its changes in blocks of 512 bytes, and one pointer a block in its map.
     constexpr size_t kBlock = 512;
-    const size_t blocks = (Changes.size() * sizeof(CellChange) + kBlock - 1) / kBlock + 1;
-    return blocks * (kBlock + sizeof(void*)) + Steps.capacity() * sizeof(Step);
+    const size_t blocks = (H.Changes.size() * sizeof(CellChange) + kBlock - 1) / kBlock + 1;
+    return blocks * (kBlock + sizeof(void*)) + H.Steps.capacity() * sizeof(Step);
 }
 
 void HistoryMarkSaved() {
-    SavedState = CurrentState();
+    H.SavedState = CurrentState();
 }
 
 void HistoryMarkUnsaved() {
-    SavedState = kNeverSaved;
+    H.SavedState = kNeverSaved;
 }
 
 int16_t LevelHasUnsavedEdits() {
-    return CurrentState() != SavedState ? 1 : 0;
+    return CurrentState() != H.SavedState ? 1 : 0;
 }
 
 int16_t LevelHasUnsavedChanges() {

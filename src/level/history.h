@@ -7,9 +7,13 @@
 #include <cstdint>
 
 // The most bytes the steps may hold before the oldest are dropped (a step counts a small
-// constant plus 8 bytes per changed cell). Tests lower it.
-extern size_t HistoryLimit;
+// constant plus 8 bytes per changed cell), unless HistorySetLimit says otherwise. Tests lower
+// it.
 constexpr size_t DefaultHistoryLimit = size_t{64} << 20;
+void HistorySetLimit(size_t bytes);
+
+// Puts the history as it is at start-up: empty, saved, the default limit.
+void ResetHistory();
 
 // New Level and Open Level: the history starts empty on the level now in memory.
 void HistoryClear();

@@ -23,7 +23,7 @@ void QuitProgram() {
     ChangeToDirectory(ProgramDir);
 
     // A data file too short to hold an exit screen shows none: the text screen stays blank.
-    static uint8_t cells[DatExitScreenSize];
+    uint8_t cells[DatExitScreenSize];
     int count = ReadExitScreen(cells) == 1 ? DatExitScreenCells : 0;
     PlatformShowTextScreen(cells, count, 24, 1);
     PlatformExit(0);

@@ -18,9 +18,13 @@
 constexpr double CopySeconds = 30;
 constexpr int CopyCommands = 100;
 
-static int ChangesSinceCopy = 0;   // changing commands not yet in a copy
-static double FirstChangeTime = 0; // the clock at the first of them
-static std::string WrittenCopy;    // the copy this level has now, "" when none
+// What the recovery copy's timing keeps.
+struct RecoveryState {
+    int ChangesSinceCopy = 0;   // changing commands not yet in a copy
+    double FirstChangeTime = 0; // the clock at the first of them
+    std::string WrittenCopy;    // the copy this level has now, "" when none
+};
+static RecoveryState Recovery;
 
 std::string RecoveryPathFor(const std::string& levelPath) {
     const size_t cut = levelPath.find_last_of("\\/:");
@@ -40,18 +44,18 @@ static std::string CopyPath() {
 }
 
 void NoteLevelChange() {
-    if (ChangesSinceCopy == 0) FirstChangeTime = PlatformClock();
-    ChangesSinceCopy++;
+    if (Recovery.ChangesSinceCopy == 0) Recovery.FirstChangeTime = PlatformClock();
+    Recovery.ChangesSinceCopy++;
 }
 
 void KeepRecoveryCopy() {
-    if (ChangesSinceCopy == 0 || LevelLoaded != 1) return;
-    const double elapsed = PlatformClock() - FirstChangeTime;
-    if (ChangesSinceCopy >= CopyCommands || elapsed >= CopySeconds) WriteRecoveryCopy();
+    if (Recovery.ChangesSinceCopy == 0 || LevelLoaded != 1) return;
+    const double elapsed = PlatformClock() - Recovery.FirstChangeTime;
+    if (Recovery.ChangesSinceCopy >= CopyCommands || elapsed >= CopySeconds) WriteRecoveryCopy();
 }
 
 int16_t WriteRecoveryCopy() {
-    ChangesSinceCopy = 0;
+    Recovery.ChangesSinceCopy = 0;
     // Undone back to the file, the level needs no copy.
     if (LevelHasUnsavedEdits() == 0) return 0;
     // Before start-up has found its directory there is no place for a copy of a level
@@ -65,25 +69,26 @@ int16_t WriteRecoveryCopy() {
         return 0;
     }
     // A level saved under another name or tile set since its last copy keeps only the new one.
-    if (!WrittenCopy.empty() && WrittenCopy != path) PlatformDeleteFile(WrittenCopy);
-    WrittenCopy = path;
+    if (!Recovery.WrittenCopy.empty() && Recovery.WrittenCopy != path)
+        PlatformDeleteFile(Recovery.WrittenCopy);
+    Recovery.WrittenCopy = path;
     return 1;
 }
 
 void RemoveRecoveryCopy() {
-    if (!WrittenCopy.empty()) PlatformDeleteFile(WrittenCopy);
+    if (!Recovery.WrittenCopy.empty()) PlatformDeleteFile(Recovery.WrittenCopy);
     const std::string path = CopyPath();
     if (!path.empty()) PlatformDeleteFile(path);
-    WrittenCopy.clear();
-    ChangesSinceCopy = 0;
+    Recovery.WrittenCopy.clear();
+    Recovery.ChangesSinceCopy = 0;
     // Changes still in memory (the question was answered n, then the new level was not made)
     // are counted afresh, so they get a copy of their own in time.
     if (LevelHasUnsavedEdits() == 1) NoteLevelChange();
 }
 
 void StartRecovery(const std::string& ownCopy) {
-    ChangesSinceCopy = 0;
-    WrittenCopy = ownCopy;
+    Recovery = RecoveryState();
+    Recovery.WrittenCopy = ownCopy;
 }
 
 int16_t AskRecoverCopy(const std::string& path) {
@@ -132,6 +137,6 @@ int16_t OfferUntitledRecovery() {
 void StopProgram(int signal) {
     if (LevelLoaded == 1 && LevelHasUnsavedEdits() == 1 && WriteRecoveryCopy() == 1)
         PlatformDiagnostic("quoredit: stopped by signal " + std::to_string(signal) +
-                           "; the unsaved level is kept in " + WrittenCopy);
+                           "; the unsaved level is kept in " + Recovery.WrittenCopy);
     PlatformExit(128 + signal);
 }
