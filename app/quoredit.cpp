@@ -35,6 +35,5 @@ int main(int argc, char** argv) {
     if (SdlBackendStart() != 0) return 1;
     DosHostInit();
     const std::string installed = InstalledDataFile();
-    if (!installed.empty()) InstalledDataFilePath = HostToDosPath(installed);
-    RunProgram();
+    RunProgram(installed.empty() ? std::string() : HostToDosPath(installed));
 }

@@ -21,7 +21,7 @@ void SetUpLevel() {
     static bool done = false;
     if (done) return;
     done = true;
-    DataFileDirectory = "C:\\nonexistent-directory-for-the-benchmark\\";
+    DataFile.DataFileDirectory = "C:\\nonexistent-directory-for-the-benchmark\\";
     TilesetIndex = 0;
     LoadGlyphs();
     LoadTileImages();

@@ -361,7 +361,7 @@ class LoadedDataFile : public DataFileLayout, public ::testing::WithParamInterfa
         fs::create_directories(empty);
         DosHostInit();
         DosMapDrive('D', GetParam() ? fs::path(DATA_FILE).parent_path().string() : empty.string());
-        DataFileDirectory = "D:\\";
+        DataFile.DataFileDirectory = "D:\\";
         ScreenText.assign(1000, ' ');
     }
     void TearDown() override {

@@ -50,17 +50,17 @@ Bytes TileRecord(uint8_t colour) {
 
 // A small data file: set 0 has 3 tiles and 2 sprites, set 1 one of each, set 2 none. Tiles
 // of set t are coloured 10 * (t + 1) + i, sprites 100 + 10 * t + i.
-struct DataFile {
+struct DataFileBytes {
     Bytes bytes;
     size_t tileSection[3];
     size_t spriteSection[3];
     size_t shared, font;
 };
 
-DataFile GoodDataFile() {
+DataFileBytes GoodDataFile() {
     const int tiles[3] = {3, 1, 0};
     const int sprites[3] = {2, 1, 0};
-    DataFile f;
+    DataFileBytes f;
     f.bytes.assign(32, 0);
     f.font = f.bytes.size();
     Append32(f.bytes, 0);
@@ -121,7 +121,7 @@ class DataFileTest : public ::testing::Test {
         fs::create_directories(dir);
         DosHostInit();
         DosMapDrive('D', dir.string());
-        DataFileDirectory = "D:\\";
+        DataFile.DataFileDirectory = "D:\\";
         std::memset(TileImages, 0, sizeof TileImages);
         std::fill(std::begin(TileSlotFilled), std::end(TileSlotFilled), false);
         std::memset(GlyphImages, 0, sizeof GlyphImages);
@@ -133,7 +133,7 @@ class DataFileTest : public ::testing::Test {
         SpriteCount = 0;
         TilesetIndex = 0;
         ScreenText.assign(1000, '.');
-        DataFileUnusable = false;
+        DataFile.DataFileUnusable = false;
     }
     void TearDown() override {
         DosHostInit();
@@ -151,7 +151,7 @@ class DataFileTest : public ::testing::Test {
 };
 
 TEST_F(DataFileTest, LoadsEachTileSetOverTheSlotsOfTheLastOne) {
-    DataFile f = GoodDataFile();
+    DataFileBytes f = GoodDataFile();
     Install(f.bytes);
 
     LoadGlyphs();
@@ -215,59 +215,61 @@ constexpr int32_t BuiltIn = -1;
 
 struct DamageCase {
     const char* name;
-    std::function<void(DataFile&)> damage;
+    std::function<void(DataFileBytes&)> damage;
     int32_t tileCount, spriteCount;
 };
 
 TEST_F(DataFileTest, DamagedFilesLoadWithinTheTables) {
     const DamageCase cases[] = {
-        {"file cut inside the tiles", [](DataFile& f) { f.bytes.resize(f.tileSection[0] + 300); },
-         3, 0},
-        {"header cut short", [](DataFile& f) { f.bytes.resize(10); }, BuiltIn, BuiltIn},
-        {"empty file", [](DataFile& f) { f.bytes.clear(); }, BuiltIn, BuiltIn},
+        {"file cut inside the tiles",
+         [](DataFileBytes& f) { f.bytes.resize(f.tileSection[0] + 300); }, 3, 0},
+        {"header cut short", [](DataFileBytes& f) { f.bytes.resize(10); }, BuiltIn, BuiltIn},
+        {"empty file", [](DataFileBytes& f) { f.bytes.clear(); }, BuiltIn, BuiltIn},
         {"tile offset past the end",
-         [](DataFile& f) { Put32(f.bytes, 16, static_cast<int32_t>(f.bytes.size() + 100)); },
+         [](DataFileBytes& f) { Put32(f.bytes, 16, static_cast<int32_t>(f.bytes.size() + 100)); },
          BuiltIn, BuiltIn},
         {"negative offsets",
-         [](DataFile& f) {
+         [](DataFileBytes& f) {
              for (int at : {0, 12, 16, 28})
                  Put32(f.bytes, at, -2147483647 - 1);
          },
          BuiltIn, BuiltIn},
         {"offsets near the largest number",
-         [](DataFile& f) {
+         [](DataFileBytes& f) {
              for (int at : {0, 12, 16, 28})
                  Put32(f.bytes, at, 2147483647);
          },
          BuiltIn, BuiltIn},
-        {"font cut short", [](DataFile& f) { f.bytes.resize(f.font + 4 + 66 * 100); }, BuiltIn,
+        {"font cut short", [](DataFileBytes& f) { f.bytes.resize(f.font + 4 + 66 * 100); }, BuiltIn,
          BuiltIn},
         {"no glyph has a size",
-         [](DataFile& f) {
+         [](DataFileBytes& f) {
              for (int c = 0; c < 128; c++)
                  f.bytes[f.font + 4 + 66 * c] = f.bytes[f.font + 4 + 66 * c + 1] = 0;
          },
          BuiltIn, BuiltIn},
         {"one glyph left",
-         [](DataFile& f) {
+         [](DataFileBytes& f) {
              for (int c = 0; c < 128; c++)
                  if (c != 'A') f.bytes[f.font + 4 + 66 * c] = f.bytes[f.font + 4 + 66 * c + 1] = 0;
          },
          3, 2},
-        {"too many tiles", [](DataFile& f) { Put32(f.bytes, f.tileSection[0], 1000); }, 690, 2},
-        {"negative tile count", [](DataFile& f) { Put32(f.bytes, f.tileSection[0], -5); }, BuiltIn,
-         BuiltIn},
-        {"too many sprites", [](DataFile& f) { Put32(f.bytes, f.spriteSection[0], 19); }, 3, 18},
-        {"negative sprite count", [](DataFile& f) { Put32(f.bytes, f.spriteSection[0], -1); }, 3,
-         0},
+        {"too many tiles", [](DataFileBytes& f) { Put32(f.bytes, f.tileSection[0], 1000); }, 690,
+         2},
+        {"negative tile count", [](DataFileBytes& f) { Put32(f.bytes, f.tileSection[0], -5); },
+         BuiltIn, BuiltIn},
+        {"too many sprites", [](DataFileBytes& f) { Put32(f.bytes, f.spriteSection[0], 19); }, 3,
+         18},
+        {"negative sprite count", [](DataFileBytes& f) { Put32(f.bytes, f.spriteSection[0], -1); },
+         3, 0},
         {"oversized tile and glyph",
-         [](DataFile& f) {
+         [](DataFileBytes& f) {
              f.bytes[f.tileSection[0] + 4 + 258] = 17; // tile 1 claims 17 x 16 pixels
              f.bytes[f.font + 4 + 66 * 127 + 1] = 9;   // glyph 127 claims 8 x 9 pixels
          },
          3, 2},
         {"oversized sprite",
-         [](DataFile& f) {
+         [](DataFileBytes& f) {
              f.bytes[f.spriteSection[0] + 4] = 255;
              f.bytes[f.spriteSection[0] + 5] = 255;
          },
@@ -276,14 +278,14 @@ TEST_F(DataFileTest, DamagedFilesLoadWithinTheTables) {
     for (const DamageCase& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        DataFile f = GoodDataFile();
+        DataFileBytes f = GoodDataFile();
         c.damage(f);
         Install(f.bytes);
 
         LoadGlyphs();
         LoadSet(0);
         const bool builtIn = c.tileCount == BuiltIn;
-        EXPECT_EQ(DataFileUnusable, builtIn);
+        EXPECT_EQ(DataFile.DataFileUnusable, builtIn);
         if (builtIn) {
             EXPECT_EQ(TileCount, BuiltInGet32(size_t(BuiltInGet32(16))));
             EXPECT_EQ(SpriteCount, BuiltInGet32(size_t(BuiltInGet32(0))));
@@ -340,7 +342,7 @@ TEST_F(DataFileTest, ExitScreenIsTheLast3680BytesOfAFileLongEnough) {
 }
 
 TEST_F(DataFileTest, CutTileSectionReadsZerosForTheMissingBytes) {
-    DataFile f = GoodDataFile();
+    DataFileBytes f = GoodDataFile();
     f.bytes.resize(f.tileSection[0] + 4 + 258 + 100); // tile 0 whole, tile 1 partly
     Install(f.bytes);
     LoadSet(0);
@@ -371,7 +373,7 @@ TEST_F(DataFileTest, ProgramReportsMissingOrDamagedFileOnceAndCarriesOn) {
     EXPECT_EQ(CountLines(errors), 1) << errors;
     EXPECT_NE(errors.find("built-in"), std::string::npos) << errors;
 
-    DataFile f = GoodDataFile();
+    DataFileBytes f = GoodDataFile();
     Put32(f.bytes, f.tileSection[0], 5000);
     Put32(f.bytes, 28, -8);
     Install(f.bytes);

@@ -55,8 +55,8 @@ TEST(InstalledDataFile, StartUpDirectoryFirstThenTheInstalledCopyThenTheBuiltInO
     std::vector<uint8_t> startCopy(4000, 'S'), installedCopy(4000, 'I');
     DosHostInit();
     DosMapDrive('D', tree.root);
-    DataFileDirectory = "D:\\START\\";
-    InstalledDataFilePath = "D:\\SHARE\\QUOREDIT.DAT";
+    DataFile.DataFileDirectory = "D:\\START\\";
+    DataFile.InstalledDataFilePath = "D:\\SHARE\\QUOREDIT.DAT";
     uint8_t screen[3680];
 
     struct Case {
@@ -76,7 +76,7 @@ TEST(InstalledDataFile, StartUpDirectoryFirstThenTheInstalledCopyThenTheBuiltInO
             EXPECT_EQ(std::memcmp(screen, EmbeddedDataFile + EmbeddedDataFileSize - 3680, 3680), 0);
         }
     }
-    InstalledDataFilePath.clear();
+    DataFile.InstalledDataFilePath.clear();
     DosHostInit();
 }
 

@@ -31,7 +31,7 @@ TEST(ProgramState, ResetGivesTheStartUpValuesWhateverCameBefore) {
     Palette[3][0] = 1;
     ScreenText.assign(1000, 'x');
     TileCount = SpriteCount = 5;
-    DataFileDirectory = "D:\\";
+    DataFile.DataFileDirectory = "D:\\";
     ProgramDir = "D:\\";
     Clip.ClipWidth = Clip.ClipHeight = 2;
     Clip.ClipTiles.assign(4, 7);
@@ -60,7 +60,7 @@ TEST(ProgramState, ResetGivesTheStartUpValuesWhateverCameBefore) {
     EXPECT_EQ(ScreenText, std::string(1000, ' '));
     EXPECT_EQ(TileCount, 0);
     EXPECT_EQ(SpriteCount, 0);
-    EXPECT_EQ(DataFileDirectory, "");
+    EXPECT_EQ(DataFile.DataFileDirectory, "");
     EXPECT_EQ(ProgramDir, "");
     // The clipboard is empty: nothing to paste.
     EXPECT_EQ(Clip.ClipWidth, 0);

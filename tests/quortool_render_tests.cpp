@@ -67,7 +67,7 @@ class RenderTest : public ::testing::Test {
         DosHostInit();
         ASSERT_EQ(ReadLevelFile(HostToDosPath(levelPath)), 1);
         std::string dat = DATA_FILE;
-        DataFileDirectory = HostToDosPath(dat.substr(0, dat.rfind('/'))) + "\\";
+        DataFile.DataFileDirectory = HostToDosPath(dat.substr(0, dat.rfind('/'))) + "\\";
         LoadGlyphs();
         for (int16_t s : {int16_t(0), int16_t(set)}) {
             TilesetIndex = s;

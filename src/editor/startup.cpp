@@ -44,14 +44,15 @@ void ResetProgramState() {
     SetWaitHook(WhileWaiting);
 }
 
-void RunProgram() {
+void RunProgram(const std::string& installedDataFile) {
     ResetProgramState();
+    DataFile.InstalledDataFilePath = installedDataFile;
     // The tables exist from the start as globals of their modules; nothing here throws or
     // ends the program on a failed step, so every failure is handled where it happens by
     // abandoning that step and going on with the next one.
     ProgramDir = CurrentDirectory();
     if (ProgramDir.empty() || ProgramDir.back() != '\\') ProgramDir += '\\';
-    DataFileDirectory = ProgramDir;
+    DataFile.DataFileDirectory = ProgramDir;
 
     LoadGlyphs();
     PlatformGraphicsMode();

@@ -1,6 +1,8 @@
 // Program start-up.
 #pragma once
 
+#include <string>
+
 // Puts every module's state as it is when the program starts: the level, the editing state,
 // the screen and text grid, the picture store, the data file's diagnostics, the view, the undo
 // history, the recovery copy's counters and the start-up directory. The drives and
@@ -9,4 +11,6 @@
 void ResetProgramState();
 
 // The whole program after the backend is ready: start-up, main menu, editor. Never returns.
-[[noreturn]] void RunProgram();
+// `installedDataFile` is the DOS path of the data file an installation put beside the program
+// ("" when there is none).
+[[noreturn]] void RunProgram(const std::string& installedDataFile = "");

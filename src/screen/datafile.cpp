@@ -15,26 +15,17 @@
 #include "screen/text.h"
 #include "screen/tilenames.h"
 
-std::string DataFileDirectory;
-bool DataFileUnusable = false;
-std::string InstalledDataFilePath;
-std::string DataFileInUse;
+DataFileState DataFile;
 
 std::string DataFilePath() {
-    return DataFileDirectory + "quoredit.dat";
+    return DataFile.DataFileDirectory + "quoredit.dat";
 }
 
 // Diagnostics for a missing or damaged data file go to stderr, once per run each: they are
 // for whoever installed the program, not for the user at the editor's screen.
-static bool ToldEmbedded = false;
-static bool ToldUnusable = false;
-static bool ToldDamaged = false;
 
 void ResetDataFile() {
-    DataFileDirectory.clear();
-    DataFileUnusable = false;
-    DataFileInUse.clear();
-    ToldEmbedded = ToldUnusable = ToldDamaged = false;
+    DataFile = DataFileState();
 }
 
 static void Tell(bool& told, const std::string& line) {
@@ -57,7 +48,8 @@ static void CloseDataSource(DataSource& source) {
     if (source.handle >= 0) PlatformCloseFile(source.handle);
     source.handle = -1;
     if (source.damaged) {
-        Tell(ToldDamaged, "quoredit: quoredit.dat is damaged; some pictures may be missing");
+        Tell(DataFile.ToldDamaged,
+             "quoredit: quoredit.dat is damaged; some pictures may be missing");
     }
 }
 
@@ -151,32 +143,33 @@ static DataSource OpenDataSource(bool judge) {
     if (source.handle >= 0 && source.length >= 0) {
         if (judge) {
             std::string why = WhyUnusable(source);
-            DataFileUnusable = !why.empty();
-            if (DataFileUnusable)
-                Tell(ToldUnusable, "quoredit: " + DataFilePath() + " is damaged (" + why +
-                                       "), using the built-in copy");
+            DataFile.DataFileUnusable = !why.empty();
+            if (DataFile.DataFileUnusable)
+                Tell(DataFile.ToldUnusable, "quoredit: " + DataFilePath() + " is damaged (" + why +
+                                                "), using the built-in copy");
         }
-        if (!DataFileUnusable) {
-            if (judge) DataFileInUse = DataFilePath();
+        if (!DataFile.DataFileUnusable) {
+            if (judge) DataFile.DataFileInUse = DataFilePath();
             return source;
         }
     } else {
         // No copy in the start-up directory: the installed copy, where there is one, comes
         // before the built-in one, and is used without a word.
-        if (!InstalledDataFilePath.empty()) {
+        if (!DataFile.InstalledDataFilePath.empty()) {
             DataSource installed{-1, nullptr, 0, 0, false};
-            installed.handle = PlatformOpenFile(InstalledDataFilePath, kFileRead);
+            installed.handle = PlatformOpenFile(DataFile.InstalledDataFilePath, kFileRead);
             if (installed.handle >= 0) installed.length = PlatformFileLength(installed.handle);
             if (installed.handle >= 0 && installed.length >= 0) {
-                if (judge) DataFileInUse = InstalledDataFilePath;
+                if (judge) DataFile.DataFileInUse = DataFile.InstalledDataFilePath;
                 return installed;
             }
             if (installed.handle >= 0) PlatformCloseFile(installed.handle);
         }
-        Tell(ToldEmbedded, "quoredit: cannot open " + DataFilePath() + ", using the built-in copy");
+        Tell(DataFile.ToldEmbedded,
+             "quoredit: cannot open " + DataFilePath() + ", using the built-in copy");
     }
     if (source.handle >= 0) PlatformCloseFile(source.handle);
-    if (judge) DataFileInUse.clear();
+    if (judge) DataFile.DataFileInUse.clear();
     return DataSource{-1, EmbeddedDataFile, static_cast<int32_t>(EmbeddedDataFileSize), 0, false};
 }
 

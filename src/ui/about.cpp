@@ -31,10 +31,10 @@ std::vector<std::string> AboutLines() {
         "",
         "Data file:",
     };
-    if (DataFileInUse.empty()) {
+    if (DataFile.DataFileInUse.empty()) {
         lines.push_back("built in");
     } else {
-        for (const std::string& line : PathLines(DataFileInUse))
+        for (const std::string& line : PathLines(DataFile.DataFileInUse))
             lines.push_back(line);
     }
     lines.push_back("");
