@@ -12,7 +12,7 @@ SMOKE_TIME  ?= 4
 SOAK_KEYS   ?= 1000000
 PACKAGES := cmake g++ make pkg-config libsdl2-dev libpng-dev nlohmann-json3-dev \
             libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev zlib1g-dev \
-            tiled clang-format
+            tiled clang-format python3
 # The fuzz programs are built with clang and its libFuzzer runtime.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 # The frame-presentation and idle measurements need a display; the idle one types keys into
@@ -46,9 +46,13 @@ deps-fuzz: deps
 deps-bench: deps
 	$(call install-missing,$(BENCH_PACKAGES))
 
-# Our own builds stop on any warning (QUOR_WERROR); a packager's plain build does not.
+# Our own builds stop on any warning (QUOR_WERROR); a packager's plain build does not. Every
+# target that builds in $(BUILD) configures it the same way: configured with other options,
+# `make test` after `make run` would compile the whole project again.
+CONFIGURE := cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUOR_WERROR=ON
+
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUOR_WERROR=ON
+	$(CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS)
 
 build-asan: deps
@@ -63,7 +67,7 @@ build-fuzz: deps-fuzz
 # Only what `make run` needs: the editor, quortool for the samples and the data file, so the
 # first start does not wait for every test program and benchmark to compile.
 build-editor: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	$(CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS) --target quoredit quortool datafile
 
 # The sample levels (one per tile set, and level80.zt1 with raw sprite values) are built from
@@ -148,7 +152,7 @@ bench: deps-bench
 # The programs, the data file, the desktop entry, the icon and the README under PREFIX.
 PREFIX ?= /usr/local
 install: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	$(CONFIGURE)
 	cmake --build $(BUILD) -j $(JOBS) --target quoredit quoredit-replay quortool datafile
 	cmake --install $(BUILD) --prefix $(PREFIX)
 

@@ -22,6 +22,11 @@
 #include "platform/textscreen.h"
 #include "screen/screen.h"
 
+// The build asks for this version too; the check here holds for any other way of building.
+#if !SDL_VERSION_ATLEAST(2, 26, 0)
+#error "The SDL2 backend needs SDL2 2.26 or newer (SDL_GetWindowSizeInPixels)"
+#endif
+
 static constexpr int kDefaultScale = 3;
 
 static SDL_Window* Window = nullptr;

@@ -1,0 +1,4 @@
+// The fixture's platform line: only PlatformFlush is a platform function.
+#pragma once
+
+void PlatformFlush();
