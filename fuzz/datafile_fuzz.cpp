@@ -11,7 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     WriteFuzzFile("quoredit.dat", data, size);
-    DataFileDirectory = "D:\\";
+    DataFile.DataFileDirectory = "D:\\";
     LoadGlyphs();
     for (int16_t set = 0; set < 3; set++) {
         TilesetIndex = set;
