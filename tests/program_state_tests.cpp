@@ -6,11 +6,13 @@
 #include "editor/startup.h"
 #include "editor/view.h"
 #include "level/editstate.h"
+#include "level/history.h"
 #include "level/level.h"
 #include "screen/datafile.h"
 #include "screen/images.h"
 #include "screen/screen.h"
 #include "screen/text.h"
+#include "screen/tilenames.h"
 #include "ui/quit.h"
 
 TEST(ProgramState, ResetGivesTheStartUpValuesWhateverCameBefore) {
@@ -36,6 +38,11 @@ TEST(ProgramState, ResetGivesTheStartUpValuesWhateverCameBefore) {
     Clip.ClipWidth = Clip.ClipHeight = 2;
     Clip.ClipTiles.assign(4, 7);
     Clip.ClipSprites.assign(4, 9);
+    SetNames("tile 0 1 brick\n");
+    DataFile.InstalledDataFilePath = "D:\\SHARE\\QUOREDIT.DAT";
+    HistoryBeginStep(0, 0);
+    HistoryNoteCell(kTilePlane, 0, 0, 1);
+    HistoryEndStep();
 
     ResetProgramState();
 
@@ -67,6 +74,11 @@ TEST(ProgramState, ResetGivesTheStartUpValuesWhateverCameBefore) {
     EXPECT_EQ(Clip.ClipHeight, 0);
     EXPECT_TRUE(Clip.ClipTiles.empty());
     EXPECT_TRUE(Clip.ClipSprites.empty());
+    EXPECT_EQ(TileName(1), "") << "the names are forgotten";
+    EXPECT_EQ(DataFile.InstalledDataFilePath, "");
+    EXPECT_EQ(LevelHasUnsavedEdits(), 0) << "the history is empty and saved";
+    int16_t col = 0, row = 0;
+    EXPECT_EQ(HistoryUndo(col, row), 0);
     // The palette is the default one again: entry 3 is cyan (0, 42, 42).
     EXPECT_EQ(Palette[3][0], 0);
 }

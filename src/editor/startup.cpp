@@ -13,6 +13,7 @@
 #include "screen/images.h"
 #include "screen/screen.h"
 #include "screen/text.h"
+#include "screen/tilenames.h"
 #include "ui/keys.h"
 #include "ui/menu.h"
 #include "ui/quit.h"
@@ -34,6 +35,7 @@ void ResetProgramState() {
     ResetScreen();
     ScreenText.assign(1000, ' ');
     ResetImages();
+    ResetNames();
     ResetDataFile();
     ResetClipboard();
     ResetHistory();

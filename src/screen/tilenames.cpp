@@ -6,8 +6,12 @@
 
 #include "level/level.h"
 
-static std::map<int32_t, std::string> TileNames[3];
-static std::map<int32_t, std::string> SpriteNames[3];
+// The names of each tile set, by number.
+struct NameTables {
+    std::map<int32_t, std::string> TileNames[3];
+    std::map<int32_t, std::string> SpriteNames[3];
+};
+static NameTables Names;
 
 // Reads a whole number that fills `word`; false for anything else.
 static bool WholeNumber(const std::string& word, int32_t& value) {
@@ -20,11 +24,12 @@ static bool WholeNumber(const std::string& word, int32_t& value) {
     return true;
 }
 
+void ResetNames() {
+    Names = NameTables();
+}
+
 void SetNames(const std::string& text) {
-    for (int set = 0; set < 3; set++) {
-        TileNames[set].clear();
-        SpriteNames[set].clear();
-    }
+    ResetNames();
     std::istringstream lines(text);
     std::string line;
     while (std::getline(lines, line)) {
@@ -47,8 +52,8 @@ void SetNames(const std::string& text) {
             name.pop_back();
         if (name.empty()) continue;
         if (name.size() > MaxNameLength) name.resize(MaxNameLength);
-        std::map<int32_t, std::string>* table = kind == "tile"     ? TileNames
-                                                : kind == "sprite" ? SpriteNames
+        std::map<int32_t, std::string>* table = kind == "tile"     ? Names.TileNames
+                                                : kind == "sprite" ? Names.SpriteNames
                                                                    : nullptr;
         if (table == nullptr) continue;
         for (int32_t n = first; n <= last; n++)
@@ -63,9 +68,9 @@ static std::string NameIn(const std::map<int32_t, std::string>* table, int16_t n
 }
 
 std::string TileName(int16_t tile) {
-    return NameIn(TileNames, tile);
+    return NameIn(Names.TileNames, tile);
 }
 
 std::string SpriteName(int16_t value) {
-    return NameIn(SpriteNames, value);
+    return NameIn(Names.SpriteNames, value);
 }

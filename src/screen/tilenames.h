@@ -9,6 +9,9 @@
 // Names are at most this many characters; longer ones are cut.
 constexpr size_t MaxNameLength = 20;
 
+// Forgets every name, as at start-up.
+void ResetNames();
+
 // Takes the names from their text ("tile SET NUMBER NAME", "tile SET FIRST-LAST NAME",
 // "sprite SET VALUE NAME", ";" comments), replacing those known before. Lines of any other
 // form are skipped: a damaged text costs names, never the pictures.
