@@ -203,9 +203,16 @@ void RedoChange() {
     }
 }
 
+// Back in the view from another screen: the view is drawn again, and a click made before it
+// was there (while the other screen was up or going) is not for it.
+static void ReturnToView() {
+    RedrawWholeView();
+    DropMouseEvents();
+}
+
 static void Overview() {
     ShowOverview();
-    RedrawWholeView();
+    ReturnToView();
 }
 
 static void Help() {
@@ -214,7 +221,7 @@ static void Help() {
     const std::string saved = ScreenText;
     ShowHelp();
     RestoreScreen(saved);
-    RedrawWholeView();
+    ReturnToView();
 }
 
 static void Escape() {
@@ -225,7 +232,7 @@ static void Escape() {
         return;
     }
     MainMenu();
-    RedrawWholeView();
+    ReturnToView();
 }
 
 // The key table: each key of the editor and its command. What the keys are called and what
