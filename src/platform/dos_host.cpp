@@ -23,10 +23,6 @@ struct DosDrive {
     std::vector<std::string> cwd;
 };
 
-static DosDrive Drives[26];
-static int CurrentDrive = 2;
-static bool Initialized = false;
-
 // The DOS text of a directory (upper case, backslashes) does not name one host directory:
 // "levels" and "LEVELS" read alike, a host name may hold a backslash, and a deep path may be
 // longer than anything DOS could show. So the layer remembers every directory it has shown
@@ -40,8 +36,16 @@ struct KnownDirectory {
     std::string exact; // the real names, joined the same way
     std::vector<std::string> comps;
 };
-static std::vector<KnownDirectory> Known; // oldest first; entry 0 is the start-up directory
 constexpr size_t kMaxKnown = 256;
+
+// Everything the layer keeps.
+struct DosHostState {
+    DosDrive Drives[26];
+    int CurrentDrive = 2;
+    bool Initialized = false;
+    std::vector<KnownDirectory> Known; // oldest first; entry 0 is the start-up directory
+};
+static DosHostState Host;
 
 static bool IsSeparator(char ch) {
     return ch == '\\' || ch == '/';
@@ -154,31 +158,29 @@ static std::string JoinComponents(const std::vector<std::string>& comps) {
 // Remembers that the DOS text of `comps` on `drive` means exactly that host directory. The
 // latest directory shown under a text wins; the start-up directory is never forgotten.
 static void RememberDirectory(int drive, const std::vector<std::string>& comps) {
-    for (size_t i = 1; i < Known.size(); i++) {
-        if (Known[i].drive == drive && Known[i].comps == comps) {
-            Known.erase(Known.begin() + static_cast<std::ptrdiff_t>(i));
+    for (size_t i = 1; i < Host.Known.size(); i++) {
+        if (Host.Known[i].drive == drive && Host.Known[i].comps == comps) {
+            Host.Known.erase(Host.Known.begin() + static_cast<std::ptrdiff_t>(i));
             break;
         }
     }
-    if (Known.size() >= kMaxKnown) Known.erase(Known.begin() + 1);
+    if (Host.Known.size() >= kMaxKnown) Host.Known.erase(Host.Known.begin() + 1);
     const std::string joined = JoinComponents(comps);
-    Known.push_back({drive, KnownText(AsciiUpper(joined)), KnownText(joined), comps});
+    Host.Known.push_back({drive, KnownText(AsciiUpper(joined)), KnownText(joined), comps});
 }
 
 void DosEnsureInit() {
-    if (Initialized) return;
-    Initialized = true;
-    for (DosDrive& d : Drives)
-        d = DosDrive();
-    Known.clear();
-    Drives[2].root = "/";
-    Drives[2].cwd = SplitHostPath(HostWorkingDirectory());
-    CurrentDrive = 2;
-    RememberDirectory(2, Drives[2].cwd);
+    if (Host.Initialized) return;
+    Host = DosHostState();
+    Host.Initialized = true;
+    Host.Drives[2].root = "/";
+    Host.Drives[2].cwd = SplitHostPath(HostWorkingDirectory());
+    Host.CurrentDrive = 2;
+    RememberDirectory(2, Host.Drives[2].cwd);
 }
 
 void DosHostInit() {
-    Initialized = false;
+    Host.Initialized = false;
     DosEnsureInit();
 }
 
@@ -188,8 +190,8 @@ void DosMapDrive(char letter, const std::string& hostDir) {
     if (d < 0 || d > 25 || hostDir.empty()) return;
     // A relative directory is taken from the working directory now, once, so the drive
     // stays where it was put.
-    Drives[d].root = hostDir[0] == '/' ? hostDir : HostWorkingDirectory() + "/" + hostDir;
-    Drives[d].cwd.clear();
+    Host.Drives[d].root = hostDir[0] == '/' ? hostDir : HostWorkingDirectory() + "/" + hostDir;
+    Host.Drives[d].cwd.clear();
 }
 
 // For an absolute path `rest` on `drive`: when it begins with the text of a directory the
@@ -213,12 +215,12 @@ static std::string StartFromKnownDirectory(int drive, const std::string& rest,
             bestLength = length;
         }
     };
-    const std::string joined = JoinComponents(Drives[drive].cwd);
+    const std::string joined = JoinComponents(Host.Drives[drive].cwd);
     const KnownDirectory current{drive, KnownText(AsciiUpper(joined)), KnownText(joined),
-                                 Drives[drive].cwd};
+                                 Host.Drives[drive].cwd};
     consider(current);
-    for (size_t i = Known.size(); i-- > 0;)
-        consider(Known[i]);
+    for (size_t i = Host.Known.size(); i-- > 0;)
+        consider(Host.Known[i]);
     if (!best) return rest;
     comps = best->comps;
     // The rest of the path after the matched text: as many names as the text held are
@@ -241,19 +243,19 @@ static bool ResolveDosPath(const std::string& dosPath, int& drive,
                            std::vector<std::string>& comps) {
     DosEnsureInit();
     std::string rest = dosPath;
-    drive = CurrentDrive;
+    drive = Host.CurrentDrive;
     if (rest.size() >= 2 && rest[1] == ':') {
         unsigned char letter = static_cast<unsigned char>(rest[0]);
         if (!std::isalpha(letter)) return false;
         drive = std::toupper(letter) - 'A';
         rest = rest.substr(2);
     }
-    if (Drives[drive].root.empty()) return false;
+    if (Host.Drives[drive].root.empty()) return false;
     if (!rest.empty() && IsSeparator(rest[0])) {
         comps.clear();
         rest = StartFromKnownDirectory(drive, rest, comps);
     } else {
-        comps = Drives[drive].cwd;
+        comps = Host.Drives[drive].cwd;
     }
     for (const std::string& part : SplitComponents(rest)) {
         if (part == ".") continue;
@@ -262,7 +264,7 @@ static bool ResolveDosPath(const std::string& dosPath, int& drive,
             if (!comps.empty()) comps.pop_back();
             continue;
         }
-        comps.push_back(MatchHostName(HostPathOf(Drives[drive].root, comps), part));
+        comps.push_back(MatchHostName(HostPathOf(Host.Drives[drive].root, comps), part));
     }
     return true;
 }
@@ -271,7 +273,7 @@ std::string DosPathToHost(const std::string& dosPath) {
     int drive;
     std::vector<std::string> comps;
     if (!ResolveDosPath(dosPath, drive, comps)) return "";
-    return HostPathOf(Drives[drive].root, comps);
+    return HostPathOf(Host.Drives[drive].root, comps);
 }
 
 std::string HostToDosPath(const std::string& hostPath) {
@@ -309,22 +311,22 @@ std::string HostToDosPath(const std::string& hostPath) {
 
 void DosSelectDrive(int drive) {
     DosEnsureInit();
-    if (drive >= 0 && drive < 26 && !Drives[drive].root.empty()) CurrentDrive = drive;
+    if (drive >= 0 && drive < 26 && !Host.Drives[drive].root.empty()) Host.CurrentDrive = drive;
 }
 
 int DosCurrentDrive() {
     DosEnsureInit();
-    return CurrentDrive;
+    return Host.CurrentDrive;
 }
 
 int DosGetCurrentDirectory(int drive, char* buffer, int size) {
     DosEnsureInit();
-    int d = drive == 0 ? CurrentDrive : drive - 1;
-    if (d < 0 || d > 25 || Drives[d].root.empty() || size < 1) return 0;
+    int d = drive == 0 ? Host.CurrentDrive : drive - 1;
+    if (d < 0 || d > 25 || Host.Drives[d].root.empty() || size < 1) return 0;
     std::string dir;
-    for (size_t i = 0; i < Drives[d].cwd.size(); i++) {
+    for (size_t i = 0; i < Host.Drives[d].cwd.size(); i++) {
         if (i > 0) dir += '\\';
-        dir += Drives[d].cwd[i];
+        dir += Host.Drives[d].cwd[i];
     }
     // A directory too deep for the caller's buffer is reported as a failure rather than cut
     // short, so nobody ever works in a wrong directory.
@@ -338,7 +340,7 @@ int DosDriveValid(char letter) {
     DosEnsureInit();
     unsigned char ch = static_cast<unsigned char>(letter);
     if (!std::isalpha(ch)) return 0;
-    return Drives[std::toupper(ch) - 'A'].root.empty() ? 0 : 1;
+    return Host.Drives[std::toupper(ch) - 'A'].root.empty() ? 0 : 1;
 }
 
 int DosChangeDirectory(const std::string& path) {
@@ -346,11 +348,11 @@ int DosChangeDirectory(const std::string& path) {
     int drive;
     std::vector<std::string> comps;
     if (!ResolveDosPath(path, drive, comps)) return 0;
-    std::string host = HostPathOf(Drives[drive].root, comps);
+    std::string host = HostPathOf(Host.Drives[drive].root, comps);
     struct stat st;
     if (stat(host.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return 0;
     if (access(host.c_str(), X_OK) != 0) return 0;
-    Drives[drive].cwd = comps;
+    Host.Drives[drive].cwd = comps;
     RememberDirectory(drive, comps);
     return 1;
 }

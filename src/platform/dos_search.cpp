@@ -43,8 +43,13 @@ struct SearchEntry {
 // Only one search is in progress at a time. The buffer's reserved bytes hold the serial
 // number of the search it belongs to and the index of the next entry, so a buffer left over
 // from an older search simply finds nothing more.
-static std::vector<SearchEntry> Matches;
-static uint32_t SearchSerial = 0;
+// The search under way: the entries found, and the serial number that ties a search buffer
+// to them.
+struct SearchState {
+    std::vector<SearchEntry> Matches;
+    uint32_t SearchSerial = 0;
+};
+static SearchState Search;
 
 static void PutWord(uint8_t* p, uint16_t v) {
     p[0] = static_cast<uint8_t>(v & 0xFF);
@@ -65,7 +70,7 @@ static char Lower(char ch) {
     return static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
 }
 
-// Matches one part of a name (before or after its last dot) against the same part of a DOS
+// Search.Matches one part of a name (before or after its last dot) against the same part of a DOS
 // pattern: "*" matches the rest, "?" one character or the blank padding past the end.
 static bool MatchField(const std::string& pattern, const std::string& field) {
     size_t i = 0;
@@ -108,7 +113,7 @@ static void DosTimeStamp(time_t t, uint16_t& time, uint16_t& date) {
 
 static void FillBuffer(uint8_t* buffer, const SearchEntry& e, uint32_t nextIndex) {
     std::memset(buffer, 0, 21);
-    PutLong(buffer, SearchSerial);
+    PutLong(buffer, Search.SearchSerial);
     PutLong(buffer + 4, nextIndex);
     buffer[kAttrOffset] = e.attr;
     PutWord(buffer + kTimeOffset, e.time);
@@ -122,8 +127,8 @@ static void FillBuffer(uint8_t* buffer, const SearchEntry& e, uint32_t nextIndex
 
 int DosFindFirst(const char* searchPath, int attr, uint8_t* searchBuffer) {
     DosEnsureInit();
-    Matches.clear();
-    SearchSerial++;
+    Search.Matches.clear();
+    Search.SearchSerial++;
     std::string s = searchPath ? searchPath : "";
     size_t cut = s.find_last_of("\\/");
     if (cut == std::string::npos && s.size() >= 2 && s[1] == ':') cut = 1;
@@ -160,21 +165,21 @@ int DosFindFirst(const char* searchPath, int attr, uint8_t* searchBuffer) {
             continue; // devices, fifos and sockets are never reported
         }
         DosTimeStamp(st.st_mtime, entry.time, entry.date);
-        Matches.push_back(entry);
+        Search.Matches.push_back(entry);
     }
     closedir(d);
     // Host directories come in no particular order; a fixed order keeps runs repeatable.
-    std::sort(Matches.begin(), Matches.end(),
+    std::sort(Search.Matches.begin(), Search.Matches.end(),
               [](const SearchEntry& a, const SearchEntry& b) { return a.name < b.name; });
-    if (Matches.empty()) return 0;
-    FillBuffer(searchBuffer, Matches[0], 1);
+    if (Search.Matches.empty()) return 0;
+    FillBuffer(searchBuffer, Search.Matches[0], 1);
     return 1;
 }
 
 int DosFindNext(uint8_t* searchBuffer) {
-    if (GetLong(searchBuffer) != SearchSerial) return 0;
+    if (GetLong(searchBuffer) != Search.SearchSerial) return 0;
     uint32_t index = GetLong(searchBuffer + 4);
-    if (index >= Matches.size()) return 0;
-    FillBuffer(searchBuffer, Matches[index], index + 1);
+    if (index >= Search.Matches.size()) return 0;
+    FillBuffer(searchBuffer, Search.Matches[index], index + 1);
     return 1;
 }
