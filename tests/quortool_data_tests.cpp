@@ -2,6 +2,7 @@
 // file, pictures in other colours, the tile sheet, and one clear line for every bad input.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -326,4 +327,40 @@ TEST_F(QuortoolData, FilesThatCannotBeWrittenAreOneClearLine) {
         EXPECT_EQ(errors, "quortool: " + Path("un/" + std::string(name)) + ": cannot be written\n");
         EXPECT_TRUE(fs::is_symlink(dir / "un" / name));
     }
+}
+
+// Every file of the folder that is there but cannot be read stops the pack with one line that
+// names it, and no data file is written. For names.txt this matters most: left out, the data
+// file would simply have no names, a success that loses them. The kinds of unreadable: a
+// folder, a link that leads to itself, a FIFO (never waited on), and a regular file whose
+// reading fails (the process's own memory file, an I/O error at its start even for root).
+TEST_F(QuortoolData, AFileOfTheFolderThatCannotBeReadStopsThePack) {
+    Unpack();
+    const fs::path un = dir / "un";
+    for (const char* name : {"names.txt", "index.txt", "font.png", "tiles1.png", "sprites2.png",
+                             "menu.png", "exit.txt", "exit_attributes.txt"}) {
+        const std::string kept = ReadText(un / name);
+        for (const char* kind : {"folder", "loop", "fifo", "unreadable"}) {
+            SCOPED_TRACE(std::string(name) + " as " + kind);
+            fs::remove(un / name);
+            const std::string k = kind;
+            if (k == "folder") fs::create_directory(un / name);
+            if (k == "loop") fs::create_symlink(name, un / name);
+            if (k == "fifo" && mkfifo((un / name).c_str(), 0644) != 0) FAIL() << "no FIFO";
+            if (k == "unreadable") fs::create_symlink("/proc/self/mem", un / name);
+            EXPECT_EQ(Run("pack " + Path("un") + " " + Path("out.dat")), 2);
+            EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+            EXPECT_EQ(errors.rfind("quortool: " + (un / name).string() + ": ", 0), 0u) << errors;
+            EXPECT_FALSE(fs::exists(dir / "out.dat"));
+            fs::remove(un / name);
+        }
+        WriteText(un / name, kept);
+    }
+    // The folder itself must be one.
+    for (const std::string& notFolder : {Path("un/index.txt"), Path("none")}) {
+        EXPECT_EQ(Run("pack " + notFolder + " " + Path("out.dat")), 2);
+        EXPECT_EQ(errors.rfind("quortool: " + notFolder + ": ", 0), 0u) << errors;
+    }
+    ASSERT_EQ(Run("pack " + Path("un") + " " + Path("out.dat")), 0) << errors;
+    EXPECT_EQ(ReadBytes(dir / "out.dat"), ReadBytes(DATA_FILE));
 }

@@ -13,10 +13,13 @@
 //                        file has names; pack leaves them out when it is missing)
 // All pictures are 8-bit indexed PNGs in the editor's palette (entry 255 white), so they
 // show as the editor shows them; pack also takes pictures in any other colours.
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "../mkdat/cp437.h"
@@ -26,6 +29,7 @@
 #include "png_read.h"
 #include "quortool.h"
 #include "screen/screen.h"
+#include "tool_input.h"
 
 namespace fs = std::filesystem;
 
@@ -42,11 +46,22 @@ static void EditorPalette() {
     SetPaletteEntry(255, 255, 255, 255);
 }
 
-static bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+// Reads the data file at `path` into `c`, or says why it cannot.
+static bool ReadDataFile(const std::string& path, DataContent& c) {
+    std::vector<uint8_t> bytes;
+    std::string problem = ToolReadInput(path, bytes);
+    if (problem.empty()) problem = ParseDataFile(bytes, c);
+    if (problem.empty()) return true;
+    ToolError(path + ": " + problem);
+    return false;
+}
+
+// Reads a text file of an unpacked folder, or says why it cannot.
+static bool ReadFolderText(const fs::path& path, std::string& text) {
+    const std::string problem = ToolReadInput(path.string(), text);
+    if (problem.empty()) return true;
+    ToolError(path.string() + ": " + problem);
+    return false;
 }
 
 // A sheet of pictures being put together or taken apart.
@@ -129,15 +144,12 @@ static bool UnpackExitScreen(const DataContent& c, const fs::path& dir) {
 }
 
 static void Unpack() {
-    std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(UnpackDat, bytes)) return ToolError(UnpackDat + ": cannot be read");
     DataContent c;
-    std::string error = ParseDataFile(bytes, c);
-    if (!error.empty()) return ToolError(UnpackDat + ": " + error);
+    if (!ReadDataFile(UnpackDat, c)) return;
     fs::path dir = UnpackDir;
     std::error_code ec;
     fs::create_directories(dir, ec);
-    if (!fs::is_directory(dir)) return ToolError(UnpackDir + ": cannot make this folder");
+    if (!fs::is_directory(dir, ec)) return ToolError(UnpackDir + ": cannot make this folder");
     EditorPalette();
 
     std::ostringstream index;
@@ -219,11 +231,9 @@ struct Index {
 };
 
 static bool ReadIndex(const fs::path& path, Index& index) {
-    std::ifstream in(path);
-    if (!in) {
-        ToolError(path.string() + ": cannot be read");
-        return false;
-    }
+    std::string text;
+    if (!ReadFolderText(path, text)) return false;
+    std::istringstream in(text);
     std::string line;
     int lineNo = 0;
     while (std::getline(in, line)) {
@@ -281,7 +291,7 @@ static bool ReadIndex(const fs::path& path, Index& index) {
             ok = false;
         }
         if (!ok || (words >> rest)) {
-            ToolError(where + "not understood: " + line);
+            ToolError(where + "not understood: " + ToolQuoted(line, 60));
             return false;
         }
     }
@@ -300,11 +310,10 @@ static bool ReadIndex(const fs::path& path, Index& index) {
 static bool PackExitScreen(const fs::path& dir, std::vector<uint8_t>& cells) {
     cells.assign(size_t(2 * ExitColumns * ExitRows), 0);
     fs::path textPath = dir / "exit.txt", attrPath = dir / "exit_attributes.txt";
-    std::ifstream text(textPath, std::ios::binary), attributes(attrPath);
-    if (!text || !attributes) {
-        ToolError((text ? attrPath : textPath).string() + ": cannot be read");
+    std::string textBytes, attributeBytes;
+    if (!ReadFolderText(textPath, textBytes) || !ReadFolderText(attrPath, attributeBytes))
         return false;
-    }
+    std::istringstream text(textBytes), attributes(attributeBytes);
     std::string line, codes;
     for (int row = 0; row < ExitRows; row++) {
         std::string where = textPath.string() + ":" + std::to_string(row + 1) + ": ";
@@ -343,6 +352,11 @@ static bool PackExitScreen(const fs::path& dir, std::vector<uint8_t>& cells) {
 
 static void Pack() {
     fs::path dir = PackDir;
+    struct stat folder;
+    const bool found = stat(PackDir.c_str(), &folder) == 0;
+    if (!found || !S_ISDIR(folder.st_mode))
+        return ToolError(PackDir +
+                         (!found && errno == ENOENT ? ": no such folder" : ": not a folder"));
     EditorPalette();
     Index index;
     if (!ReadIndex(dir / "index.txt", index)) return;
@@ -396,10 +410,15 @@ static void Pack() {
         record = TakeRecord(sheet, 0, 0, w, h);
     }
     if (!PackExitScreen(dir, c.exitScreen)) return;
-    if (fs::exists(dir / "names.txt")) {
-        std::ifstream in(dir / "names.txt", std::ios::binary);
-        c.names.assign(std::istreambuf_iterator<char>(in), {});
-        if (in.bad()) return ToolError((dir / "names.txt").string() + ": cannot be read");
+    // Only a names.txt that is not there means a data file without names. One that is there
+    // but cannot be read (unreadable, a folder, a broken link) stops the pack: a data file
+    // quietly without its names would lose them.
+    struct stat st;
+    const fs::path namesPath = dir / "names.txt";
+    if (lstat(namesPath.c_str(), &st) == 0) {
+        if (!ReadFolderText(namesPath, c.names)) return;
+    } else if (const int error = errno; error != ENOENT) {
+        return ToolError(namesPath.string() + ": cannot be read (" + std::strerror(error) + ")");
     }
     std::string error = CheckDataContent(c);
     if (!error.empty()) return ToolError(PackDir + ": " + error);
@@ -417,11 +436,8 @@ static void Pack() {
 // the picker's frame, with the number of each row's first tile written to its left in the
 // data file's own font.
 static void DrawSheet() {
-    std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(SheetDat, bytes)) return ToolError(SheetDat + ": cannot be read");
     DataContent c;
-    std::string error = ParseDataFile(bytes, c);
-    if (!error.empty()) return ToolError(SheetDat + ": " + error);
+    if (!ReadDataFile(SheetDat, c)) return;
     if (SheetSet < 0 || SheetSet > 2) return ToolError("tile sets are numbered 0, 1 and 2");
     const std::vector<std::vector<uint8_t>>& tiles = c.tiles[SheetSet];
     if (tiles.empty())

@@ -5,8 +5,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
@@ -17,6 +15,7 @@
 #include "level_access.h"
 #include "quortool.h"
 #include "tiled_map.h"
+#include "tool_input.h"
 
 static std::string ImportMapPath, ImportLevelPath;
 
@@ -55,10 +54,12 @@ struct Map {
     std::vector<Object> objects;
 };
 
-static std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) Refuse(path + ": cannot be read");
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+// The whole of a map or tile set file: only a regular file, only up to the input bound.
+static std::string ReadMapText(const std::string& path) {
+    std::string text;
+    const std::string problem = ToolReadInput(path, text);
+    if (!problem.empty()) Refuse(path + ": " + problem);
+    return text;
 }
 
 static bool LooksLikeJson(const std::string& text) {
@@ -205,7 +206,7 @@ static void ReadXmlTileset(pugi::xml_node node, const std::string& directory, Ti
 static void ReadJsonTileset(const nlohmann::json& j, const std::string& directory, Tileset& set);
 
 static void ReadTilesetFile(const std::string& path, Tileset& set) {
-    const std::string text = ReadText(path);
+    const std::string text = ReadMapText(path);
     if (LooksLikeJson(text)) {
         nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
         if (j.is_discarded() || !j.is_object()) Refuse(path + ": not a Tiled tile set");
@@ -487,7 +488,7 @@ static void MakeLevel(const Map& m) {
 
 static void Import() {
     try {
-        const std::string text = ReadText(ImportMapPath);
+        const std::string text = ReadMapText(ImportMapPath);
         Map m;
         if (LooksLikeJson(text))
             ReadTmj(text, ImportMapPath, m);
