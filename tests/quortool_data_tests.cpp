@@ -364,3 +364,42 @@ TEST_F(QuortoolData, AFileOfTheFolderThatCannotBeReadStopsThePack) {
     ASSERT_EQ(Run("pack " + Path("un") + " " + Path("out.dat")), 0) << errors;
     EXPECT_EQ(ReadBytes(dir / "out.dat"), ReadBytes(DATA_FILE));
 }
+
+// sheet and unpack write each file whole under a temporary name and rename it into place, as
+// render and pack do: when the disk fills up half way (a small file size limit, with the signal
+// it raises ignored), every file they would replace is either as it was or complete, and no
+// temporary file is left.
+TEST_F(QuortoolData, AFailedSheetOrUnpackKeepsTheOldFiles) {
+    ASSERT_EQ(Run(std::string("unpack ") + DATA_FILE + " " + Path("whole")), 0) << errors;
+    ASSERT_EQ(Run(std::string("sheet ") + DATA_FILE + " 1 " + Path("whole/sheet.png")), 0);
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir / "whole"))
+        names.push_back(e.path().filename().string());
+    fs::create_directories(dir / "un");
+    for (const std::string& name : names)
+        WriteText(dir / "un" / name, "old " + name);
+    struct Case {
+        std::string args;
+    } cases[] = {{std::string("sheet ") + DATA_FILE + " 1 " + Path("un/sheet.png")},
+                 {std::string("unpack ") + DATA_FILE + " " + Path("un")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const std::string cmd = "trap '' XFSZ; ulimit -f 8; " + std::string(QUORTOOL) + " " +
+                                c.args + " 2>" + Path("err");
+        const int status = std::system(cmd.c_str());
+        errors = ReadText(dir / "err");
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
+        EXPECT_NE(errors.find("cannot be written"), std::string::npos) << errors;
+        int old = 0;
+        for (const std::string& name : names) {
+            const std::string now = ReadText(dir / "un" / name);
+            old += now == "old " + name;
+            EXPECT_TRUE(now == "old " + name || now == ReadText(dir / "whole" / name)) << name;
+        }
+        EXPECT_GT(old, 0) << "the limit stopped nothing";
+        std::vector<std::string> left;
+        for (const auto& e : fs::directory_iterator(dir / "un"))
+            left.push_back(e.path().filename().string());
+        EXPECT_EQ(left.size(), names.size()) << "a temporary file is left";
+    }
+}

@@ -12,19 +12,20 @@
 //   names.txt            the names of tiles and sprites, as data/names.txt (only when the
 //                        file has names; pack leaves them out when it is missing)
 // All pictures are 8-bit indexed PNGs in the editor's palette (entry 255 white), so they
-// show as the editor shows them; pack also takes pictures in any other colours.
+// show as the editor shows them; pack also takes pictures in any other colours. Every file is
+// written whole under a temporary name and then renamed, so a failed run leaves each file as
+// it was or complete.
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "../mkdat/cp437.h"
 #include "../mkdat/datlayout.h"
-#include "platform/dos_host.h"
+#include "level_access.h"
 #include "platform/png.h"
 #include "png_read.h"
 #include "quortool.h"
@@ -102,19 +103,16 @@ static std::vector<uint8_t> TakeRecord(const Sheet& s, int x, int y, int w, int 
 }
 
 static bool WriteSheet(const fs::path& path, const Sheet& s) {
-    if (WriteIndexedPng(path.string(), s.width, s.height, s.pixels.data(), Palette)) return true;
-    ToolError(path.string() + ": cannot be written");
-    return false;
+    std::vector<uint8_t> png;
+    if (!EncodePng(s.width, s.height, s.pixels.data(), Palette, nullptr, png)) {
+        ToolError(path.string() + ": the picture cannot be made");
+        return false;
+    }
+    return ToolSaveFile(path.string(), png);
 }
 
-// Writes a whole text file; the close pushes out the last bytes, so it is checked as well.
 static bool WriteTextFile(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    out.close();
-    if (!out.fail()) return true;
-    ToolError(path.string() + ": cannot be written");
-    return false;
+    return ToolSaveFile(path.string(), std::vector<uint8_t>(text.begin(), text.end()));
 }
 
 static int SheetRows(size_t count) {
@@ -425,9 +423,7 @@ static void Pack() {
     std::vector<uint8_t> bytes = BuildDataFile(c);
     // Written beside the old file and renamed over it, so a write that fails half way (a
     // full disk) leaves the old data file whole.
-    if (bytes.size() > INT32_MAX ||
-        HostSaveFile(PackDat, bytes.data(), static_cast<int32_t>(bytes.size())) != 1)
-        ToolError(PackDat + ": cannot be written");
+    ToolSaveFile(PackDat, bytes);
 }
 
 // ---- sheet -----------------------------------------------------------------------------------
