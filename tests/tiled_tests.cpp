@@ -200,6 +200,43 @@ INSTANTIATE_TEST_SUITE_P(Levels, TiledRoundTrip,
                              return name;
                          });
 
+// export --set draws the map with the asked set's pictures, as render --set draws the level:
+// Tiled's picture of the map is render's picture, whatever the name says, and the level still
+// comes back byte for byte (which tiles are the atlas's and which are "other tiles" depends on
+// the set). Sets outside 0..2 are refused and no map is written.
+TEST_F(TiledTest, ExportDrawsTheAskedTileSet) {
+    BuildUnusual("odd.zt1");
+    BuildUnusual("odd.zt2");
+    struct Case {
+        const char* level;
+        const char* options;
+    } cases[] = {
+        {"odd.zt1", "--set 2"},
+        {"odd.zt2", "--set 0"},
+        {"odd.zt1", "--set 1 --data '" DATA_FILE "'"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.level) + " " + k.options);
+        ASSERT_EQ(Tool(std::string("render ") + k.level + " ours.png " + k.options).status, 0);
+        ASSERT_EQ(Tool(std::string("export ") + k.level + " map.tmx " + k.options).status, 0);
+        RunResult raster =
+            Run("tmxrasterizer '" + tree.Path("map.tmx") + "' '" + tree.Path("tileds.png") + "'");
+        ASSERT_EQ(raster.status, 0) << raster.err;
+        EXPECT_EQ(PixelsApart("ours.png", "tileds.png"), 0);
+        ASSERT_EQ(Tool("import map.tmx back.lvl").status, 0);
+        EXPECT_TRUE(SameFile(k.level, "back.lvl"));
+    }
+    // The same level drawn with its own set differs, so the pictures above did follow --set.
+    ASSERT_EQ(Tool("render odd.zt1 own.png").status, 0);
+    ASSERT_EQ(Tool("render odd.zt1 two.png --set 2").status, 0);
+    EXPECT_GT(PixelsApart("own.png", "two.png"), 0);
+    for (const char* set : {"3", "-1", "one"}) {
+        RunResult out = Tool(std::string("export odd.zt1 bad.tmj --set ") + set);
+        EXPECT_EQ(out.status, 2) << set;
+        EXPECT_FALSE(tree.Exists("bad.tmj")) << set;
+    }
+}
+
 // Tile data in every encoding Tiled writes, tile sets in files of their own after another
 // tile set, as Tiled saves such maps in both formats.
 TEST_F(TiledTest, ImportReadsEveryEncodingAndExternalTileSets) {
