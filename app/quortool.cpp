@@ -18,9 +18,14 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        int code = app.exit(e);
-        if (!StdoutWritten(true)) return 2;
-        return code == 0 ? 0 : 2;
+        // Help and the version go to stdout as CLI11 writes them. A mistake on the command
+        // line is one line on stderr and status 2, like every other bad input.
+        if (e.get_exit_code() == 0) {
+            app.exit(e);
+            return StdoutWritten(true) ? 0 : 2;
+        }
+        ToolError(std::string(e.what()) + " (quortool --help says more)");
+        return 2;
     } catch (const std::bad_alloc&) {
         ToolError("not enough memory");
         return 2;

@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, TiledRoundTrip,
 // export --set draws the map with the asked set's pictures, as render --set draws the level:
 // Tiled's picture of the map is render's picture, whatever the name says, and the level still
 // comes back byte for byte (which tiles are the atlas's and which are "other tiles" depends on
-// the set). Sets outside 0..2 are refused and no map is written.
+// the set).
 TEST_F(TiledTest, ExportDrawsTheAskedTileSet) {
     BuildUnusual("odd.zt1");
     BuildUnusual("odd.zt2");
@@ -230,10 +230,16 @@ TEST_F(TiledTest, ExportDrawsTheAskedTileSet) {
     ASSERT_EQ(Tool("render odd.zt1 own.png").status, 0);
     ASSERT_EQ(Tool("render odd.zt1 two.png --set 2").status, 0);
     EXPECT_GT(PixelsApart("own.png", "two.png"), 0);
-    for (const char* set : {"3", "-1", "one"}) {
-        RunResult out = Tool(std::string("export odd.zt1 bad.tmj --set ") + set);
-        EXPECT_EQ(out.status, 2) << set;
-        EXPECT_FALSE(tree.Exists("bad.tmj")) << set;
+    // Refused, with nothing written: sets that do not exist, and a JSON map whose name (which
+    // its pictures' names repeat) is not UTF-8, which JSON cannot hold.
+    const char* bad[] = {"bad.tmj --set 3", "bad.tmj --set -1", "bad.tmj --set one",
+                         "\"$(printf 'bad\\351.tmj')\"", "\"$(printf 'bad\\355\\240\\200.tmj')\""};
+    for (const char* args : bad) {
+        RunResult out = Tool(std::string("export odd.zt1 ") + args);
+        EXPECT_EQ(out.status, 2) << args;
+        EXPECT_EQ(std::count(out.err.begin(), out.err.end(), '\n'), 1) << args << out.err;
+        for (const std::string& name : tree.List())
+            EXPECT_EQ(name.rfind("bad", 0), std::string::npos) << args << ": " << name;
     }
 }
 
