@@ -332,15 +332,16 @@ TEST_F(QuortoolData, FilesThatCannotBeWrittenAreOneClearLine) {
 // Every file of the folder that is there but cannot be read stops the pack with one line that
 // names it, and no data file is written. For names.txt this matters most: left out, the data
 // file would simply have no names, a success that loses them. The kinds of unreadable: a
-// folder, a link that leads to itself, a FIFO (never waited on), and a regular file whose
-// reading fails (the process's own memory file, an I/O error at its start even for root).
+// folder, a link that leads to itself, a FIFO (never waited on), a regular file whose reading
+// fails (the process's own memory file, an I/O error at its start even for root), and a file
+// larger than anything quortool reads.
 TEST_F(QuortoolData, AFileOfTheFolderThatCannotBeReadStopsThePack) {
     Unpack();
     const fs::path un = dir / "un";
     for (const char* name : {"names.txt", "index.txt", "font.png", "tiles1.png", "sprites2.png",
                              "menu.png", "exit.txt", "exit_attributes.txt"}) {
         const std::string kept = ReadText(un / name);
-        for (const char* kind : {"folder", "loop", "fifo", "unreadable"}) {
+        for (const char* kind : {"folder", "loop", "fifo", "unreadable", "huge"}) {
             SCOPED_TRACE(std::string(name) + " as " + kind);
             fs::remove(un / name);
             const std::string k = kind;
@@ -348,6 +349,10 @@ TEST_F(QuortoolData, AFileOfTheFolderThatCannotBeReadStopsThePack) {
             if (k == "loop") fs::create_symlink(name, un / name);
             if (k == "fifo" && mkfifo((un / name).c_str(), 0644) != 0) FAIL() << "no FIFO";
             if (k == "unreadable") fs::create_symlink("/proc/self/mem", un / name);
+            if (k == "huge") {
+                WriteText(un / name, "");
+                fs::resize_file(un / name, uintmax_t{65} << 20);
+            }
             EXPECT_EQ(Run("pack " + Path("un") + " " + Path("out.dat")), 2);
             EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
             EXPECT_EQ(errors.rfind("quortool: " + (un / name).string() + ": ", 0), 0u) << errors;

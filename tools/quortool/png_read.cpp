@@ -3,6 +3,7 @@
 #include "png_read.h"
 
 #include <png.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csetjmp>
@@ -50,6 +51,13 @@ std::string ReadPngAsIndices(const std::string& path, const uint8_t (*palette)[3
     std::string problem;
     const int fd = ToolOpenInput(path, problem);
     if (fd < 0) return path + ": " + problem;
+    // libpng reads chunk after chunk until the picture's end, so a file of any length would be
+    // read through; no picture of a data file comes near the bound.
+    struct stat st;
+    if (fstat(fd, &st) != 0 || static_cast<uint64_t>(st.st_size) > ToolMaxInputBytes) {
+        close(fd);
+        return path + ": larger than any picture of a data file";
+    }
     std::FILE* f = fdopen(fd, "rb");
     if (!f) {
         close(fd);
