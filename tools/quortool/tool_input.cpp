@@ -52,8 +52,15 @@ template <typename Bytes> static std::string ReadInputInto(const std::string& pa
     std::string error;
     const int fd = ToolOpenInput(path, error);
     if (fd < 0) return error;
-    // One byte past the bound is asked for, so that a file that grows while it is read is
-    // still found too large rather than cut short.
+    const std::string tooLarge = "larger than " + std::to_string(ToolMaxInputBytes >> 20) +
+                                 " MiB, more than quortool ever needs to read";
+    struct stat st;
+    if (fstat(fd, &st) == 0 && static_cast<uint64_t>(st.st_size) > ToolMaxInputBytes) {
+        close(fd);
+        return tooLarge;
+    }
+    // The bound is held as the bytes come as well: a file can grow while it is read, and some
+    // (those of /proc) say they hold nothing at all.
     char buffer[65536];
     for (;;) {
         const ssize_t n = read(fd, buffer, sizeof buffer);
@@ -64,8 +71,7 @@ template <typename Bytes> static std::string ReadInputInto(const std::string& pa
         }
         if (n == 0) break;
         if (out.size() + static_cast<size_t>(n) > ToolMaxInputBytes) {
-            error = "larger than " + std::to_string(ToolMaxInputBytes >> 20) +
-                    " MiB, more than quortool ever needs to read";
+            error = tooLarge;
             break;
         }
         out.insert(out.end(), buffer, buffer + n);
