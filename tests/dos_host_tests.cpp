@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "platform/dos_host.h"
@@ -323,4 +325,80 @@ TEST_F(DosHostTest, OnlyRegularFilesAreOpenedReplacedOrDeleted) {
     EXPECT_EQ(PlatformDeleteFile("D:\\OLD"), 1);
     EXPECT_FALSE(tree.Exists("old"));
     EXPECT_EQ(PlatformDeleteFile("D:\\OLD"), 0);
+}
+
+// The failure a save's look at its target gets in these tests: what a failing disk gives.
+static int FailingStat(const char*, struct stat*) {
+    errno = EIO;
+    return -1;
+}
+
+// A save whose look at the file it replaces fails for any reason but "no such file" stops:
+// taking the file for absent would give a private level the permissions of a new file. Both
+// the editor's saves (DOS paths) and the tools' (host paths) go through this.
+TEST_F(DosHostTest, ASaveStopsWhenItCannotLookAtTheFileItReplaces) {
+    const std::vector<uint8_t> old = {1, 2, 3};
+    const char data[] = "new";
+    struct Case {
+        const char* what;
+        int (*save)(const std::string& hostPath, const char* data);
+    } cases[] = {
+        {"editor", [](const std::string& p,
+                      const char* d) { return PlatformSaveFile(HostToDosPath(p), d, 3); }},
+        {"tool", [](const std::string& p, const char* d) { return HostSaveFile(p, d, 3); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tree.File("private.zt1", old);
+        ASSERT_EQ(chmod(tree.Path("private.zt1").c_str(), 0600), 0);
+        int (*const healthy)(const char*, struct stat*) = HostSaveStat;
+        HostSaveStat = FailingStat;
+        const int failed = c.save(tree.Path("private.zt1"), data);
+        const int fresh = c.save(tree.Path("fresh.zt1"), data);
+        HostSaveStat = healthy;
+        EXPECT_EQ(failed, 0);
+        EXPECT_EQ(fresh, 0) << "nor is a file that may or may not be there created";
+        EXPECT_EQ(tree.Read("private.zt1"), old);
+        struct stat st;
+        ASSERT_EQ(stat(tree.Path("private.zt1").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+        EXPECT_EQ(tree.List(), std::vector<std::string>{"private.zt1"});
+        // With the disk well again the same save succeeds and keeps the permissions.
+        ASSERT_EQ(c.save(tree.Path("private.zt1"), data), 1);
+        ASSERT_EQ(stat(tree.Path("private.zt1").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+        // A path through a file as though it were a folder is no place to save either.
+        EXPECT_EQ(c.save(tree.Path("private.zt1/x.zt1"), data), 0);
+    }
+}
+
+// Every name the directory holds can be saved under, however little room it leaves for the
+// temporary file's own additions; names that share their first 200 bytes stay apart.
+TEST_F(DosHostTest, LongNamesAreSavedAsWellAsShortOnes) {
+    const long longest = pathconf(tree.root.c_str(), _PC_NAME_MAX);
+    ASSERT_GE(longest, 255);
+    std::vector<std::string> names;
+    for (size_t length : {size_t(1), size_t(200), size_t(230), size_t(254), size_t(255)})
+        names.push_back(std::string(length - 1, 'n') + "x");
+    // A name of two-byte characters, so that a cut would fall inside one.
+    std::string accents;
+    while (accents.size() + 2 <= 255)
+        accents += "\xC3\xA9";
+    names.push_back(accents);
+    names.push_back(std::string(255, 'n'));
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name.size());
+        const std::string content = "content of " + std::to_string(name.size());
+        EXPECT_EQ(HostSaveFile(tree.Path(name), content.data(), int32_t(content.size())), 1);
+        const std::vector<uint8_t> back = tree.Read(name);
+        EXPECT_EQ(std::string(back.begin(), back.end()), content);
+        // Saved again, now over the file that is there.
+        EXPECT_EQ(HostSaveFile(tree.Path(name), "again", 5), 1);
+        EXPECT_EQ(tree.Read(name).size(), 5u);
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(tree.List(), names) << "no temporary file is left";
+    // One byte more than the directory holds is no name, for the file or its temporary.
+    EXPECT_EQ(HostSaveFile(tree.Path(std::string(size_t(longest) + 1, 'n')), "x", 1), 0);
+    EXPECT_EQ(tree.List(), names);
 }

@@ -2,6 +2,7 @@
 // file, pictures in other colours, the tile sheet, and one clear line for every bad input.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -325,5 +326,85 @@ TEST_F(QuortoolData, FilesThatCannotBeWrittenAreOneClearLine) {
         EXPECT_EQ(Run(std::string("unpack ") + DATA_FILE + " " + Path("un")), 2);
         EXPECT_EQ(errors, "quortool: " + Path("un/" + std::string(name)) + ": cannot be written\n");
         EXPECT_TRUE(fs::is_symlink(dir / "un" / name));
+    }
+}
+
+// Every file of the folder that is there but cannot be read stops the pack with one line that
+// names it, and no data file is written. For names.txt this matters most: left out, the data
+// file would simply have no names, a success that loses them. The kinds of unreadable: a
+// folder, a link that leads to itself, a FIFO (never waited on), a regular file whose reading
+// fails (the process's own memory file, an I/O error at its start even for root), and a file
+// larger than anything quortool reads.
+TEST_F(QuortoolData, AFileOfTheFolderThatCannotBeReadStopsThePack) {
+    Unpack();
+    const fs::path un = dir / "un";
+    for (const char* name : {"names.txt", "index.txt", "font.png", "tiles1.png", "sprites2.png",
+                             "menu.png", "exit.txt", "exit_attributes.txt"}) {
+        const std::string kept = ReadText(un / name);
+        for (const char* kind : {"folder", "loop", "fifo", "unreadable", "huge"}) {
+            SCOPED_TRACE(std::string(name) + " as " + kind);
+            fs::remove(un / name);
+            const std::string k = kind;
+            if (k == "folder") fs::create_directory(un / name);
+            if (k == "loop") fs::create_symlink(name, un / name);
+            if (k == "fifo" && mkfifo((un / name).c_str(), 0644) != 0) FAIL() << "no FIFO";
+            if (k == "unreadable") fs::create_symlink("/proc/self/mem", un / name);
+            if (k == "huge") {
+                WriteText(un / name, "");
+                fs::resize_file(un / name, uintmax_t{65} << 20);
+            }
+            EXPECT_EQ(Run("pack " + Path("un") + " " + Path("out.dat")), 2);
+            EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+            EXPECT_EQ(errors.rfind("quortool: " + (un / name).string() + ": ", 0), 0u) << errors;
+            EXPECT_FALSE(fs::exists(dir / "out.dat"));
+            fs::remove(un / name);
+        }
+        WriteText(un / name, kept);
+    }
+    // The folder itself must be one.
+    for (const std::string& notFolder : {Path("un/index.txt"), Path("none")}) {
+        EXPECT_EQ(Run("pack " + notFolder + " " + Path("out.dat")), 2);
+        EXPECT_EQ(errors.rfind("quortool: " + notFolder + ": ", 0), 0u) << errors;
+    }
+    ASSERT_EQ(Run("pack " + Path("un") + " " + Path("out.dat")), 0) << errors;
+    EXPECT_EQ(ReadBytes(dir / "out.dat"), ReadBytes(DATA_FILE));
+}
+
+// sheet and unpack write each file whole under a temporary name and rename it into place, as
+// render and pack do: when the disk fills up half way (a small file size limit, with the signal
+// it raises ignored), every file they would replace is either as it was or complete, and no
+// temporary file is left.
+TEST_F(QuortoolData, AFailedSheetOrUnpackKeepsTheOldFiles) {
+    ASSERT_EQ(Run(std::string("unpack ") + DATA_FILE + " " + Path("whole")), 0) << errors;
+    ASSERT_EQ(Run(std::string("sheet ") + DATA_FILE + " 1 " + Path("whole/sheet.png")), 0);
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir / "whole"))
+        names.push_back(e.path().filename().string());
+    fs::create_directories(dir / "un");
+    for (const std::string& name : names)
+        WriteText(dir / "un" / name, "old " + name);
+    struct Case {
+        std::string args;
+    } cases[] = {{std::string("sheet ") + DATA_FILE + " 1 " + Path("un/sheet.png")},
+                 {std::string("unpack ") + DATA_FILE + " " + Path("un")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const std::string cmd = "trap '' XFSZ; ulimit -f 8; " + std::string(QUORTOOL) + " " +
+                                c.args + " 2>" + Path("err");
+        const int status = std::system(cmd.c_str());
+        errors = ReadText(dir / "err");
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << status;
+        EXPECT_NE(errors.find("cannot be written"), std::string::npos) << errors;
+        int old = 0;
+        for (const std::string& name : names) {
+            const std::string now = ReadText(dir / "un" / name);
+            old += now == "old " + name;
+            EXPECT_TRUE(now == "old " + name || now == ReadText(dir / "whole" / name)) << name;
+        }
+        EXPECT_GT(old, 0) << "the limit stopped nothing";
+        std::vector<std::string> left;
+        for (const auto& e : fs::directory_iterator(dir / "un"))
+            left.push_back(e.path().filename().string());
+        EXPECT_EQ(left.size(), names.size()) << "a temporary file is left";
     }
 }

@@ -1,9 +1,10 @@
 // quortool dump, build and info, run as the real program on small files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include "temp_tree.h"
 
@@ -233,5 +234,52 @@ TEST_F(QuortoolLevelTest, OutputThatCannotBeWrittenIsAFailure) {
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
         // The same command with somewhere to write succeeds.
         EXPECT_EQ(Run(c).status, 0);
+    }
+}
+
+// Every command answers a path that names no readable regular file with one line on stderr
+// and status 2, wherever in its command line the path stands: a folder, a link that leads to
+// itself, a FIFO (which must not be waited on), a regular file that exists but cannot be read
+// (the process's own memory file reads as an I/O error at its start, even for root), and a file
+// larger than any input quortool reads.
+TEST_F(QuortoolLevelTest, EveryCommandAnswersABadFileWithOneLine) {
+    tree.Text("good.json", R"({"width": 1, "height": 1, "tiles": [[1]], "sprites": [[0]]})");
+    ASSERT_EQ(Run("build good.json good.zt1").status, 0);
+    tree.Dir("folder");
+    ASSERT_EQ(symlink("loop", tree.Path("loop").c_str()), 0);
+    ASSERT_EQ(mkfifo(tree.Path("fifo").c_str(), 0644), 0);
+    ASSERT_EQ(symlink("/proc/self/mem", tree.Path("unreadable").c_str()), 0);
+    tree.File("huge");
+    ASSERT_EQ(truncate(tree.Path("huge").c_str(), off_t{65} << 20), 0);
+
+    const std::string data = DATA_FILE;
+    const std::string commands[] = {
+        "build BAD out.zt1",
+        "dump BAD",
+        "info BAD",
+        "unpack BAD out",
+        "unpack '" + data + "' BAD",
+        "sheet BAD 0 out.png",
+        "render good.zt1 out.png --data BAD",
+        "render BAD out.png",
+        "export good.zt1 out.tmx --data BAD",
+        "import BAD out.zt1",
+        "pack BAD out.dat",
+    };
+    for (const char* bad : {"folder", "loop", "fifo", "unreadable", "huge"}) {
+        for (std::string c : commands) {
+            c.replace(c.find("BAD"), 3, bad);
+            // A folder is a good place to unpack into; anything else is not.
+            if (c.rfind("unpack '", 0) == 0 && std::string(bad) == "folder") continue;
+            SCOPED_TRACE(c);
+            RunResult r = Run(c);
+            EXPECT_EQ(r.status, 2);
+            EXPECT_EQ(r.out, "");
+            EXPECT_EQ(r.err.rfind("quortool: ", 0), 0u) << r.err;
+            EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+            EXPECT_LT(r.err.size(), 200u) << r.err;
+            for (const char* name : {"out.zt1", "out", "out.png", "out.tmx", "out.dat"})
+                EXPECT_FALSE(tree.Exists(name)) << name;
+        }
     }
 }

@@ -94,6 +94,8 @@ TEST_F(RenderTest, DrawsTheLevelAsTheEditorWithTheAskedOptions) {
         {"d.lvl", "--grid --raw", 0, 1, 1, 1, 1},
         {"e.zt1", "--set 2 --no-sprites --scale 2", 2, 0, 0, 0, 2},
         {"f.zt3", "--data '" DATA_FILE "' --set 1", 1, 1, 0, 0, 1},
+        // The lowest set against a name that implies another: 0 is a choice, not "unset".
+        {"g.zt2", "--set 0", 0, 1, 0, 0, 1},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -128,6 +130,7 @@ TEST_F(RenderTest, BadInputGetsOneLineAndStatus2AndNoPicture) {
         "render good.zt1 out.png --scale 9",
         "render good.zt1 out.png --scale 0",
         "render good.zt1 out.png --set 3",
+        "render good.zt1 out.png --set -1",
         "render good.zt1 out.png --data damaged.dat",
         "render good.zt1 out.png --data missing.dat",
         "render good.zt1 nodir/out.png",
@@ -139,6 +142,34 @@ TEST_F(RenderTest, BadInputGetsOneLineAndStatus2AndNoPicture) {
         EXPECT_FALSE(run.err.empty()) << args;
         EXPECT_FALSE(tree.Exists("out.png")) << args;
     }
+}
+
+// Output names as long as a name may be (255 bytes; 230 for export, whose pictures add their
+// own words to the map's name) are written, over nothing and over an older file alike: the
+// temporary name a save writes first must fit wherever the name itself does.
+TEST_F(RenderTest, OutputNamesAsLongAsANameMayBeAreWritten) {
+    MakeLevel("good.zt1");
+    ASSERT_EQ(Run("unpack '" DATA_FILE "' un").status, 0);
+    const std::string png = std::string(251, 'p') + ".png", dat = std::string(251, 'd') + ".dat";
+    const std::string tmx = std::string(226, 'm') + ".tmx", sheet = std::string(251, 's') + ".png";
+    struct Case {
+        std::string args, out;
+    } cases[] = {
+        {"render good.zt1 " + png, png},
+        {"export good.zt1 " + tmx, tmx},
+        {"pack un " + dat, dat},
+        {"sheet '" DATA_FILE "' 1 " + sheet, sheet},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.substr(0, 20));
+        for (int time = 0; time < 2; time++) {
+            RunResult run = Run(c.args);
+            ASSERT_EQ(run.status, 0) << run.err;
+            EXPECT_GT(tree.Read(c.out).size(), 0u);
+        }
+    }
+    for (const std::string& name : tree.List())
+        EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
 }
 
 } // namespace

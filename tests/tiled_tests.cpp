@@ -3,7 +3,9 @@
 // tmxrasterizer must draw exactly what quortool render draws, and maps that cannot be a level
 // must be refused with one line and status 2.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <cstdlib>
@@ -198,6 +200,49 @@ INSTANTIATE_TEST_SUITE_P(Levels, TiledRoundTrip,
                              return name;
                          });
 
+// export --set draws the map with the asked set's pictures, as render --set draws the level:
+// Tiled's picture of the map is render's picture, whatever the name says, and the level still
+// comes back byte for byte (which tiles are the atlas's and which are "other tiles" depends on
+// the set).
+TEST_F(TiledTest, ExportDrawsTheAskedTileSet) {
+    BuildUnusual("odd.zt1");
+    BuildUnusual("odd.zt2");
+    struct Case {
+        const char* level;
+        const char* options;
+    } cases[] = {
+        {"odd.zt1", "--set 2"},
+        {"odd.zt2", "--set 0"},
+        {"odd.zt1", "--set 1 --data '" DATA_FILE "'"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.level) + " " + k.options);
+        ASSERT_EQ(Tool(std::string("render ") + k.level + " ours.png " + k.options).status, 0);
+        ASSERT_EQ(Tool(std::string("export ") + k.level + " map.tmx " + k.options).status, 0);
+        RunResult raster =
+            Run("tmxrasterizer '" + tree.Path("map.tmx") + "' '" + tree.Path("tileds.png") + "'");
+        ASSERT_EQ(raster.status, 0) << raster.err;
+        EXPECT_EQ(PixelsApart("ours.png", "tileds.png"), 0);
+        ASSERT_EQ(Tool("import map.tmx back.lvl").status, 0);
+        EXPECT_TRUE(SameFile(k.level, "back.lvl"));
+    }
+    // The same level drawn with its own set differs, so the pictures above did follow --set.
+    ASSERT_EQ(Tool("render odd.zt1 own.png").status, 0);
+    ASSERT_EQ(Tool("render odd.zt1 two.png --set 2").status, 0);
+    EXPECT_GT(PixelsApart("own.png", "two.png"), 0);
+    // Refused, with nothing written: sets that do not exist, and a JSON map whose name (which
+    // its pictures' names repeat) is not UTF-8, which JSON cannot hold.
+    const char* bad[] = {"bad.tmj --set 3", "bad.tmj --set -1", "bad.tmj --set one",
+                         "\"$(printf 'bad\\351.tmj')\"", "\"$(printf 'bad\\355\\240\\200.tmj')\""};
+    for (const char* args : bad) {
+        RunResult out = Tool(std::string("export odd.zt1 ") + args);
+        EXPECT_EQ(out.status, 2) << args;
+        EXPECT_EQ(std::count(out.err.begin(), out.err.end(), '\n'), 1) << args << out.err;
+        for (const std::string& name : tree.List())
+            EXPECT_EQ(name.rfind("bad", 0), std::string::npos) << args << ": " << name;
+    }
+}
+
 // Tile data in every encoding Tiled writes, tile sets in files of their own after another
 // tile set, as Tiled saves such maps in both formats.
 TEST_F(TiledTest, ImportReadsEveryEncodingAndExternalTileSets) {
@@ -264,10 +309,13 @@ TEST_F(TiledTest, MapsThatCannotBeALevelAreRefused) {
           }));
     ASSERT_EQ(Tool("export small.zt1 map.tmj").status, 0);
     const Json good = ReadJson("map.tmj");
+    // Text that JSON values cannot hold (nesting deeper than any stack walks) stands in the map
+    // as the string "@", which `raw` then replaces in the written file.
     struct Case {
         const char* what;
         void (*edit)(Json&);
         const char* says;
+        std::string raw = "";
     };
     const Case cases[] = {
         {"isometric", [](Json& m) { m["orientation"] = "isometric"; }, "orthogonal"},
@@ -291,6 +339,40 @@ TEST_F(TiledTest, MapsThatCannotBeALevelAreRefused) {
          "flipped"},
         {"empty cell", [](Json& m) { m["layers"][0]["data"][7] = 0; }, "empty"},
         {"gid of no tile", [](Json& m) { m["layers"][0]["data"][7] = 99999; }, "99999"},
+        {"gid one past the last tile of the last tile set",
+         [](Json& m) {
+             const Json& last = m["tilesets"].back();
+             m["layers"][0]["data"][7] =
+                 last["firstgid"].get<uint32_t>() + last["tilecount"].get<uint32_t>();
+         },
+         "past the tiles"},
+        {"gid past 32 bits", [](Json& m) { m["layers"][0]["data"][5] = (uint64_t{1} << 32) + 144; },
+         "32-bit"},
+        {"firstgid past 32 bits",
+         [](Json& m) { m["tilesets"][0]["firstgid"] = (uint64_t{1} << 32) + 1; }, "32-bit"},
+        {"sprite gid past 32 bits",
+         [](Json& m) {
+             Json& o = m["layers"][1]["objects"][0];
+             o["gid"] = (uint64_t{1} << 32) + o["gid"].get<uint64_t>();
+         },
+         "32-bit"},
+        {"huge tile width", [](Json& m) { m["tilewidth"] = 1e300; }, "tilewidth"},
+        {"huge map width", [](Json& m) { m["width"] = 1e18; }, "\"width\""},
+        {"sprite far outside", [](Json& m) { m["layers"][1]["objects"][0]["x"] = -1e300; },
+         "outside"},
+        {"two tile layers named tiles", [](Json& m) { m["layers"].push_back(m["layers"][0]); },
+         "two layers named \"tiles\""},
+        {"two object layers named sprites",
+         [](Json& m) { m["layers"].insert(m["layers"].begin(), m["layers"][1]); },
+         "two layers named \"sprites\""},
+        {"tile data nested 100000 deep", [](Json& m) { m["layers"][0]["data"] = "@"; }, "nested",
+         std::string(100000, '[') + std::string(100000, ']')},
+        {"tile data nested 50000 deep", [](Json& m) { m["layers"][0]["data"] = "@"; }, "nested",
+         std::string(50000, '[') + std::string(50000, ']')},
+        {"a tile that is an array", [](Json& m) { m["layers"][0]["data"][3] = {{{1}}}; },
+         "an array"},
+        {"a long orientation over lines",
+         [](Json& m) { m["orientation"] = std::string(100000, 'x') + "\n" + "y"; }, "orthogonal"},
         {"zstd data",
          [](Json& m) {
              m["layers"][0]["data"] = "AAAA";
@@ -308,13 +390,132 @@ TEST_F(TiledTest, MapsThatCannotBeALevelAreRefused) {
     for (const Case& k : cases) {
         Json map = good;
         k.edit(map);
-        WriteJson("bad.tmj", map);
+        std::string text = map.dump(1);
+        if (!k.raw.empty()) text.replace(text.find("\"@\""), 3, k.raw);
+        tree.Text("bad.tmj", text);
         RunResult in = Tool("import bad.tmj out.lvl");
         EXPECT_EQ(in.status, 2) << k.what;
         EXPECT_NE(in.err.find(k.says), std::string::npos) << k.what << ": " << in.err;
         EXPECT_EQ(std::count(in.err.begin(), in.err.end(), '\n'), 1) << k.what << ": " << in.err;
+        EXPECT_LT(in.err.size(), 200u) << k.what << ": " << in.err.substr(0, 200);
         EXPECT_FALSE(tree.Exists("out.lvl")) << k.what;
     }
+}
+
+// The same for TMX, where numbers are attribute texts: each is taken exactly or refused, never
+// read as far as it looks like a number, cut to 32 bits, or rounded from infinity.
+TEST_F(TiledTest, TmxMapsThatCannotBeALevelAreRefused) {
+    Build("two.zt1", LevelJson(2, 1, [](int c, int, int& tile, int& sprite) {
+              tile = 143;
+              sprite = c == 1 ? 2 : 0;
+          }));
+    ASSERT_EQ(Tool("export two.zt1 map.tmx").status, 0);
+    std::vector<uint8_t> bytes = tree.Read("map.tmx");
+    const std::string good(bytes.begin(), bytes.end());
+    const size_t layerAt = good.find("<layer"), layerEnd = good.find("</layer>") + 8;
+    const std::string layer = good.substr(layerAt, layerEnd - layerAt);
+    struct Case {
+        const char* what;
+        std::string from, to; // the first `from` of the exported map becomes `to`
+        const char* says;
+    } cases[] = {
+        {"firstgid past 32 bits", "firstgid=\"1\"", "firstgid=\"4294967297\"", "32-bit"},
+        {"a width with letters after it", " width=\"2\" height=\"1\" tilewidth",
+         " width=\"2abc\" height=\"1\" tilewidth", "whole number"},
+        {"a width past 64 bits", " width=\"2\" height=\"1\" tilewidth",
+         " width=\"99999999999999999999999\" height=\"1\" tilewidth", "out of range"},
+        {"a tile past 32 bits", "144,144", "4294967440,144", "out of range"},
+        {"an XML tile past 32 bits", "<data encoding=\"csv\">\n144,144\n</data>",
+         "<data><tile gid=\"4294967440\"/><tile gid=\"144\"/></data>", "32-bit"},
+        {"a sprite gid past 32 bits", "gid=\"262\"", "gid=\"4294967558\"", "32-bit"},
+        {"a sprite at infinity", "x=\"16\"", "x=\"inf\"", "finite"},
+        {"a sprite at no number", "y=\"32\"", "y=\"nan\"", "finite"},
+        {"a sprite far outside", "x=\"16\"", "x=\"1e300\"", "outside"},
+        {"two tile layers named tiles", layer, layer + layer, "two layers named \"tiles\""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        std::string text = good;
+        const size_t at = text.find(k.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, k.from.size(), k.to);
+        tree.Text("bad.tmx", text);
+        RunResult in = Tool("import bad.tmx out.lvl");
+        EXPECT_EQ(in.status, 2);
+        EXPECT_NE(in.err.find(k.says), std::string::npos) << in.err;
+        EXPECT_EQ(std::count(in.err.begin(), in.err.end(), '\n'), 1) << in.err;
+        EXPECT_FALSE(tree.Exists("out.lvl"));
+    }
+    // The map as exported imports: the edits above are all that made it bad.
+    ASSERT_EQ(Tool("import map.tmx out.lvl").status, 0);
+    EXPECT_TRUE(SameFile("two.zt1", "out.lvl"));
+}
+
+// A tile set in a file of its own is read only when it is a regular file of bounded size, and
+// tile set files that lead on to one another end: a file that names itself, two that name each
+// other, a device without end, a FIFO nobody writes to, a folder. Each is one line and status
+// 2, in both formats; a tile set file named by an absolute path is read like any other.
+TEST_F(TiledTest, TileSetFilesAreReadOnlyWhenTheyEnd) {
+    Build("two.zt1", LevelJson(2, 1, [](int c, int, int& tile, int& sprite) {
+              tile = 143;
+              sprite = c == 1 ? 2 : 0;
+          }));
+    ASSERT_EQ(Tool("export two.zt1 map.tmj").status, 0);
+    ASSERT_EQ(Tool("export two.zt1 map.tmx").status, 0);
+    const Json map = ReadJson("map.tmj");
+    std::vector<uint8_t> bytes = tree.Read("map.tmx");
+    const std::string tmx(bytes.begin(), bytes.end());
+    const size_t atlasAt = tmx.find("<tileset firstgid=\"1\"");
+    const size_t atlasEnd = tmx.find("</tileset>", atlasAt) + 10;
+    Json atlas = map["tilesets"][0];
+    atlas.erase("firstgid");
+    atlas["type"] = "tileset";
+    WriteJson("atlas.tsj", atlas);
+    tree.Text("self.tsx", "<tileset source=\"self.tsx\"/>");
+    tree.Text("a.tsx", "<tileset source=\"b.tsx\"/>");
+    tree.Text("b.tsx", "<tileset source=\"a.tsx\"/>");
+    WriteJson("self.tsj", {{"source", "self.tsj"}});
+    tree.Dir("folder.tsx");
+    ASSERT_EQ(mkfifo(tree.Path("fifo.tsx").c_str(), 0644), 0);
+    tree.File("huge.tsx");
+    ASSERT_EQ(truncate(tree.Path("huge.tsx").c_str(), off_t{65} << 20), 0);
+
+    const std::string bad[] = {"self.tsx",
+                               "a.tsx",
+                               "self.tsj",
+                               "/dev/zero",
+                               "/dev/urandom",
+                               "fifo.tsx",
+                               "folder.tsx",
+                               "huge.tsx",
+                               "missing.tsx",
+                               std::string(3000, 'n') + ".tsx",
+                               std::string(100000, 'n') + ".tsx"};
+    for (const char* ext : {"tmj", "tmx"}) {
+        for (const std::string& source : bad) {
+            SCOPED_TRACE(std::string(ext) + " " + source.substr(0, 40));
+            Json edited = map;
+            edited["tilesets"][0] = {{"firstgid", 1}, {"source", source}};
+            WriteJson("bad.tmj", edited);
+            std::string text = tmx;
+            text.replace(atlasAt, atlasEnd - atlasAt,
+                         "<tileset firstgid=\"1\" source=\"" + source + "\"/>");
+            tree.Text("bad.tmx", text);
+            RunResult in = Tool(std::string("import bad.") + ext + " out.lvl");
+            EXPECT_EQ(in.status, 2);
+            EXPECT_EQ(in.err.rfind("quortool: ", 0), 0u) << in.err;
+            EXPECT_EQ(std::count(in.err.begin(), in.err.end(), '\n'), 1) << in.err;
+            EXPECT_LT(in.err.size(), 300u) << in.err.substr(0, 300);
+            EXPECT_FALSE(tree.Exists("out.lvl"));
+        }
+    }
+    Json absolute = map;
+    absolute["tilesets"][0] = {{"firstgid", 1}, {"source", tree.Path("atlas.tsj")}};
+    tree.Dir("elsewhere");
+    WriteJson("elsewhere/map.tmj", absolute);
+    RunResult in = Tool("import elsewhere/map.tmj out.lvl");
+    ASSERT_EQ(in.status, 0) << in.err;
+    EXPECT_TRUE(SameFile("two.zt1", "out.lvl"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -169,18 +170,38 @@ static std::string FollowLinks(std::string host) {
     return "";
 }
 
-// A name for a temporary file that no other save (of this process or another) is using:
-// the process, a counter and the clock make it unlikely to exist; the exclusive create
-// makes sure.
-static std::string TemporaryName(const std::string& name) {
+// A name for a temporary file beside the file `name`, in a directory whose names hold at most
+// `limit` bytes, that no other save (of this process or another) is using: the process, a
+// counter and the clock make it unlikely to exist; the exclusive create makes sure. A name
+// too long to carry all of that is cut short (between two UTF-8 characters), so that the
+// temporary name fits wherever the file's own name does.
+static std::string TemporaryName(const std::string& name, size_t limit) {
     static uint32_t counter = 0;
     struct timespec ts;
     clock_gettime(CLOCK_REALTIME, &ts);
     char unique[64];
-    std::snprintf(unique, sizeof(unique), "%ld-%u-%lx", static_cast<long>(getpid()), ++counter,
+    std::snprintf(unique, sizeof(unique), ".%ld-%u-%lx.tmp", static_cast<long>(getpid()), ++counter,
                   static_cast<unsigned long>(ts.tv_nsec ^ ts.tv_sec));
-    return "." + name + "." + unique + ".tmp";
+    const size_t fixed = 1 + std::strlen(unique);
+    size_t kept = name.size();
+    if (fixed + kept > limit) {
+        kept = limit > fixed ? limit - fixed : 0;
+        while (kept > 0 && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80)
+            kept--;
+    }
+    return "." + name.substr(0, kept) + unique;
 }
+
+// The longest name the directory `dir` holds.
+static size_t LongestName(const std::string& dir) {
+    const long limit = pathconf(dir.c_str(), _PC_NAME_MAX);
+    return limit > 0 ? static_cast<size_t>(limit) : NAME_MAX;
+}
+
+static int SaveTargetStat(const char* path, struct stat* st) {
+    return stat(path, st);
+}
+int (*HostSaveStat)(const char* path, struct stat* st) = SaveTargetStat;
 
 static bool WriteAll(int fd, const uint8_t* bytes, size_t count) {
     size_t done = 0;
@@ -207,7 +228,14 @@ int HostSaveFile(const std::string& host, const void* data, int32_t size) {
     const std::string dir = cut == std::string::npos ? "." : cut == 0 ? "/" : target.substr(0, cut);
     const std::string name = cut == std::string::npos ? target : target.substr(cut + 1);
     struct stat st;
-    const bool exists = stat(target.c_str(), &st) == 0;
+    bool exists = true;
+    if (HostSaveStat(target.c_str(), &st) != 0) {
+        // Only "no such file" makes this a new file. After any other failure (a disk error,
+        // a path that cannot be searched) nobody knows what would be replaced, nor with
+        // which permissions, so the save stops rather than give a private file new ones.
+        if (errno != ENOENT) return 0;
+        exists = false;
+    }
     if (exists && !S_ISREG(st.st_mode)) return 0; // directories and special files stay
     // A file the user may not write is not replaced behind its back.
     if (exists && access(target.c_str(), W_OK) != 0) return 0;
@@ -217,8 +245,9 @@ int HostSaveFile(const std::string& host, const void* data, int32_t size) {
 
     std::string temp;
     int fd = -1;
+    const size_t longest = LongestName(dir);
     for (int attempt = 0; attempt < 100 && fd < 0; attempt++) {
-        temp = (dir == "/" ? "/" : dir + "/") + TemporaryName(name);
+        temp = (dir == "/" ? "/" : dir + "/") + TemporaryName(name, longest);
         fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode & 0777);
         if (fd < 0 && errno != EEXIST) return 0;
     }

@@ -23,4 +23,9 @@ std::string HostToDosPath(const std::string& hostPath);
 // The host side of PlatformSaveFile, for tools that name files by host paths: makes `data`
 // the whole content of host file `hostPath` through a unique temporary file and a rename.
 // Returns 1 only when this save's own complete file is in place.
+// A file that exists but cannot be looked at (any failure but "no such file") is not saved.
 int HostSaveFile(const std::string& hostPath, const void* data, int32_t size);
+// What a save asks about the file it replaces (stat by default). Tests put one here that fails
+// as a failing disk would, which no real file system can be made to do on demand.
+struct stat;
+extern int (*HostSaveStat)(const char* path, struct stat* st);

@@ -12,20 +12,25 @@
 //   names.txt            the names of tiles and sprites, as data/names.txt (only when the
 //                        file has names; pack leaves them out when it is missing)
 // All pictures are 8-bit indexed PNGs in the editor's palette (entry 255 white), so they
-// show as the editor shows them; pack also takes pictures in any other colours.
+// show as the editor shows them; pack also takes pictures in any other colours. Every file is
+// written whole under a temporary name and then renamed, so a failed run leaves each file as
+// it was or complete.
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "../mkdat/cp437.h"
 #include "../mkdat/datlayout.h"
-#include "platform/dos_host.h"
+#include "level_access.h"
 #include "platform/png.h"
 #include "png_read.h"
 #include "quortool.h"
 #include "screen/screen.h"
+#include "tool_input.h"
 
 namespace fs = std::filesystem;
 
@@ -42,11 +47,22 @@ static void EditorPalette() {
     SetPaletteEntry(255, 255, 255, 255);
 }
 
-static bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+// Reads the data file at `path` into `c`, or says why it cannot.
+static bool ReadDataFile(const std::string& path, DataContent& c) {
+    std::vector<uint8_t> bytes;
+    std::string problem = ToolReadInput(path, bytes);
+    if (problem.empty()) problem = ParseDataFile(bytes, c);
+    if (problem.empty()) return true;
+    ToolError(path + ": " + problem);
+    return false;
+}
+
+// Reads a text file of an unpacked folder, or says why it cannot.
+static bool ReadFolderText(const fs::path& path, std::string& text) {
+    const std::string problem = ToolReadInput(path.string(), text);
+    if (problem.empty()) return true;
+    ToolError(path.string() + ": " + problem);
+    return false;
 }
 
 // A sheet of pictures being put together or taken apart.
@@ -87,19 +103,16 @@ static std::vector<uint8_t> TakeRecord(const Sheet& s, int x, int y, int w, int 
 }
 
 static bool WriteSheet(const fs::path& path, const Sheet& s) {
-    if (WriteIndexedPng(path.string(), s.width, s.height, s.pixels.data(), Palette)) return true;
-    ToolError(path.string() + ": cannot be written");
-    return false;
+    std::vector<uint8_t> png;
+    if (!EncodePng(s.width, s.height, s.pixels.data(), Palette, nullptr, png)) {
+        ToolError(path.string() + ": the picture cannot be made");
+        return false;
+    }
+    return ToolSaveFile(path.string(), png);
 }
 
-// Writes a whole text file; the close pushes out the last bytes, so it is checked as well.
 static bool WriteTextFile(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-    out.close();
-    if (!out.fail()) return true;
-    ToolError(path.string() + ": cannot be written");
-    return false;
+    return ToolSaveFile(path.string(), std::vector<uint8_t>(text.begin(), text.end()));
 }
 
 static int SheetRows(size_t count) {
@@ -129,15 +142,12 @@ static bool UnpackExitScreen(const DataContent& c, const fs::path& dir) {
 }
 
 static void Unpack() {
-    std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(UnpackDat, bytes)) return ToolError(UnpackDat + ": cannot be read");
     DataContent c;
-    std::string error = ParseDataFile(bytes, c);
-    if (!error.empty()) return ToolError(UnpackDat + ": " + error);
+    if (!ReadDataFile(UnpackDat, c)) return;
     fs::path dir = UnpackDir;
     std::error_code ec;
     fs::create_directories(dir, ec);
-    if (!fs::is_directory(dir)) return ToolError(UnpackDir + ": cannot make this folder");
+    if (!fs::is_directory(dir, ec)) return ToolError(UnpackDir + ": cannot make this folder");
     EditorPalette();
 
     std::ostringstream index;
@@ -219,11 +229,9 @@ struct Index {
 };
 
 static bool ReadIndex(const fs::path& path, Index& index) {
-    std::ifstream in(path);
-    if (!in) {
-        ToolError(path.string() + ": cannot be read");
-        return false;
-    }
+    std::string text;
+    if (!ReadFolderText(path, text)) return false;
+    std::istringstream in(text);
     std::string line;
     int lineNo = 0;
     while (std::getline(in, line)) {
@@ -281,7 +289,7 @@ static bool ReadIndex(const fs::path& path, Index& index) {
             ok = false;
         }
         if (!ok || (words >> rest)) {
-            ToolError(where + "not understood: " + line);
+            ToolError(where + "not understood: " + ToolQuoted(line, 60));
             return false;
         }
     }
@@ -300,11 +308,10 @@ static bool ReadIndex(const fs::path& path, Index& index) {
 static bool PackExitScreen(const fs::path& dir, std::vector<uint8_t>& cells) {
     cells.assign(size_t(2 * ExitColumns * ExitRows), 0);
     fs::path textPath = dir / "exit.txt", attrPath = dir / "exit_attributes.txt";
-    std::ifstream text(textPath, std::ios::binary), attributes(attrPath);
-    if (!text || !attributes) {
-        ToolError((text ? attrPath : textPath).string() + ": cannot be read");
+    std::string textBytes, attributeBytes;
+    if (!ReadFolderText(textPath, textBytes) || !ReadFolderText(attrPath, attributeBytes))
         return false;
-    }
+    std::istringstream text(textBytes), attributes(attributeBytes);
     std::string line, codes;
     for (int row = 0; row < ExitRows; row++) {
         std::string where = textPath.string() + ":" + std::to_string(row + 1) + ": ";
@@ -343,6 +350,11 @@ static bool PackExitScreen(const fs::path& dir, std::vector<uint8_t>& cells) {
 
 static void Pack() {
     fs::path dir = PackDir;
+    struct stat folder;
+    const bool found = stat(PackDir.c_str(), &folder) == 0;
+    if (!found || !S_ISDIR(folder.st_mode))
+        return ToolError(PackDir +
+                         (!found && errno == ENOENT ? ": no such folder" : ": not a folder"));
     EditorPalette();
     Index index;
     if (!ReadIndex(dir / "index.txt", index)) return;
@@ -396,19 +408,22 @@ static void Pack() {
         record = TakeRecord(sheet, 0, 0, w, h);
     }
     if (!PackExitScreen(dir, c.exitScreen)) return;
-    if (fs::exists(dir / "names.txt")) {
-        std::ifstream in(dir / "names.txt", std::ios::binary);
-        c.names.assign(std::istreambuf_iterator<char>(in), {});
-        if (in.bad()) return ToolError((dir / "names.txt").string() + ": cannot be read");
+    // Only a names.txt that is not there means a data file without names. One that is there
+    // but cannot be read (unreadable, a folder, a broken link) stops the pack: a data file
+    // quietly without its names would lose them.
+    struct stat st;
+    const fs::path namesPath = dir / "names.txt";
+    if (lstat(namesPath.c_str(), &st) == 0) {
+        if (!ReadFolderText(namesPath, c.names)) return;
+    } else if (const int error = errno; error != ENOENT) {
+        return ToolError(namesPath.string() + ": cannot be read (" + std::strerror(error) + ")");
     }
     std::string error = CheckDataContent(c);
     if (!error.empty()) return ToolError(PackDir + ": " + error);
     std::vector<uint8_t> bytes = BuildDataFile(c);
     // Written beside the old file and renamed over it, so a write that fails half way (a
     // full disk) leaves the old data file whole.
-    if (bytes.size() > INT32_MAX ||
-        HostSaveFile(PackDat, bytes.data(), static_cast<int32_t>(bytes.size())) != 1)
-        ToolError(PackDat + ": cannot be written");
+    ToolSaveFile(PackDat, bytes);
 }
 
 // ---- sheet -----------------------------------------------------------------------------------
@@ -417,11 +432,8 @@ static void Pack() {
 // the picker's frame, with the number of each row's first tile written to its left in the
 // data file's own font.
 static void DrawSheet() {
-    std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(SheetDat, bytes)) return ToolError(SheetDat + ": cannot be read");
     DataContent c;
-    std::string error = ParseDataFile(bytes, c);
-    if (!error.empty()) return ToolError(SheetDat + ": " + error);
+    if (!ReadDataFile(SheetDat, c)) return;
     if (SheetSet < 0 || SheetSet > 2) return ToolError("tile sets are numbered 0, 1 and 2");
     const std::vector<std::vector<uint8_t>>& tiles = c.tiles[SheetSet];
     if (tiles.empty())

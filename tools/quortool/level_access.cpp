@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <fstream>
 #include <iterator>
 
 #include "../mkdat/datlayout.h"
@@ -17,6 +16,7 @@
 #include "screen/datafile.h"
 #include "screen/images.h"
 #include "screen/screen.h"
+#include "tool_input.h"
 
 bool ToolFail(const std::string& message) {
     ToolError(message);
@@ -99,9 +99,8 @@ bool ToolUseTileSet(const std::string& dataPath, int set) {
         bytes.assign(EmbeddedDataFile, EmbeddedDataFile + EmbeddedDataFileSize);
         name = "the built-in data file";
     } else {
-        std::ifstream in(dataPath, std::ios::binary);
-        if (!in) return ToolFail(dataPath + ": cannot be read");
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        const std::string problem = ToolReadInput(dataPath, bytes);
+        if (!problem.empty()) return ToolFail(dataPath + ": " + problem);
     }
     DataContent c;
     const std::string error = ParseDataFile(bytes, c);

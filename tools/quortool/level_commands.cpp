@@ -2,10 +2,9 @@
 // Levels go through the editor's own codec, so what these commands read and write is exactly
 // what the editor reads and writes.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -14,10 +13,7 @@
 #include "level/levelformat.h"
 #include "platform/dos_host.h"
 #include "quortool.h"
-
-// A level's JSON nests three deep (the document, a plane, a row); this leaves room for any
-// reasonable mistake to be reported cell by cell.
-static const int MaxJsonDepth = 64;
+#include "tool_input.h"
 
 static std::string DumpPath;
 static std::string BuildJsonPath;
@@ -29,17 +25,19 @@ static std::string BaseName(const std::string& path) {
     return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
-// The header bytes of a file (zeros where it is shorter) and its length; false when the
-// file cannot be read at all.
-static bool ReadHeader(const std::string& path, uint8_t* header, long long& length) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+// The header bytes of a regular file (zeros where it is shorter) and its length; "" or why
+// the file cannot be read.
+static std::string ReadHeader(const std::string& path, uint8_t* header, long long& length) {
+    std::string error;
+    const int fd = ToolOpenInput(path, error);
+    if (fd < 0) return error;
     std::fill(header, header + LevelHeaderBytes, 0);
-    in.read(reinterpret_cast<char*>(header), LevelHeaderBytes);
-    in.clear();
-    in.seekg(0, std::ios::end);
-    length = static_cast<long long>(in.tellg());
-    return length >= 0;
+    struct stat st;
+    const bool got = fstat(fd, &st) == 0 && pread(fd, header, LevelHeaderBytes, 0) >= 0;
+    close(fd);
+    if (!got) return "cannot be read";
+    length = static_cast<long long>(st.st_size);
+    return "";
 }
 
 static uint16_t Word(const uint8_t* p) {
@@ -92,25 +90,17 @@ static std::string ExactHostPath(const std::string& path) {
 // Reads the level at host path `path` into the level in memory, or explains why it cannot.
 static bool LoadLevel(const std::string& path) {
     if (!UsableHostPath(path)) return false;
-    struct stat st;
-    if (stat(path.c_str(), &st) != 0) {
-        ToolError(path + ": no such file");
-        return false;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        ToolError(path + ": not a regular file");
+    uint8_t header[LevelHeaderBytes];
+    long long length = 0;
+    const std::string problem = ReadHeader(path, header, length);
+    if (!problem.empty()) {
+        ToolError(path + ": " + problem);
         return false;
     }
     std::string name = BaseName(path);
     if (name.empty() || name[0] == '.' || name.size() > DosMaxNameLength) {
         ToolError(path + ": the editor only reads files whose names have at most " +
                   std::to_string(DosMaxNameLength) + " characters and do not begin with \".\"");
-        return false;
-    }
-    uint8_t header[LevelHeaderBytes];
-    long long length = 0;
-    if (!ReadHeader(path, header, length)) {
-        ToolError(path + ": cannot be read");
         return false;
     }
     int32_t w = static_cast<int16_t>(Word(header + LevelWidthField));
@@ -154,15 +144,6 @@ static void Dump() {
     StdoutWritten(true);
 }
 
-// A value as a message quotes it: numbers and short strings as written, anything else by its
-// kind only. A bad cell can be as large as the whole file, and a message stays one short line.
-static std::string Shown(const nlohmann::json& v) {
-    if (v.is_array()) return "an array";
-    if (v.is_object()) return "an object";
-    if (v.is_string() && v.get_ref<const std::string&>().size() > 20) return "a long string";
-    return v.dump(-1, ' ', true, nlohmann::json::error_handler_t::replace);
-}
-
 // Takes one plane of H rows of W numbers from the JSON into `plane`.
 static bool TakePlane(const nlohmann::json& doc, const char* key, int32_t w, int32_t h,
                       std::vector<int16_t>& plane) {
@@ -189,7 +170,7 @@ static bool TakePlane(const nlohmann::json& doc, const char* key, int32_t w, int
             const nlohmann::json& v = r[static_cast<size_t>(col)];
             std::string cell = at + ", column " + std::to_string(col);
             if (!v.is_number_integer()) {
-                ToolError(cell + ": " + Shown(v) + " is not a whole number");
+                ToolError(cell + ": " + ToolShownJson(v) + " is not a whole number");
                 return false;
             }
             // Stored as 16-bit words: signed and unsigned spellings of a word are both fine.
@@ -197,7 +178,7 @@ static bool TakePlane(const nlohmann::json& doc, const char* key, int32_t w, int
                                ? v.get<uint64_t>() <= 65535
                                : v.get<int64_t>() >= -32768 && v.get<int64_t>() <= 65535;
             if (!inRange) {
-                ToolError(cell + ": " + Shown(v) + " is outside -32768..65535");
+                ToolError(cell + ": " + ToolShownJson(v) + " is outside -32768..65535");
                 return false;
             }
             plane[static_cast<size_t>(row * w + col)] =
@@ -220,24 +201,16 @@ static bool TakeSize(const nlohmann::json& doc, const char* key, int32_t& value)
 
 static void Build() {
     if (!UsableHostPath(BuildLevelPath) || !ListableLevelName(BuildLevelPath)) return;
-    std::ifstream in(BuildJsonPath, std::ios::binary);
-    if (!in) {
-        ToolError(BuildJsonPath + ": cannot be read");
+    std::string text;
+    const std::string problem = ToolReadInput(BuildJsonPath, text);
+    if (!problem.empty()) {
+        ToolError(BuildJsonPath + ": " + problem);
         return;
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    // Values nested deeper than the limit are dropped while parsing, so that a document of
-    // any depth neither builds a deep tree nor sends a later walk through it off the stack.
     bool tooDeep = false;
-    nlohmann::json::parser_callback_t limitDepth =
-        [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-            if (depth <= MaxJsonDepth) return true;
-            tooDeep = true;
-            return false;
-        };
-    nlohmann::json doc = nlohmann::json::parse(text, limitDepth, false);
+    nlohmann::json doc = ToolParseJson(text, tooDeep);
     if (tooDeep) {
-        ToolError(BuildJsonPath + ": values nested more than " + std::to_string(MaxJsonDepth) +
+        ToolError(BuildJsonPath + ": values nested more than " + std::to_string(ToolMaxJsonDepth) +
                   " deep; a level needs three");
         return;
     }

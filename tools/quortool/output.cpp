@@ -9,8 +9,17 @@
 
 int QuortoolStatus = 0;
 
+// The longest message line: room for the longest host path and a few words about it. Every
+// piece of input a message quotes is already cut short; this holds whatever slips through.
+static const size_t MaxMessageBytes = 8192;
+
 void ToolError(const std::string& message) {
-    std::fprintf(stderr, "quortool: %s\n", message.c_str());
+    // One line whatever the message holds: a file name may contain a line break.
+    std::string line = message.substr(0, MaxMessageBytes);
+    for (char& ch : line)
+        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) ch = '?';
+    if (line.size() < message.size()) line += "...";
+    std::fprintf(stderr, "quortool: %s\n", line.c_str());
     QuortoolStatus = 2;
 }
 

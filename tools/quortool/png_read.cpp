@@ -3,10 +3,14 @@
 #include "png_read.h"
 
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csetjmp>
 #include <cstdio>
 #include <map>
+
+#include "tool_input.h"
 
 static uint8_t To8(uint8_t v6) {
     return uint8_t((v6 * 255 + 31) / 63);
@@ -44,16 +48,29 @@ static void IgnoreWarning(png_structp, png_const_charp) {}
 
 std::string ReadPngAsIndices(const std::string& path, const uint8_t (*palette)[3], int& width,
                              int& height, std::vector<uint8_t>& pixels) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return path + ": cannot be read";
+    std::string problem;
+    const int fd = ToolOpenInput(path, problem);
+    if (fd < 0) return path + ": " + problem;
+    // libpng reads chunk after chunk until the picture's end, so a file of any length would be
+    // read through; no picture of a data file comes near the bound.
+    struct stat st;
+    if (fstat(fd, &st) != 0 || static_cast<uint64_t>(st.st_size) > ToolMaxInputBytes) {
+        close(fd);
+        return path + ": larger than any picture of a data file";
+    }
+    std::FILE* f = fdopen(fd, "rb");
+    if (!f) {
+        close(fd);
+        return path + ": cannot be read";
+    }
     png_byte signature[8] = {};
     if (std::fread(signature, 1, 8, f) != 8 || png_sig_cmp(signature, 0, 8) != 0) {
         std::fclose(f);
         return path + ": not a PNG picture";
     }
-    char problem[128] = "";
+    char damage[128] = "";
     png_structp png =
-        png_create_read_struct(PNG_LIBPNG_VER_STRING, problem, KeepError, IgnoreWarning);
+        png_create_read_struct(PNG_LIBPNG_VER_STRING, damage, KeepError, IgnoreWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!png || !info) {
         png_destroy_read_struct(&png, &info, nullptr);
@@ -68,7 +85,7 @@ std::string ReadPngAsIndices(const std::string& path, const uint8_t (*palette)[3
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);
         std::fclose(f);
-        return path + ": damaged PNG picture (" + problem + ")";
+        return path + ": damaged PNG picture (" + damage + ")";
     }
     png_init_io(png, f);
     png_set_sig_bytes(png, 8);

@@ -430,10 +430,37 @@ static std::string WriteTmj(const MapPlan& plan, const std::vector<SpriteObject>
     return map.dump(1) + "\n";
 }
 
+// Whether `text` is well-formed UTF-8, which is all a JSON document may hold.
+static bool IsUtf8(const std::string& text) {
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char first = static_cast<unsigned char>(text[i]);
+        const size_t length = first < 0x80                    ? 1
+                              : first >= 0xC2 && first < 0xE0 ? 2
+                              : first >= 0xE0 && first < 0xF0 ? 3
+                              : first >= 0xF0 && first < 0xF5 ? 4
+                                                              : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        for (size_t k = 1; k < length; k++)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        // No longer spelling of a shorter character, no surrogate, nothing past U+10FFFF.
+        const unsigned char second = static_cast<unsigned char>(length > 1 ? text[i + 1] : 0);
+        if ((first == 0xE0 && second < 0xA0) || (first == 0xED && second >= 0xA0) ||
+            (first == 0xF0 && second < 0x90) || (first == 0xF4 && second >= 0x90))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
 static void Export() {
     const std::string ext = ToolExtensionOf(ExportOutPath);
     if (ext != "tmx" && ext != "tmj" && ext != "json") {
         ToolFail(ExportOutPath + ": a Tiled map is written as .tmx (XML) or .tmj (JSON)");
+        return;
+    }
+    // The map names its pictures after itself, and a JSON map can only hold UTF-8 names.
+    if (ext != "tmx" && !IsUtf8(ToolStemOf(ExportOutPath))) {
+        ToolFail(ExportOutPath + ": a JSON map's name must be UTF-8 text (or write .tmx)");
         return;
     }
     if (!ToolReadLevel(ExportLevelPath)) return;

@@ -1,12 +1,13 @@
 // quortool import: a Tiled map (TMX or TMJ, as Tiled writes them) back into a level file.
 // It reads every tile data encoding Tiled writes (CSV, XML, base64 plain, zlib or gzip) and
 // tile sets embedded or in their own files; see tiled_map.h for how values are carried.
+// Every number is taken exactly or refused: a gid past 32 bits, a size that is no whole
+// number, a position that is not finite is never cut down to something that fits.
 #include <zlib.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
@@ -17,6 +18,7 @@
 #include "level_access.h"
 #include "quortool.h"
 #include "tiled_map.h"
+#include "tool_input.h"
 
 static std::string ImportMapPath, ImportLevelPath;
 
@@ -28,6 +30,10 @@ struct MapError {
 [[noreturn]] static void Refuse(const std::string& message) {
     throw MapError{message};
 }
+
+// How many tile set files may lead on to one another. Tiled itself writes one (a map's tile
+// set in a file of its own); the bound ends a file that names itself, or a circle of files.
+static const int MaxTilesetFileDepth = 8;
 
 struct Tileset {
     uint32_t firstGid = 0;
@@ -55,10 +61,14 @@ struct Map {
     std::vector<Object> objects;
 };
 
-static std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) Refuse(path + ": cannot be read");
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+// The whole of a map or tile set file: only a regular file, only up to the input bound, so a
+// tile set named /dev/zero or a FIFO is refused rather than read for ever.
+// `shown` is the path as messages name it.
+static std::string ReadMapText(const std::string& path, const std::string& shown) {
+    std::string text;
+    const std::string problem = ToolReadInput(path, text);
+    if (!problem.empty()) Refuse(shown + ": " + problem);
+    return text;
 }
 
 static bool LooksLikeJson(const std::string& text) {
@@ -66,11 +76,49 @@ static bool LooksLikeJson(const std::string& text) {
     return first != std::string::npos && text[first] == '{';
 }
 
+static nlohmann::json ParseMapJson(const std::string& text, const std::string& path) {
+    bool tooDeep = false;
+    nlohmann::json j = ToolParseJson(text, tooDeep);
+    if (tooDeep)
+        Refuse(path + ": values nested more than " + std::to_string(ToolMaxJsonDepth) +
+               " deep; a Tiled map needs about eight");
+    return j;
+}
+
 static int64_t WholeNumber(const std::string& text, const std::string& what) {
     char* end = nullptr;
+    errno = 0;
     const long long v = std::strtoll(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0') Refuse(what + " is not a whole number: \"" + text + "\"");
+    if (text.empty() || *end != '\0')
+        Refuse(what + " is not a whole number: \"" + ToolQuoted(text) + "\"");
+    if (errno == ERANGE) Refuse(what + " is out of range: " + ToolQuoted(text));
     return v;
+}
+
+// A gid or firstgid: Tiled's are 32-bit numbers (the top four bits flips and rotation).
+static uint32_t GidOf(int64_t value, const std::string& what) {
+    if (value < 0 || value > 0xFFFFFFFFll)
+        Refuse(what + " " + std::to_string(value) + " is not a 32-bit gid");
+    return static_cast<uint32_t>(value);
+}
+
+// A tile set's tile count, -1 when it does not say.
+static int64_t TileCountOf(int64_t value) {
+    if (value < -1 || value > 0xFFFFFFFFll)
+        Refuse("tile count " + std::to_string(value) + " is not a count of tiles");
+    return value;
+}
+
+// A position or size in pixels: a finite number, or the map is refused.
+static double Finite(double value, const std::string& what) {
+    if (!std::isfinite(value)) Refuse(what + " is not a finite number");
+    return value;
+}
+
+// The number of cells of a layer, or SIZE_MAX when either side is outside any level's size.
+static size_t LayerCells(int64_t width, int64_t height) {
+    if (width < 0 || height < 0 || width > MaxLevelCells || height > MaxLevelCells) return SIZE_MAX;
+    return static_cast<size_t>(width) * static_cast<size_t>(height);
 }
 
 // ---- tile data -------------------------------------------------------------------------------
@@ -137,7 +185,7 @@ static std::vector<uint32_t> DecodeBase64Gids(const std::string& text,
     if (compression == "zlib" || compression == "gzip")
         bytes = Inflate(bytes, compression == "gzip", 4 * cells);
     else if (!compression.empty())
-        Refuse("tile data compressed with " + compression +
+        Refuse("tile data compressed with " + ToolQuoted(compression) +
                " cannot be read (use zlib, gzip or none)");
     std::vector<uint32_t> gids(bytes.size() / 4);
     for (size_t i = 0; i < gids.size(); i++)
@@ -178,6 +226,24 @@ static pugi::xml_document ParseXml(const std::string& text, const std::string& p
     return doc;
 }
 
+// An integer attribute, `otherwise` when it is missing, refused when it is no whole number.
+static int64_t XmlInt(pugi::xml_node node, const char* name, int64_t otherwise) {
+    pugi::xml_attribute a = node.attribute(name);
+    if (!a) return otherwise;
+    return WholeNumber(a.value(), std::string("\"") + name + "\"");
+}
+
+static double XmlNumber(pugi::xml_node node, const char* name, const std::string& what) {
+    pugi::xml_attribute a = node.attribute(name);
+    if (!a) return 0.0;
+    const std::string text = a.value();
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0')
+        Refuse(what + ": \"" + name + "\" is not a number: \"" + ToolQuoted(text) + "\"");
+    return Finite(v, what + ": \"" + name + "\"");
+}
+
 static bool XmlValue(pugi::xml_node node, int64_t& value) {
     for (pugi::xml_node p : node.child("properties").children("property")) {
         if (std::string(p.attribute("name").value()) != TiledValueProperty) continue;
@@ -187,35 +253,55 @@ static bool XmlValue(pugi::xml_node node, int64_t& value) {
     return false;
 }
 
-static void ReadTilesetFile(const std::string& path, Tileset& set);
+static void ReadTilesetFile(const std::string& directory, const std::string& source, int depth,
+                            Tileset& set);
 
-static void ReadXmlTileset(pugi::xml_node node, const std::string& directory, Tileset& set) {
+// `depth` counts the tile set files that led here: 0 for a tile set of the map itself.
+static void ReadXmlTileset(pugi::xml_node node, const std::string& directory, int depth,
+                           Tileset& set) {
     if (node.attribute("source")) {
-        ReadTilesetFile(directory + node.attribute("source").value(), set);
+        ReadTilesetFile(directory, node.attribute("source").value(), depth, set);
         return;
     }
     set.name = node.attribute("name").value();
-    if (node.attribute("tilecount")) set.tileCount = node.attribute("tilecount").as_llong();
+    set.tileCount = TileCountOf(XmlInt(node, "tilecount", -1));
     for (pugi::xml_node tile : node.children("tile")) {
         int64_t value;
-        if (XmlValue(tile, value)) set.values[tile.attribute("id").as_llong()] = value;
+        if (XmlValue(tile, value)) set.values[XmlInt(tile, "id", 0)] = value;
     }
 }
 
-static void ReadJsonTileset(const nlohmann::json& j, const std::string& directory, Tileset& set);
+static void ReadJsonTileset(const nlohmann::json& j, const std::string& directory, int depth,
+                            Tileset& set);
 
-static void ReadTilesetFile(const std::string& path, Tileset& set) {
-    const std::string text = ReadText(path);
+// The tile set file `source` names, relative to `directory` unless it is absolute.
+static void ReadTilesetFile(const std::string& directory, const std::string& source, int depth,
+                            Tileset& set) {
+    if (source.empty()) Refuse("a tile set names no file as its source");
+    const std::string path = source[0] == '/' ? source : directory + source;
+    // The path comes from the map, not from the user: messages quote no more than a line holds.
+    const std::string shown = ToolQuoted(path, 200);
+    if (depth >= MaxTilesetFileDepth)
+        Refuse(shown + ": tile set files lead on to one another more than " +
+               std::to_string(MaxTilesetFileDepth) + " deep (one names itself, or they go round)");
+    const std::string text = ReadMapText(path, shown);
     if (LooksLikeJson(text)) {
-        nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-        if (j.is_discarded() || !j.is_object()) Refuse(path + ": not a Tiled tile set");
-        ReadJsonTileset(j, ToolDirectoryOf(path), set);
+        nlohmann::json j = ParseMapJson(text, shown);
+        if (j.is_discarded() || !j.is_object()) Refuse(shown + ": not a Tiled tile set");
+        ReadJsonTileset(j, ToolDirectoryOf(path), depth + 1, set);
     } else {
-        pugi::xml_document doc = ParseXml(text, path);
+        pugi::xml_document doc = ParseXml(text, shown);
         pugi::xml_node node = doc.child("tileset");
-        if (!node) Refuse(path + ": not a Tiled tile set");
-        ReadXmlTileset(node, ToolDirectoryOf(path), set);
+        if (!node) Refuse(shown + ": not a Tiled tile set");
+        ReadXmlTileset(node, ToolDirectoryOf(path), depth + 1, set);
     }
+}
+
+// Tiled lets layers share a name; which of two layers named "tiles" holds the level is then
+// anybody's guess, so import asks for one.
+static std::string TwoLayers(const char* name) {
+    return std::string("the map has two layers named \"") + name +
+           "\"; the level must be in exactly one";
 }
 
 static void ReadTmx(const std::string& text, const std::string& path, Map& m) {
@@ -223,29 +309,29 @@ static void ReadTmx(const std::string& text, const std::string& path, Map& m) {
     pugi::xml_node map = doc.child("map");
     if (!map) Refuse(path + ": not a Tiled map");
     m.orientation = map.attribute("orientation").value();
-    m.infinite = map.attribute("infinite").as_int() != 0;
-    m.width = map.attribute("width").as_llong();
-    m.height = map.attribute("height").as_llong();
-    m.tileWidth = map.attribute("tilewidth").as_llong();
-    m.tileHeight = map.attribute("tileheight").as_llong();
+    m.infinite = XmlInt(map, "infinite", 0) != 0;
+    m.width = XmlInt(map, "width", 0);
+    m.height = XmlInt(map, "height", 0);
+    m.tileWidth = XmlInt(map, "tilewidth", 0);
+    m.tileHeight = XmlInt(map, "tileheight", 0);
     const std::string directory = ToolDirectoryOf(path);
     for (pugi::xml_node node : map.children("tileset")) {
         Tileset set;
-        set.firstGid = static_cast<uint32_t>(node.attribute("firstgid").as_ullong());
-        ReadXmlTileset(node, directory, set);
+        set.firstGid = GidOf(XmlInt(node, "firstgid", 0), "firstgid");
+        ReadXmlTileset(node, directory, 0, set);
         m.tilesets.push_back(set);
     }
     for (pugi::xml_node layer : map.children()) {
         const std::string kind = layer.name(), name = layer.attribute("name").value();
-        if (kind == "layer" && name == TiledTileLayer && !m.haveTiles) {
+        if (kind == "layer" && name == TiledTileLayer) {
+            if (m.haveTiles) Refuse(TwoLayers(TiledTileLayer));
             m.haveTiles = true;
-            m.layerWidth = layer.attribute("width").as_llong();
-            m.layerHeight = layer.attribute("height").as_llong();
+            m.layerWidth = XmlInt(layer, "width", 0);
+            m.layerHeight = XmlInt(layer, "height", 0);
             pugi::xml_node data = layer.child("data");
             if (data.child("chunk")) Refuse("the map is infinite; a level has a fixed size");
             const std::string encoding = data.attribute("encoding").value();
-            const size_t cells = static_cast<size_t>(std::max<int64_t>(m.layerWidth, 0)) *
-                                 static_cast<size_t>(std::max<int64_t>(m.layerHeight, 0));
+            const size_t cells = LayerCells(m.layerWidth, m.layerHeight);
             if (cells > static_cast<size_t>(MaxLevelCells)) continue; // refused below
             if (encoding == "csv") {
                 m.gids = DecodeCsvGids(data.text().get());
@@ -254,19 +340,21 @@ static void ReadTmx(const std::string& text, const std::string& path, Map& m) {
                                           cells);
             } else if (encoding.empty()) {
                 for (pugi::xml_node tile : data.children("tile"))
-                    m.gids.push_back(static_cast<uint32_t>(tile.attribute("gid").as_ullong()));
+                    m.gids.push_back(GidOf(XmlInt(tile, "gid", 0), "gid"));
             } else {
-                Refuse("tile data encoded as \"" + encoding + "\" cannot be read");
+                Refuse("tile data encoded as \"" + ToolQuoted(encoding) + "\" cannot be read");
             }
-        } else if (kind == "objectgroup" && name == TiledSpriteLayer && !m.haveSprites) {
+        } else if (kind == "objectgroup" && name == TiledSpriteLayer) {
+            if (m.haveSprites) Refuse(TwoLayers(TiledSpriteLayer));
             m.haveSprites = true;
             for (pugi::xml_node node : layer.children("object")) {
                 Object o;
-                o.id = node.attribute("id").as_llong();
-                o.gid = static_cast<uint32_t>(node.attribute("gid").as_ullong());
-                o.x = node.attribute("x").as_double();
-                o.y = node.attribute("y").as_double();
-                o.height = node.attribute("height").as_double();
+                o.id = XmlInt(node, "id", 0);
+                const std::string what = "sprite object " + std::to_string(o.id);
+                o.gid = GidOf(XmlInt(node, "gid", 0), what + ": gid");
+                o.x = XmlNumber(node, "x", what);
+                o.y = XmlNumber(node, "y", what);
+                o.height = XmlNumber(node, "height", what);
                 o.hasValue = XmlValue(node, o.value);
                 m.objects.push_back(o);
             }
@@ -276,18 +364,36 @@ static void ReadTmx(const std::string& text, const std::string& path, Map& m) {
 
 // ---- TMJ and TSJ -----------------------------------------------------------------------------
 
+// A JSON number that is a whole number, exactly: an integer that fits 64 signed bits, or a
+// number with a fraction of zero small enough to be held exactly (Tiled writes some whole
+// numbers as 16.0).
+static int64_t JsonWhole(const nlohmann::json& v, const std::string& what) {
+    if (v.is_number_unsigned()) {
+        if (v.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX))
+            Refuse(what + " is out of range: " + ToolShownJson(v));
+        return static_cast<int64_t>(v.get<uint64_t>());
+    }
+    if (v.is_number_integer()) return v.get<int64_t>();
+    if (v.is_number_float()) {
+        const double d = v.get<double>();
+        if (!std::isfinite(d) || std::floor(d) != d) Refuse(what + " is not a whole number");
+        if (std::fabs(d) > 9007199254740992.0) Refuse(what + " is out of range");
+        return static_cast<int64_t>(d);
+    }
+    Refuse(what + " is not a whole number");
+}
+
 static int64_t JsonInt(const nlohmann::json& j, const char* key, int64_t otherwise) {
     auto it = j.find(key);
     if (it == j.end()) return otherwise;
-    if (it->is_number_integer()) return it->get<int64_t>();
-    if (it->is_number_float() && std::floor(it->get<double>()) == it->get<double>())
-        return static_cast<int64_t>(it->get<double>());
-    Refuse(std::string("\"") + key + "\" is not a whole number");
+    return JsonWhole(*it, std::string("\"") + key + "\"");
 }
 
-static double JsonNumber(const nlohmann::json& j, const char* key) {
+static double JsonNumber(const nlohmann::json& j, const char* key, const std::string& what) {
     auto it = j.find(key);
-    return it != j.end() && it->is_number() ? it->get<double>() : 0.0;
+    if (it == j.end()) return 0.0;
+    if (!it->is_number()) Refuse(what + ": \"" + key + "\" is not a number");
+    return Finite(it->get<double>(), what + ": \"" + key + "\"");
 }
 
 static std::string JsonString(const nlohmann::json& j, const char* key) {
@@ -302,7 +408,7 @@ static bool JsonValue(const nlohmann::json& j, int64_t& value) {
         if (!p.is_object() || JsonString(p, "name") != TiledValueProperty) continue;
         auto v = p.find("value");
         if (v != p.end() && v->is_number_integer())
-            value = v->get<int64_t>();
+            value = JsonWhole(*v, "property \"value\"");
         else if (v != p.end() && v->is_string())
             value = WholeNumber(v->get<std::string>(), "property \"value\"");
         else
@@ -312,13 +418,14 @@ static bool JsonValue(const nlohmann::json& j, int64_t& value) {
     return false;
 }
 
-static void ReadJsonTileset(const nlohmann::json& j, const std::string& directory, Tileset& set) {
+static void ReadJsonTileset(const nlohmann::json& j, const std::string& directory, int depth,
+                            Tileset& set) {
     if (j.contains("source")) {
-        ReadTilesetFile(directory + JsonString(j, "source"), set);
+        ReadTilesetFile(directory, JsonString(j, "source"), depth, set);
         return;
     }
     set.name = JsonString(j, "name");
-    set.tileCount = JsonInt(j, "tilecount", -1);
+    set.tileCount = TileCountOf(JsonInt(j, "tilecount", -1));
     auto tiles = j.find("tiles");
     if (tiles == j.end() || !tiles->is_array()) return;
     for (const nlohmann::json& tile : *tiles) {
@@ -328,7 +435,7 @@ static void ReadJsonTileset(const nlohmann::json& j, const std::string& director
 }
 
 static void ReadTmj(const std::string& text, const std::string& path, Map& m) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json j = ParseMapJson(text, path);
     if (j.is_discarded() || !j.is_object()) Refuse(path + ": not a Tiled map");
     m.orientation = JsonString(j, "orientation");
     m.infinite = j.value("infinite", false);
@@ -341,21 +448,21 @@ static void ReadTmj(const std::string& text, const std::string& path, Map& m) {
         for (const nlohmann::json& t : j["tilesets"]) {
             if (!t.is_object()) continue;
             Tileset set;
-            set.firstGid = static_cast<uint32_t>(JsonInt(t, "firstgid", 0));
-            ReadJsonTileset(t, directory, set);
+            set.firstGid = GidOf(JsonInt(t, "firstgid", 0), "firstgid");
+            ReadJsonTileset(t, directory, 0, set);
             m.tilesets.push_back(set);
         }
     if (!j.contains("layers") || !j["layers"].is_array()) return;
     for (const nlohmann::json& layer : j["layers"]) {
         if (!layer.is_object()) continue;
         const std::string kind = JsonString(layer, "type"), name = JsonString(layer, "name");
-        if (kind == "tilelayer" && name == TiledTileLayer && !m.haveTiles) {
+        if (kind == "tilelayer" && name == TiledTileLayer) {
+            if (m.haveTiles) Refuse(TwoLayers(TiledTileLayer));
             m.haveTiles = true;
             if (layer.contains("chunks")) Refuse("the map is infinite; a level has a fixed size");
             m.layerWidth = JsonInt(layer, "width", 0);
             m.layerHeight = JsonInt(layer, "height", 0);
-            const size_t cells = static_cast<size_t>(std::max<int64_t>(m.layerWidth, 0)) *
-                                 static_cast<size_t>(std::max<int64_t>(m.layerHeight, 0));
+            const size_t cells = LayerCells(m.layerWidth, m.layerHeight);
             if (cells > static_cast<size_t>(MaxLevelCells)) continue; // refused below
             auto data = layer.find("data");
             if (data == layer.end()) Refuse("layer \"tiles\" has no data");
@@ -364,25 +471,28 @@ static void ReadTmj(const std::string& text, const std::string& path, Map& m) {
                                           JsonString(layer, "compression"), cells);
             } else if (data->is_array()) {
                 for (const nlohmann::json& g : *data) {
-                    if (!g.is_number_integer() || g.get<int64_t>() < 0 ||
-                        g.get<int64_t>() > 0xFFFFFFFFll)
-                        Refuse("layer \"tiles\" holds a tile that is not a gid: " + g.dump());
-                    m.gids.push_back(static_cast<uint32_t>(g.get<int64_t>()));
+                    // JSON keeps numbers from 0 up as unsigned, so a gid is one of those.
+                    if (!g.is_number_unsigned() || g.get<uint64_t>() > 0xFFFFFFFFull)
+                        Refuse("layer \"tiles\" holds a tile that is not a 32-bit gid: " +
+                               ToolShownJson(g));
+                    m.gids.push_back(static_cast<uint32_t>(g.get<uint64_t>()));
                 }
             } else {
                 Refuse("layer \"tiles\" has data that is neither an array nor base64");
             }
-        } else if (kind == "objectgroup" && name == TiledSpriteLayer && !m.haveSprites) {
+        } else if (kind == "objectgroup" && name == TiledSpriteLayer) {
+            if (m.haveSprites) Refuse(TwoLayers(TiledSpriteLayer));
             m.haveSprites = true;
             if (!layer.contains("objects") || !layer["objects"].is_array()) continue;
             for (const nlohmann::json& node : layer["objects"]) {
                 if (!node.is_object()) continue;
                 Object o;
                 o.id = JsonInt(node, "id", 0);
-                o.gid = static_cast<uint32_t>(JsonInt(node, "gid", 0));
-                o.x = JsonNumber(node, "x");
-                o.y = JsonNumber(node, "y");
-                o.height = JsonNumber(node, "height");
+                const std::string what = "sprite object " + std::to_string(o.id);
+                o.gid = GidOf(JsonInt(node, "gid", 0), what + ": gid");
+                o.x = JsonNumber(node, "x", what);
+                o.y = JsonNumber(node, "y", what);
+                o.height = JsonNumber(node, "height", what);
                 o.hasValue = JsonValue(node, o.value);
                 m.objects.push_back(o);
             }
@@ -420,16 +530,17 @@ static int16_t TileOfGid(const Map& m, uint32_t gid, const std::string& where) {
     const int64_t index = gid - set->firstGid;
     if (set->tileCount >= 0 && index >= set->tileCount)
         Refuse(where + " holds gid " + std::to_string(gid) + ", past the tiles of tile set \"" +
-               set->name + "\"");
+               ToolQuoted(set->name) + "\"");
     auto value = set->values.find(index);
     return StoredWord(value != set->values.end() ? value->second : index, where + ": tile number");
 }
 
 static void CheckShape(const Map& m) {
     if (m.orientation != "orthogonal")
-        Refuse("the map is " +
-               (m.orientation.empty() ? std::string("of no orientation") : m.orientation) +
-               "; a level is orthogonal");
+        Refuse(
+            "the map is " +
+            (m.orientation.empty() ? std::string("of no orientation") : ToolQuoted(m.orientation)) +
+            "; a level is orthogonal");
     if (m.infinite) Refuse("the map is infinite; a level has a fixed size");
     if (m.tileWidth != 16 || m.tileHeight != 16)
         Refuse("the map's tiles are " + std::to_string(m.tileWidth) + " x " +
@@ -459,10 +570,14 @@ static void MakeLevel(const Map& m) {
         const std::string what = "sprite object " + std::to_string(o.id);
         if (o.gid & FlipBits) Refuse(what + " is flipped or rotated; a level cannot hold that");
         // A tile object hangs from its bottom-left corner, any other object from its top-left.
+        // The cell is found in floating point, where every finite position has one, and only
+        // a cell of the map is turned into a whole number.
         const double top = o.gid != 0 ? o.y - o.height : o.y;
-        const int64_t col = std::llround(o.x / 16), row = std::llround(top / 16);
-        if (col < 0 || row < 0 || col >= m.width || row >= m.height)
+        const double colAt = std::round(o.x / 16), rowAt = std::round(top / 16);
+        if (!(colAt >= 0 && rowAt >= 0 && colAt < static_cast<double>(m.width) &&
+              rowAt < static_cast<double>(m.height)))
             Refuse(what + " lies outside the map");
+        const int64_t col = static_cast<int64_t>(colAt), row = static_cast<int64_t>(rowAt);
         int64_t value = o.value;
         if (!o.hasValue) {
             const Tileset* set = o.gid != 0 ? SetOfGid(m, o.gid) : nullptr;
@@ -487,7 +602,7 @@ static void MakeLevel(const Map& m) {
 
 static void Import() {
     try {
-        const std::string text = ReadText(ImportMapPath);
+        const std::string text = ReadMapText(ImportMapPath, ImportMapPath);
         Map m;
         if (LooksLikeJson(text))
             ReadTmj(text, ImportMapPath, m);
