@@ -19,7 +19,9 @@ static bool RenderNoSprites = false, RenderGrid = false, RenderRaw = false;
 static constexpr uint8_t RenderBackground = 0;
 
 static void Render() {
-    if (!ToolReadLevel(RenderLevelPath)) return;
+    Level level;
+    if (!ToolReadLevel(RenderLevelPath, level)) return;
+    SetCurrentLevel(std::move(level));
     const int set = RenderSet >= 0 ? RenderSet : ToolSetFromName(RenderLevelPath);
     if (!ToolUseTileSet(RenderDataPath, set)) return;
     RawSpriteMode = RenderRaw ? 1 : 0;
