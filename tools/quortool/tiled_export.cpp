@@ -2,7 +2,6 @@
 // it, so that Tiled shows the level exactly as the editor draws it. Every picture is drawn by
 // the editor's own code (DrawTile, DrawSpriteCell); see tiled_map.h for how values are kept.
 #include <algorithm>
-#include <cstring>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
@@ -30,35 +29,20 @@ struct TilePicture {
     std::vector<uint8_t> pixels, alpha;
 };
 
-// Draws with `draw(x, y)` (the picture's top-left corner on the screen) twice, over two
-// different backgrounds: a pixel that follows the background is one the editor's drawing
-// leaves see-through. Pictures taller than the screen are taken in bands.
-static TilePicture Capture(int width, int height, const std::function<void(int, int)>& draw) {
+// Draws with `draw` into a picture of its own twice, over two different backgrounds: a pixel
+// that follows the background is one the editor's drawing leaves see-through.
+static TilePicture Capture(int width, int height, const std::function<void(const Surface&)>& draw) {
     TilePicture p;
     p.width = std::max(width, 1);
     p.height = std::max(height, 1);
     p.pixels.assign(static_cast<size_t>(p.width) * p.height, 0);
     p.alpha.assign(p.pixels.size(), 0);
     if (width <= 0 || height <= 0) return p;
-    for (int top = 0; top < height; top += ScreenHeight) {
-        uint8_t first[ScreenWidth * ScreenHeight];
-        for (uint8_t background : {uint8_t(0), uint8_t(1)}) {
-            FillBox(0, 0, ScreenWidth - 1, ScreenHeight - 1, background);
-            draw(0, -top);
-            if (background == 0) {
-                std::memcpy(first, ScreenPixels, sizeof first);
-                continue;
-            }
-            for (int y = top; y < std::min(height, top + ScreenHeight); y++) {
-                for (int x = 0; x < width; x++) {
-                    const size_t at = static_cast<size_t>(y) * p.width + x;
-                    const int screen = (y - top) * ScreenWidth + x;
-                    p.pixels[at] = first[screen];
-                    p.alpha[at] = first[screen] == ScreenPixels[screen] ? 255 : 0;
-                }
-            }
-        }
-    }
+    std::vector<uint8_t> second(p.pixels.size(), 1);
+    draw(PictureSurface(p.pixels, width, height));
+    draw(PictureSurface(second, width, height));
+    for (size_t at = 0; at < p.pixels.size(); at++)
+        p.alpha[at] = p.pixels[at] == second[at] ? 255 : 0;
     return p;
 }
 
@@ -73,9 +57,7 @@ static void Paste(TilePicture& sheet, const TilePicture& piece, int x, int y) {
 }
 
 static TilePicture TileCapture(int16_t tile) {
-    return Capture(16, 16, [tile](int x, int y) {
-        DrawTile(static_cast<int16_t>(x), static_cast<int16_t>(y), tile);
-    });
+    return Capture(16, 16, [tile](const Surface& surface) { DrawTile(surface, 0, 0, tile); });
 }
 
 // A sprite value as the level view draws it at a cell: its picture, or its number.
@@ -86,9 +68,8 @@ static TilePicture SpriteCapture(int16_t value) {
         width = picture->size() >= 2 ? (*picture)[0] : 0;
         height = picture->size() >= 2 ? (*picture)[1] : 0;
     }
-    return Capture(width, height, [value](int x, int y) {
-        DrawSpriteCell(static_cast<int16_t>(x), static_cast<int16_t>(y), value, -1);
-    });
+    return Capture(width, height,
+                   [value](const Surface& surface) { DrawSpriteCell(surface, 0, 0, value, -1); });
 }
 
 struct SpriteTile {
