@@ -36,26 +36,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Another level in the value first, so that a decode has to deliver everything itself
     // and a refused one can be seen to leave it alone.
     Level level = BlankLevel(1, 1);
-    level.tiles.assign(2, 7);
+    level.TilePlane.assign(2, 7);
     const LevelDecodeResult result = DecodeLevel(data, size, level);
     if ((result.status == kLevelDecoded) != readable)
         Fail("decoded where it should not, or not where it should");
     if (!readable) {
-        if (level.width != 1 || level.height != 1 || level.tiles != std::vector<int16_t>(2, 7))
+        if (level.LevelWidth != 1 || level.LevelHeight != 1 ||
+            level.TilePlane != std::vector<int16_t>(2, 7))
             Fail("a refused decode changed the level");
         return 0;
     }
-    if (level.width != refWidth || level.height != refHeight || level.tiles != refTiles ||
-        level.sprites != refSprites)
+    if (level.LevelWidth != refWidth || level.LevelHeight != refHeight ||
+        level.TilePlane != refTiles || level.SpritePlane != refSprites)
         Fail("the planes decoded differ from the file's content");
 
     const int32_t cells = level.Cells();
-    if (level.width < 1 || level.height < 1 || cells > MaxLevelCells) Fail("size out of range");
-    if (level.tiles.size() != static_cast<size_t>(cells) + 1 ||
-        level.sprites.size() != static_cast<size_t>(cells) + 1)
+    if (level.LevelWidth < 1 || level.LevelHeight < 1 || cells > MaxLevelCells)
+        Fail("size out of range");
+    if (level.TilePlane.size() != static_cast<size_t>(cells) + 1 ||
+        level.SpritePlane.size() != static_cast<size_t>(cells) + 1)
         Fail("planes do not match the size");
-    if (level.tiles[static_cast<size_t>(cells)] != 0 ||
-        level.sprites[static_cast<size_t>(cells)] != 0)
+    if (level.TilePlane[static_cast<size_t>(cells)] != 0 ||
+        level.SpritePlane[static_cast<size_t>(cells)] != 0)
         Fail("spare element not 0");
     if (result.missingCells < 0 || result.missingCells > 2 * cells)
         Fail("more cells missing than the level has");
@@ -66,7 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const LevelDecodeResult again = DecodeLevel(bytes, back);
     if (again.status != kLevelDecoded) Fail("an encoded level could not be decoded");
     if (again.missingCells != 0) Fail("an encoded level lacks cells");
-    if (back.width != level.width || back.height != level.height) Fail("size changed");
-    if (back.tiles != level.tiles || back.sprites != level.sprites) Fail("planes changed");
+    if (back.LevelWidth != level.LevelWidth || back.LevelHeight != level.LevelHeight)
+        Fail("size changed");
+    if (back.TilePlane != level.TilePlane || back.SpritePlane != level.SpritePlane)
+        Fail("planes changed");
     return 0;
 }

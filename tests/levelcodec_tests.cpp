@@ -18,18 +18,18 @@ using Bytes = std::vector<uint8_t>;
 Level CycledLevel(int16_t w, int16_t h, const std::vector<int16_t>& values) {
     Level level = BlankLevel(w, h);
     for (size_t i = 0; i < static_cast<size_t>(level.Cells()); i++) {
-        level.tiles[i] = values[i % values.size()];
-        level.sprites[i] = values[(i * 7 + 3) % values.size()];
+        level.TilePlane[i] = values[i % values.size()];
+        level.SpritePlane[i] = values[(i * 7 + 3) % values.size()];
     }
     return level;
 }
 
 // The same level in the reference codec's terms.
 levelcodec::Level Reference(const Level& level) {
-    levelcodec::Level ref{level.width, level.height, {}, {}};
+    levelcodec::Level ref{level.LevelWidth, level.LevelHeight, {}, {}};
     for (int32_t i = 0; i < level.Cells(); i++) {
-        ref.tiles.push_back(static_cast<uint16_t>(level.tiles[static_cast<size_t>(i)]));
-        ref.sprites.push_back(static_cast<uint16_t>(level.sprites[static_cast<size_t>(i)]));
+        ref.tiles.push_back(static_cast<uint16_t>(level.TilePlane[static_cast<size_t>(i)]));
+        ref.sprites.push_back(static_cast<uint16_t>(level.SpritePlane[static_cast<size_t>(i)]));
     }
     return ref;
 }
@@ -38,16 +38,16 @@ levelcodec::Level Reference(const Level& level) {
 void ExpectSameCells(const Bytes& bytes, const Level& level) {
     levelcodec::Level ref;
     ASSERT_TRUE(levelcodec::DecodeLevel(bytes, ref));
-    EXPECT_EQ(level.width, ref.width);
-    EXPECT_EQ(level.height, ref.height);
-    ASSERT_EQ(level.tiles.size(), ref.tiles.size() + 1);
-    ASSERT_EQ(level.sprites.size(), ref.sprites.size() + 1);
+    EXPECT_EQ(level.LevelWidth, ref.width);
+    EXPECT_EQ(level.LevelHeight, ref.height);
+    ASSERT_EQ(level.TilePlane.size(), ref.tiles.size() + 1);
+    ASSERT_EQ(level.SpritePlane.size(), ref.sprites.size() + 1);
     for (size_t i = 0; i < ref.tiles.size(); i++) {
-        ASSERT_EQ(static_cast<uint16_t>(level.tiles[i]), ref.tiles[i]) << "tile " << i;
-        ASSERT_EQ(static_cast<uint16_t>(level.sprites[i]), ref.sprites[i]) << "sprite " << i;
+        ASSERT_EQ(static_cast<uint16_t>(level.TilePlane[i]), ref.tiles[i]) << "tile " << i;
+        ASSERT_EQ(static_cast<uint16_t>(level.SpritePlane[i]), ref.sprites[i]) << "sprite " << i;
     }
-    EXPECT_EQ(level.tiles.back(), 0);
-    EXPECT_EQ(level.sprites.back(), 0);
+    EXPECT_EQ(level.TilePlane.back(), 0);
+    EXPECT_EQ(level.SpritePlane.back(), 0);
 }
 
 TEST(LevelCodecTest, LevelsGoRoundThroughTheirBytes) {
@@ -67,10 +67,10 @@ TEST(LevelCodecTest, LevelsGoRoundThroughTheirBytes) {
         const LevelDecodeResult result = DecodeLevel(bytes, back);
         EXPECT_EQ(result.status, kLevelDecoded);
         EXPECT_EQ(result.missingCells, 0);
-        EXPECT_EQ(back.width, s.w);
-        EXPECT_EQ(back.height, s.h);
-        EXPECT_EQ(back.tiles, level.tiles);
-        EXPECT_EQ(back.sprites, level.sprites);
+        EXPECT_EQ(back.LevelWidth, s.w);
+        EXPECT_EQ(back.LevelHeight, s.h);
+        EXPECT_EQ(back.TilePlane, level.TilePlane);
+        EXPECT_EQ(back.SpritePlane, level.SpritePlane);
     }
 }
 
@@ -94,9 +94,9 @@ TEST(LevelCodecTest, SizesTheFormatCannotHoldAreNoLevels) {
         SCOPED_TRACE(c.what);
         Level level = before;
         EXPECT_EQ(DecodeLevel(c.bytes, level).status, c.status);
-        EXPECT_EQ(level.width, before.width);
-        EXPECT_EQ(level.tiles, before.tiles);
-        EXPECT_EQ(level.sprites, before.sprites);
+        EXPECT_EQ(level.LevelWidth, before.LevelWidth);
+        EXPECT_EQ(level.TilePlane, before.TilePlane);
+        EXPECT_EQ(level.SpritePlane, before.SpritePlane);
     }
 
     struct Unwritable {
@@ -170,10 +170,10 @@ TEST(LevelCodecTest, FilesThatEndEarlyCountTheCellValuesTheyLack) {
     Level level;
     const LevelDecodeResult result = DecodeLevel(Bytes{0, 0, 0, 0, 5, 0, 3}, level);
     ASSERT_EQ(result.status, kLevelDecoded);
-    EXPECT_EQ(level.width, 5);
-    EXPECT_EQ(level.height, 3);
+    EXPECT_EQ(level.LevelWidth, 5);
+    EXPECT_EQ(level.LevelHeight, 3);
     EXPECT_EQ(result.missingCells, 30);
-    EXPECT_EQ(level.tiles, std::vector<int16_t>(16, 0));
+    EXPECT_EQ(level.TilePlane, std::vector<int16_t>(16, 0));
 }
 
 } // namespace

@@ -48,16 +48,16 @@ void DrawLevelPicture(const Surface& out, const Level& level, int16_t sprites, i
                       uint8_t background) {
     FillBox(out, 0, 0, out.width - 1, out.height - 1, background);
     const size_t cells = static_cast<size_t>(std::max(level.Cells(), 0));
-    if (level.width < 1 || level.height < 1 || level.tiles.size() < cells ||
-        level.sprites.size() < cells)
+    if (level.LevelWidth < 1 || level.LevelHeight < 1 || level.TilePlane.size() < cells ||
+        level.SpritePlane.size() < cells)
         return;
-    for (int r = 0; r < level.height; r++)
-        for (int c = 0; c < level.width; c++)
+    for (int r = 0; r < level.LevelHeight; r++)
+        for (int c = 0; c < level.LevelWidth; c++)
             DrawTile(out, c * 16, r * 16, level.Tile(c, r));
 
     if (sprites != 0) {
-        for (int r = 0; r < level.height; r++) {
-            for (int c = 0; c < level.width; c++) {
+        for (int r = 0; r < level.LevelHeight; r++) {
+            for (int c = 0; c < level.LevelWidth; c++) {
                 const int16_t value = level.Sprite(c, r);
                 if (value != 0) DrawSpriteCell(out, c * 16, r * 16, value, -1);
             }
@@ -65,9 +65,9 @@ void DrawLevelPicture(const Surface& out, const Level& level, int16_t sprites, i
     }
 
     if (grid != 0) {
-        for (int r = 0; r < level.height; r++)
+        for (int r = 0; r < level.LevelHeight; r++)
             DrawLine(out, 0, r * 16, out.width - 1, r * 16, GridColour);
-        for (int c = 0; c < level.width; c++)
+        for (int c = 0; c < level.LevelWidth; c++)
             DrawLine(out, c * 16, 0, c * 16, out.height - 1, GridColour);
     }
 }

@@ -75,33 +75,33 @@ int16_t BuildEmptyLevel() {
 
 Level BlankLevel(int16_t width, int16_t height) {
     Level level;
-    level.width = width;
-    level.height = height;
+    level.LevelWidth = width;
+    level.LevelHeight = height;
     const size_t cells = width > 0 && height > 0 ? static_cast<size_t>(level.Cells()) : 0;
-    level.tiles.assign(cells + 1, 0);
-    level.sprites.assign(cells + 1, 0);
+    level.TilePlane.assign(cells + 1, 0);
+    level.SpritePlane.assign(cells + 1, 0);
     return level;
 }
 
 Level CurrentLevelValue() {
     Level level;
-    level.width = LevelWidth;
-    level.height = LevelHeight;
-    level.tiles = TilePlane;
-    level.sprites = SpritePlane;
+    level.LevelWidth = LevelWidth;
+    level.LevelHeight = LevelHeight;
+    level.TilePlane = TilePlane;
+    level.SpritePlane = SpritePlane;
     return level;
 }
 
 void SetCurrentLevel(const Level& level) {
-    LevelWidth = level.width;
-    LevelHeight = level.height;
-    TilePlane = level.tiles;
-    SpritePlane = level.sprites;
+    LevelWidth = level.LevelWidth;
+    LevelHeight = level.LevelHeight;
+    TilePlane = level.TilePlane;
+    SpritePlane = level.SpritePlane;
 }
 
 void SetCurrentLevel(Level&& level) {
-    LevelWidth = level.width;
-    LevelHeight = level.height;
-    TilePlane.swap(level.tiles);
-    SpritePlane.swap(level.sprites);
+    LevelWidth = level.LevelWidth;
+    LevelHeight = level.LevelHeight;
+    TilePlane.swap(level.TilePlane);
+    SpritePlane.swap(level.SpritePlane);
 }

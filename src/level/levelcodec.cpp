@@ -143,10 +143,10 @@ LevelDecodeResult DecodeLevel(const uint8_t* bytes, size_t size, Level& level) {
     const int32_t spritesHeld = std::clamp(k - padded, 0, cells);
     result.missingCells = (cells - tilesHeld) + (cells - spritesHeld) + cutCells;
 
-    level.width = w;
-    level.height = h;
-    level.tiles.swap(tiles);
-    level.sprites.swap(sprites);
+    level.LevelWidth = w;
+    level.LevelHeight = h;
+    level.TilePlane.swap(tiles);
+    level.SpritePlane.swap(sprites);
     return result;
 }
 
@@ -172,12 +172,12 @@ static void PutPlane(std::vector<uint8_t>& out, const std::vector<int16_t>& plan
 }
 
 int16_t EncodeLevel(const Level& level, std::vector<uint8_t>& out) {
-    const int16_t w = level.width;
-    const int16_t h = level.height;
+    const int16_t w = level.LevelWidth;
+    const int16_t h = level.LevelHeight;
     const int32_t cells = static_cast<int32_t>(w) * h;
     if (w < 1 || h < 1 || cells > MaxLevelCells ||
-        level.tiles.size() < static_cast<size_t>(cells) ||
-        level.sprites.size() < static_cast<size_t>(cells))
+        level.TilePlane.size() < static_cast<size_t>(cells) ||
+        level.SpritePlane.size() < static_cast<size_t>(cells))
         return 0;
     const int32_t padded = PaddedPlaneLength(cells);
 
@@ -195,7 +195,7 @@ int16_t EncodeLevel(const Level& level, std::vector<uint8_t>& out) {
     PutWord(out, LevelRunMarker);                    // header words 8 to 15: eight zeros
     PutWord(out, LevelZeroHeaderWords);
     PutWord(out, 0);
-    PutPlane(out, level.tiles, cells, padded);
-    PutPlane(out, level.sprites, cells, padded);
+    PutPlane(out, level.TilePlane, cells, padded);
+    PutPlane(out, level.SpritePlane, cells, padded);
     return 1;
 }

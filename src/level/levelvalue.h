@@ -7,20 +7,21 @@
 #include <cstdint>
 #include <vector>
 
-// The planes have the shape of the editor's: row-major, top row first, width * height
-// elements and one spare element of 0 after the last cell. Sizes count the border.
+// The planes are row-major, top row first, LevelWidth * LevelHeight elements and one spare
+// element of 0 after the last cell. Sizes count the border.
 struct Level {
-    int16_t width = 0;
-    int16_t height = 0;
-    std::vector<int16_t> tiles;
-    std::vector<int16_t> sprites; // 0 = no sprite
+    int16_t LevelWidth = 0;
+    int16_t LevelHeight = 0;
+    std::vector<int16_t> TilePlane;
+    std::vector<int16_t> SpritePlane; // 0 = no sprite
 
-    int32_t Cells() const { return static_cast<int32_t>(width) * height; }
+    int32_t Cells() const { return static_cast<int32_t>(LevelWidth) * LevelHeight; }
     size_t Index(int col, int row) const {
-        return static_cast<size_t>(row) * static_cast<size_t>(width) + static_cast<size_t>(col);
+        return static_cast<size_t>(row) * static_cast<size_t>(LevelWidth) +
+               static_cast<size_t>(col);
     }
-    int16_t Tile(int col, int row) const { return tiles[Index(col, row)]; }
-    int16_t Sprite(int col, int row) const { return sprites[Index(col, row)]; }
+    int16_t Tile(int col, int row) const { return TilePlane[Index(col, row)]; }
+    int16_t Sprite(int col, int row) const { return SpritePlane[Index(col, row)]; }
 };
 
 // A level of `width` x `height` whose cells are all 0 in both planes. The size is taken as

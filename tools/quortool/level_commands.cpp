@@ -75,11 +75,11 @@ static bool LoadLevel(const std::string& path, Level& level, std::vector<uint8_t
 // a full disk does not take the rest of a large level in vain.
 static bool PrintPlane(const Level& level, const std::vector<int16_t>& plane) {
     std::printf("[\n");
-    for (int32_t row = 0; row < level.height; row++) {
+    for (int32_t row = 0; row < level.LevelHeight; row++) {
         std::printf("  [");
-        for (int32_t col = 0; col < level.width; col++)
+        for (int32_t col = 0; col < level.LevelWidth; col++)
             std::printf(col ? ", %d" : "%d", plane[level.Index(col, row)]);
-        std::printf(row + 1 < level.height ? "],\n" : "]\n");
+        std::printf(row + 1 < level.LevelHeight ? "],\n" : "]\n");
         if (!StdoutWritten(false)) return false;
     }
     std::printf("]");
@@ -91,10 +91,11 @@ static void Dump() {
     std::vector<uint8_t> bytes;
     int64_t length = 0;
     if (!LoadLevel(DumpPath, level, bytes, length)) return;
-    std::printf("{\"width\": %d, \"height\": %d,\n\"tiles\": ", level.width, level.height);
-    if (!PrintPlane(level, level.tiles)) return;
+    std::printf("{\"width\": %d, \"height\": %d,\n\"tiles\": ", level.LevelWidth,
+                level.LevelHeight);
+    if (!PrintPlane(level, level.TilePlane)) return;
     std::printf(",\n\"sprites\": ");
-    if (!PrintPlane(level, level.sprites)) return;
+    if (!PrintPlane(level, level.SpritePlane)) return;
     std::printf("}\n");
     StdoutWritten(true);
 }
@@ -182,8 +183,8 @@ static void Build() {
         return;
     }
     Level level = BlankLevel(static_cast<int16_t>(w), static_cast<int16_t>(h));
-    if (!TakePlane(doc, "tiles", w, h, level.tiles) ||
-        !TakePlane(doc, "sprites", w, h, level.sprites))
+    if (!TakePlane(doc, "tiles", w, h, level.TilePlane) ||
+        !TakePlane(doc, "sprites", w, h, level.SpritePlane))
         return;
     DosHostInit();
     // Where a name exists only in other case, the editor's path would reach that other file
@@ -213,7 +214,7 @@ static void Info() {
         return field == expected ? std::string("agrees")
                                  : "expected " + std::to_string(expected) + " for this size";
     };
-    std::printf("size: %d x %d\n", level.width, level.height);
+    std::printf("size: %d x %d\n", level.LevelWidth, level.LevelHeight);
     std::printf("cells: %u\n", cells);
     std::printf("file length: %lld\n", static_cast<long long>(length));
     std::printf("length field: %u (%s)\n", lengthField,

@@ -103,8 +103,8 @@ static bool WritePicture(const std::string& directory, const std::string& file,
 
 static MapPlan PlanMap(const Level& level, const std::string& stem) {
     MapPlan plan;
-    plan.width = level.width;
-    plan.height = level.height;
+    plan.width = level.LevelWidth;
+    plan.height = level.LevelHeight;
     const size_t cells = static_cast<size_t>(level.Cells());
     // The atlas holds every tile number the set draws from its slots, in whole rows of the
     // tile picker; the rest of its last row shows what the editor shows for those numbers.
@@ -124,7 +124,7 @@ static MapPlan PlanMap(const Level& level, const std::string& stem) {
 
     std::set<int16_t> others, spriteValues;
     for (size_t i = 0; i < cells; i++) {
-        const int16_t tile = level.tiles[i], sprite = level.sprites[i];
+        const int16_t tile = level.TilePlane[i], sprite = level.SpritePlane[i];
         if (tile < 0 || tile >= plan.atlasTiles) others.insert(tile);
         if (sprite != 0 && SpritePicture(sprite) == nullptr) spriteValues.insert(sprite);
     }
@@ -157,7 +157,7 @@ static MapPlan PlanMap(const Level& level, const std::string& stem) {
     plan.spriteFirstGid = plan.otherFirstGid + static_cast<uint32_t>(plan.otherTiles.size());
     plan.gids.resize(cells);
     for (size_t i = 0; i < cells; i++) {
-        const int16_t t = level.tiles[i];
+        const int16_t t = level.TilePlane[i];
         if (t >= 0 && t < plan.atlasTiles)
             plan.gids[i] = 1 + static_cast<uint32_t>(t);
         else
@@ -179,8 +179,8 @@ struct SpriteObject {
 
 static std::vector<SpriteObject> PlanObjects(const Level& level, const MapPlan& plan) {
     std::vector<SpriteObject> objects;
-    for (int r = 0; r < level.height; r++) {
-        for (int c = 0; c < level.width; c++) {
+    for (int r = 0; r < level.LevelHeight; r++) {
+        for (int c = 0; c < level.LevelWidth; c++) {
             const int16_t v = level.Sprite(c, r);
             if (v == 0) continue;
             size_t k = 0;

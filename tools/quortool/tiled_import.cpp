@@ -594,10 +594,10 @@ static void MakeLevel(const Map& m, Level& level) {
         taken[at] = true;
         sprites[at] = StoredWord(value, what + ": value");
     }
-    level.width = static_cast<int16_t>(m.width);
-    level.height = static_cast<int16_t>(m.height);
-    level.tiles.swap(tiles);
-    level.sprites.swap(sprites);
+    level.LevelWidth = static_cast<int16_t>(m.width);
+    level.LevelHeight = static_cast<int16_t>(m.height);
+    level.TilePlane.swap(tiles);
+    level.SpritePlane.swap(sprites);
 }
 
 static void Import() {
