@@ -28,10 +28,10 @@ void SetUpLevel(bool winding) {
         TileSlotFilled[t] = true;
     }
     TileCount = 520;
-    LevelWidth = Width;
-    LevelHeight = Height;
-    TilePlane.assign(Width * Height + 1, 143);
-    SpritePlane.assign(Width * Height + 1, 0);
+    TheLevel.LevelWidth = Width;
+    TheLevel.LevelHeight = Height;
+    TheLevel.TilePlane.assign(Width * Height + 1, 143);
+    TheLevel.SpritePlane.assign(Width * Height + 1, 0);
     Edit.ViewLeft = 80;
     Edit.ViewTop = 80;
     Edit.GridShown = 0;
@@ -39,7 +39,7 @@ void SetUpLevel(bool winding) {
         // Walls in every other row, open at alternating ends: one corridor through all rows.
         for (int r = 1; r < Height; r += 2)
             for (int c = 0; c < Width; c++)
-                if (c != ((r / 2) % 2 == 0 ? Width - 1 : 0)) TilePlane[r * Width + c] = 1;
+                if (c != ((r / 2) % 2 == 0 ? Width - 1 : 0)) TheLevel.TilePlane[r * Width + c] = 1;
     }
 }
 
@@ -53,7 +53,8 @@ void BreadthFirstFill(int16_t col, int16_t row, int16_t tile) {
         queue.pop_front();
         const std::pair<int, int> next[] = {{c - 1, r}, {c + 1, r}, {c, r - 1}, {c, r + 1}};
         for (const auto& [nc, nr] : next) {
-            if (nc < 0 || nr < 0 || nc >= LevelWidth || nr >= LevelHeight) continue;
+            if (nc < 0 || nr < 0 || nc >= TheLevel.LevelWidth || nr >= TheLevel.LevelHeight)
+                continue;
             if (TileAt(static_cast<int16_t>(nc), static_cast<int16_t>(nr)) != target) continue;
             PutTile(static_cast<int16_t>(nc), static_cast<int16_t>(nr), tile);
             queue.push_back({static_cast<int16_t>(nc), static_cast<int16_t>(nr)});

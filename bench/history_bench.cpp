@@ -29,13 +29,13 @@ void SetUpLevel() {
         TileSlotFilled[t] = true;
     }
     TileCount = 520;
-    LevelWidth = Width;
-    LevelHeight = Height;
-    TilePlane.assign(Width * Height + 1, 144);
-    SpritePlane.assign(Width * Height + 1, 0);
+    TheLevel.LevelWidth = Width;
+    TheLevel.LevelHeight = Height;
+    TheLevel.TilePlane.assign(Width * Height + 1, 144);
+    TheLevel.SpritePlane.assign(Width * Height + 1, 0);
     for (int r = 2; r < Height - 2; r++)
         for (int c = 2; c < Width - 2; c++)
-            TilePlane[r * Width + c] = 143;
+            TheLevel.TilePlane[r * Width + c] = 143;
     Edit.ViewLeft = 80;
     Edit.ViewTop = 80;
     Edit.CursorCol = Edit.CursorRow = 2;

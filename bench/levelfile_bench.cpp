@@ -35,13 +35,13 @@ struct ScratchDrive {
 };
 
 void MakeLargestLevel() {
-    LevelWidth = 184;
-    LevelHeight = 178;
-    TilePlane.assign(184 * 178 + 1, 0);
-    SpritePlane.assign(184 * 178 + 1, 0);
+    TheLevel.LevelWidth = 184;
+    TheLevel.LevelHeight = 178;
+    TheLevel.TilePlane.assign(184 * 178 + 1, 0);
+    TheLevel.SpritePlane.assign(184 * 178 + 1, 0);
     for (size_t i = 0; i < 184 * 178; i++) {
-        TilePlane[i] = static_cast<int16_t>(143 + i % 40);
-        SpritePlane[i] = static_cast<int16_t>(i % 17 == 0 ? 3 : 0);
+        TheLevel.TilePlane[i] = static_cast<int16_t>(143 + i % 40);
+        TheLevel.SpritePlane[i] = static_cast<int16_t>(i % 17 == 0 ? 3 : 0);
     }
 }
 

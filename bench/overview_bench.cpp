@@ -49,8 +49,8 @@ BENCHMARK(BM_OverviewOpen);
 // level's two ends, so that the map is made again from the picture for every key.
 void BM_OverviewDrawPanning(benchmark::State& state) {
     SetUpLevel();
-    LevelWidth = 400;
-    LevelHeight = 81;
+    TheLevel.LevelWidth = 400;
+    TheLevel.LevelHeight = 81;
     MakeOverviewPicture();
     int16_t left = 0;
     for (auto _ : state) {

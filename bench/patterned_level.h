@@ -24,12 +24,12 @@ inline void SetUpPatternedLevel() {
         SpriteImages[s][1] = 16;
     }
     Sprite255Image = SpriteImages[3];
-    LevelWidth = 184;
-    LevelHeight = 178;
-    TilePlane.assign(184 * 178 + 1, 0);
-    SpritePlane.assign(184 * 178 + 1, 0);
+    TheLevel.LevelWidth = 184;
+    TheLevel.LevelHeight = 178;
+    TheLevel.TilePlane.assign(184 * 178 + 1, 0);
+    TheLevel.SpritePlane.assign(184 * 178 + 1, 0);
     for (size_t i = 0; i < 184 * 178; i++) {
-        TilePlane[i] = static_cast<int16_t>(143 + i % 50);
-        SpritePlane[i] = static_cast<int16_t>(i % 7 == 0 ? 1 + i % MaxSprites : 0);
+        TheLevel.TilePlane[i] = static_cast<int16_t>(143 + i % 50);
+        TheLevel.SpritePlane[i] = static_cast<int16_t>(i % 7 == 0 ? 1 + i % MaxSprites : 0);
     }
 }

@@ -22,30 +22,30 @@ void SetUpLevel() {
     if (done) return;
     done = true;
     DataFile.DataFileDirectory = "C:\\nonexistent-directory-for-the-benchmark\\";
-    TilesetIndex = 0;
+    TheLevel.TilesetIndex = 0;
     LoadGlyphs();
     LoadTileImages();
     LoadSpriteImages();
     ResetPalette();
     SetPaletteEntry(255, 63, 63, 63);
-    LevelWidth = 184;
-    LevelHeight = 178;
-    TilePlane.assign(184 * 178 + 1, EmptyTile);
-    SpritePlane.assign(184 * 178 + 1, 0);
+    TheLevel.LevelWidth = 184;
+    TheLevel.LevelHeight = 178;
+    TheLevel.TilePlane.assign(184 * 178 + 1, EmptyTile);
+    TheLevel.SpritePlane.assign(184 * 178 + 1, 0);
     for (int r = 0; r < 178; r++) {
         for (int c = 0; c < 184; c++) {
             const size_t i = static_cast<size_t>(r) * 184 + static_cast<size_t>(c);
             if (r < 2 || c < 2 || r >= 176 || c >= 182)
-                TilePlane[i] = 144;
+                TheLevel.TilePlane[i] = 144;
             else if (r % 6 == 0 && (c / 9) % 3 != 1)
-                TilePlane[i] = static_cast<int16_t>(13 * ((c / 27) % 8) + c % 5);
+                TheLevel.TilePlane[i] = static_cast<int16_t>(13 * ((c / 27) % 8) + c % 5);
             else if ((r * 31 + c * 17) % 97 == 0)
-                TilePlane[i] = static_cast<int16_t>(150 + (r + c) % 60);
+                TheLevel.TilePlane[i] = static_cast<int16_t>(150 + (r + c) % 60);
             if (r % 6 == 5 && (c * 7 + r) % 23 == 0)
-                SpritePlane[i] = static_cast<int16_t>(1 + (r + c) % SpriteCount);
+                TheLevel.SpritePlane[i] = static_cast<int16_t>(1 + (r + c) % SpriteCount);
         }
     }
-    RawSpriteMode = 0;
+    TheLevel.RawSpriteMode = 0;
 }
 
 void BM_RenderLargestLevel(benchmark::State& state) {

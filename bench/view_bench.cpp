@@ -20,7 +20,7 @@ namespace {
 // The patterned level, the view at column 40, row 40, without grid or raw sprite values.
 void SetUpView() {
     SetUpPatternedLevel();
-    RawSpriteMode = 0;
+    TheLevel.RawSpriteMode = 0;
     Edit.GridShown = 0;
     Edit.ViewLeft = 40;
     Edit.ViewTop = 40;

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     DataFile.DataFileDirectory = "D:\\";
     LoadGlyphs();
     for (int16_t set = 0; set < 3; set++) {
-        TilesetIndex = set;
+        TheLevel.TilesetIndex = set;
         LoadTileset();
         // Draw what came in, at the screen's edges too, where clipping has to hold.
         for (int32_t t = 0; t < TileCount; t += 37)

@@ -18,7 +18,7 @@ static void Fail(const char* what) {
 // and one spare element of 0 after the last cell.
 static bool ReferenceRead(const uint8_t* data, size_t size, int32_t& width, int32_t& height,
                           std::vector<int16_t>& tiles, std::vector<int16_t>& sprites) {
-    levelcodec::Level level;
+    levelcodec::RefLevel level;
     if (!levelcodec::DecodeLevel(data, size, level)) return false;
     width = level.width;
     height = level.height;

@@ -13,7 +13,7 @@ const uint16_t PieceTiles[2][3] = {{10, 11, 12}, {20, 21, 22}};
 const uint16_t PieceSprites[2][3] = {{0, 5, 0}, {0, 0, 0}};
 
 // The piece with its top-left cell at (col, row), cells beyond the level's edge left out.
-void PutPiece(Level& level, int col, int row) {
+void PutPiece(RefLevel& level, int col, int row) {
     for (int r = 0; r < 2; r++)
         for (int c = 0; c < 3; c++)
             if (col + c < level.width && row + r < level.height) {
@@ -24,17 +24,17 @@ void PutPiece(Level& level, int col, int row) {
 
 // The start level: 24 x 17 with the piece at (3, 3), and a sprite 7 at (11, 5), where a paste
 // at (10, 4) puts the piece's empty sprite cell.
-Level StartLevel() {
-    Level level = EmptyLevel(24, 17);
+RefLevel StartLevel() {
+    RefLevel level = EmptyLevel(24, 17);
     PutPiece(level, 3, 3);
     SetSprite(level, 11, 5, 7);
     return level;
 }
 
 // "" when `file` holds exactly the bytes a save of `expected` writes; else what differs first.
-std::string Difference(const std::string& file, const Level& expected) {
+std::string Difference(const std::string& file, const RefLevel& expected) {
     if (file == FileBytes(expected)) return "";
-    Level saved;
+    RefLevel saved;
     if (!levelcodec::DecodeLevel(std::vector<uint8_t>(file.begin(), file.end()), saved))
         return "no level saved";
     if (saved.width != expected.width || saved.height != expected.height)
@@ -68,22 +68,22 @@ TEST_F(BlocksTest, CopiedBlocksArePastedWithTheirTilesAndSprites) {
     struct Case {
         const char* name;
         std::string keys;
-        Level expected;
+        RefLevel expected;
         const char* file; // the name Save Level As gives, with its tile set's extension
     };
-    Level within = StartLevel();
+    RefLevel within = StartLevel();
     PutPiece(within, 10, 4);
-    Level twice = within;
+    RefLevel twice = within;
     PutPiece(twice, 17, 10);
-    Level corner = StartLevel();
+    RefLevel corner = StartLevel();
     PutPiece(corner, 23, 16);
-    Level nearCorner = StartLevel();
+    RefLevel nearCorner = StartLevel();
     PutPiece(nearCorner, 22, 15);
-    Level fresh = EmptyLevel(24, 17);
+    RefLevel fresh = EmptyLevel(24, 17);
     PutPiece(fresh, 2, 2);
-    Level other = EmptyLevel(30, 20);
+    RefLevel other = EmptyLevel(30, 20);
     PutPiece(other, 2, 2);
-    Level otherSet = StartLevel();
+    RefLevel otherSet = StartLevel();
     PutPiece(otherSet, 5, 4);
     const Case cases[] = {
         {"within the level", CopyPiece + Key("Right", 5) + Key("p"), within, "saved.zt1"},

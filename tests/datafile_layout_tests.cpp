@@ -378,7 +378,7 @@ TEST_P(LoadedDataFile, LoadersReadEveryPictureOfTheFile) {
                   File->glyphs[size_t(c)])
             << "glyph " << c;
     for (int16_t set = 0; set < 3; set++) {
-        TilesetIndex = set;
+        TheLevel.TilesetIndex = set;
         LoadTileset();
         ASSERT_EQ(TileCount, int32_t(File->tiles[set].size())) << "set " << set;
         for (int32_t i = 0; i < TileCount; i++)

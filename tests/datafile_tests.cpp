@@ -131,7 +131,7 @@ class DataFileTest : public ::testing::Test {
         MenuPicture.clear();
         TileCount = 0;
         SpriteCount = 0;
-        TilesetIndex = 0;
+        TheLevel.TilesetIndex = 0;
         ScreenText.assign(1000, '.');
         DataFile.DataFileUnusable = false;
     }
@@ -143,7 +143,7 @@ class DataFileTest : public ::testing::Test {
     void Install(const Bytes& bytes) { WriteFile(dir / "quoredit.dat", bytes); }
 
     static void LoadSet(int16_t index) {
-        TilesetIndex = index;
+        TheLevel.TilesetIndex = index;
         LoadTileset();
     }
 

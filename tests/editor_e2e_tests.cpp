@@ -17,17 +17,17 @@
 namespace {
 
 using levelcodec::EncodeLevel;
-using levelcodec::Level;
+using levelcodec::RefLevel;
 
 // The level a saved file holds; no cells when it holds none.
-Level DecodeLevel(const std::vector<uint8_t>& bytes) {
-    Level level;
-    if (!levelcodec::DecodeLevel(bytes, level)) return Level();
+RefLevel DecodeLevel(const std::vector<uint8_t>& bytes) {
+    RefLevel level;
+    if (!levelcodec::DecodeLevel(bytes, level)) return RefLevel();
     return level;
 }
 
 // A new level of the default size (24 x 17 with its border) as the editor builds it.
-Level NewLevel() {
+RefLevel NewLevel() {
     return levelcodec::EmptyLevel(24, 17);
 }
 
@@ -113,8 +113,8 @@ TEST_F(EditorEndToEnd, EditAndSaveANewLevel) {
     EXPECT_EQ(Row("back.txt", 23), Row("edited.txt", 23));
 
     ASSERT_TRUE(dir.Exists("mine.zt1"));
-    const Level saved = DecodeLevel(dir.Read("mine.zt1"));
-    Level expected = NewLevel();
+    const RefLevel saved = DecodeLevel(dir.Read("mine.zt1"));
+    RefLevel expected = NewLevel();
     for (int r = 2; r < 15; r++)
         for (int c = 2; c < 22; c++)
             expected.tiles[static_cast<size_t>(r) * 24 + c] = (c <= 4 && r <= 3) ? 144 : 142;
@@ -156,7 +156,7 @@ TEST_F(EditorEndToEnd, ScreenshotsShowTilesAndGrid) {
 // Opening level80 turns raw sprite values on; "m" turns them off; the statistics screen
 // counts what the level holds; Save Level writes back to the same file.
 TEST_F(EditorEndToEnd, OpenRawLevelShowStatisticsAndSaveBack) {
-    Level level = NewLevel();
+    RefLevel level = NewLevel();
     level.tiles[2 * 24 + 2] = 202;
     level.tiles[2 * 24 + 3] = 202;
     level.tiles[2 * 24 + 4] = 202;
@@ -188,7 +188,7 @@ TEST_F(EditorEndToEnd, OpenRawLevelShowStatisticsAndSaveBack) {
     EXPECT_EQ(Row("stats.txt", 18).substr(2, 17), "Total Score: 5300");
     EXPECT_NE(Row("saved.txt", 12).find("Level saved: level80.zt1"), std::string::npos);
 
-    const Level saved = DecodeLevel(dir.Read("level80.zt1"));
+    const RefLevel saved = DecodeLevel(dir.Read("level80.zt1"));
     level.tiles[2 * 24 + 3] = 143;
     EXPECT_EQ(saved.tiles, level.tiles);
     EXPECT_EQ(saved.sprites, level.sprites);

@@ -93,11 +93,11 @@ class EditorFixture : public ::testing::Test {
 
     // A level of the given full size: border 144, interior 143, no sprites.
     static void MakeLevel(int width, int height) {
-        LevelWidth = static_cast<int16_t>(width);
-        LevelHeight = static_cast<int16_t>(height);
+        TheLevel.LevelWidth = static_cast<int16_t>(width);
+        TheLevel.LevelHeight = static_cast<int16_t>(height);
         const size_t cells = width > 0 && height > 0 ? static_cast<size_t>(width) * height : 0;
-        TilePlane.assign(cells + 1, 0);
-        SpritePlane.assign(cells + 1, 0);
+        TheLevel.TilePlane.assign(cells + 1, 0);
+        TheLevel.SpritePlane.assign(cells + 1, 0);
         for (int r = 0; r < height; r++)
             for (int c = 0; c < width; c++)
                 SetTile(c, r, (c < 2 || r < 2 || c >= width - 2 || r >= height - 2) ? 144 : 143);
@@ -112,14 +112,16 @@ class EditorFixture : public ::testing::Test {
     }
 
     static void SetTile(int c, int r, int16_t t) {
-        TilePlane[static_cast<size_t>(r) * LevelWidth + c] = t;
+        TheLevel.TilePlane[static_cast<size_t>(r) * TheLevel.LevelWidth + c] = t;
     }
-    static int16_t Tile(int c, int r) { return TilePlane[static_cast<size_t>(r) * LevelWidth + c]; }
+    static int16_t Tile(int c, int r) {
+        return TheLevel.TilePlane[static_cast<size_t>(r) * TheLevel.LevelWidth + c];
+    }
     static void SetSprite(int c, int r, int16_t v) {
-        SpritePlane[static_cast<size_t>(r) * LevelWidth + c] = v;
+        TheLevel.SpritePlane[static_cast<size_t>(r) * TheLevel.LevelWidth + c] = v;
     }
     static int16_t Sprite(int c, int r) {
-        return SpritePlane[static_cast<size_t>(r) * LevelWidth + c];
+        return TheLevel.SpritePlane[static_cast<size_t>(r) * TheLevel.LevelWidth + c];
     }
 
     // Runs `body` (a call that reads keys) on the script; the run ends when the body returns or
@@ -143,7 +145,7 @@ class EditorFixture : public ::testing::Test {
         for (int vr = 0; vr < 10; vr++)
             for (int vc = 0; vc < 20; vc++) {
                 const int c = Edit.ViewLeft + vc, r = Edit.ViewTop + vr;
-                if (c >= LevelWidth || r >= LevelHeight) continue;
+                if (c >= TheLevel.LevelWidth || r >= TheLevel.LevelHeight) continue;
                 if (vc == Edit.CursorCol && vr == Edit.CursorRow) continue;
                 ASSERT_EQ(Pixel(vc * 16 + 8, vr * 16 + 8), TileColour(Tile(c, r)))
                     << "view cell " << vc << "," << vr;

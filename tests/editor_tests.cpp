@@ -116,7 +116,7 @@ TEST_F(EditorTest, NumberFieldsArePaddedToTheirWidth) {
     for (const Case& k : cases) {
         Edit.CurrentTile = k.currentTile;
         Edit.CurrentSprite = k.currentSprite;
-        RawSpriteMode = k.raw;
+        TheLevel.RawSpriteMode = k.raw;
         SetTile(0, 0, k.cellTile);
         SetSprite(0, 0, k.cellSprite);
         // A longer number drawn before must not show through.
@@ -179,8 +179,8 @@ TEST_F(EditorTest, TileKeysPlaceAndPickTiles) {
     EXPECT_EQ(Tile(6, 2), 77) << "upper-case Z, X, C place nothing";
     EXPECT_EQ(Pixel(2 * 16 + 8, 2 * 16 + 8), TileColour(7));
     EXPECT_EQ(Pixel(5 * 16 + 8, 2 * 16 + 8), TileColour(30));
-    EXPECT_EQ(LevelSaved, 1);
-    EXPECT_EQ(LevelLoaded, 1);
+    EXPECT_EQ(TheLevel.LevelSaved, 1);
+    EXPECT_EQ(TheLevel.LevelLoaded, 1);
 }
 
 TEST_F(EditorTest, SpriteKeys) {
@@ -218,13 +218,13 @@ TEST_F(EditorTest, RectangleAndLineWaitForEnter) {
     EXPECT_EQ(Tile(1, 1), 144) << "nothing is drawn before Enter";
     EXPECT_EQ(Pixel(2 * 16 + 7, 16 + 7), 'R') << "the cursor shows R while a rectangle waits";
 
-    std::vector<int16_t> expected = TilePlane;
+    std::vector<int16_t> expected = TheLevel.TilePlane;
     for (int r = 0; r <= 1; r++)
         for (int c = 0; c <= 2; c++)
             expected[static_cast<size_t>(r) * 24 + c] = 9;
     RunEditor("key Enter\n");
     EXPECT_EQ(Edit.AreaMode, 0);
-    EXPECT_EQ(TilePlane, expected);
+    EXPECT_EQ(TheLevel.TilePlane, expected);
     EXPECT_EQ(Pixel(1 * 16 + 8, 8), TileColour(9));
     EXPECT_EQ(Pixel(2 * 16 + 7, 16 + 7), 9) << "the plain cursor glyph is back";
 
@@ -241,10 +241,10 @@ TEST_F(EditorTest, RectangleAndLineWaitForEnter) {
 
 TEST_F(EditorTest, EscDropsAPendingAreaBeforeOpeningTheMenu) {
     Edit.CurrentTile = 9;
-    const std::vector<int16_t> before = TilePlane;
+    const std::vector<int16_t> before = TheLevel.TilePlane;
     RunEditor("key r\nkey Right\nkey Esc\nkey Enter\n");
     EXPECT_EQ(Edit.AreaMode, 0);
-    EXPECT_EQ(TilePlane, before);
+    EXPECT_EQ(TheLevel.TilePlane, before);
     EXPECT_NE(TextAt(10, 6, 17), "  THE QUOR EDITOR");
     // With nothing pending, Esc opens the main menu; the run ends while it waits for a key.
     RunEditor("key Esc\n");
@@ -288,7 +288,7 @@ TEST_F(EditorTest, GridAndRawModeToggle) {
     EXPECT_EQ(Pixel(100, 5 * 16), 8);
     RunEditor("key g\nkey m\n");
     EXPECT_EQ(Edit.GridShown, 0);
-    EXPECT_EQ(RawSpriteMode, 1);
+    EXPECT_EQ(TheLevel.RawSpriteMode, 1);
     EXPECT_EQ(Pixel(5 * 16, 100), TileColour(143));
     EXPECT_EQ(Pixel(3 * 16, 3 * 16 + 5), 14) << "raw mode outlines the sprite cell";
     EXPECT_EQ(Pixel(3 * 16 + 8, 3 * 16 + 8), TileColour(143));
@@ -371,16 +371,16 @@ TEST_F(EditorTest, CursorLeavesNoTrace) {
 TEST_F(EditorTest, CellsBeyondASmallLevel) {
     MakeLevel(8, 6);
     SetSprite(7, 5, 4);
-    const std::vector<int16_t> tiles = TilePlane;
-    const std::vector<int16_t> sprites = SpritePlane;
+    const std::vector<int16_t> tiles = TheLevel.TilePlane;
+    const std::vector<int16_t> sprites = TheLevel.SpritePlane;
     Edit.CurrentSprite = 3;
     Edit.CurrentTile = 9;
     RunEditor(Key("Right", 8) + Key("Down", 2) +
               "key Space\nkey z\nkey f\nkey a\nkey k\nkey A\nkey .\nkey Ctrl+Z\nkey Ctrl+A\n");
     EXPECT_EQ(Edit.CursorCol, 8);
     EXPECT_EQ(Edit.CursorRow, 2);
-    EXPECT_EQ(TilePlane, tiles);
-    EXPECT_EQ(SpritePlane, sprites);
+    EXPECT_EQ(TheLevel.TilePlane, tiles);
+    EXPECT_EQ(TheLevel.SpritePlane, sprites);
     EXPECT_EQ(Edit.CurrentTile, 9);
     EXPECT_EQ(Edit.TileSlots[0], 143);
     EXPECT_EQ(Edit.CurrentSprite, 3);
@@ -402,7 +402,7 @@ TEST_F(EditorTest, CellsBeyondASmallLevel) {
         for (int c = 0; c < 8; c++)
             EXPECT_EQ(Tile(c, r), (c >= 6 && r >= 4) ? 9 : tiles[static_cast<size_t>(r) * 8 + c])
                 << c << "," << r;
-    EXPECT_EQ(TilePlane.size(), tiles.size());
+    EXPECT_EQ(TheLevel.TilePlane.size(), tiles.size());
 }
 
 // Degenerate sizes a file or a typed size can produce: every command runs without touching
@@ -422,12 +422,12 @@ TEST_F(EditorTest, EveryCommandOnDegenerateLevels) {
         Edit.CursorCol = Edit.CursorRow = 0;
         Edit.CurrentTile = 9;
         Edit.CurrentSprite = 3;
-        const size_t size = TilePlane.size();
+        const size_t size = TheLevel.TilePlane.size();
         RunEditor(everything + everything + "key Right\nkey Down\n" + everything);
-        EXPECT_EQ(TilePlane.size(), size);
-        EXPECT_EQ(SpritePlane.size(), size);
-        EXPECT_EQ(TilePlane.back(), 0) << "the spare element is no cell";
-        EXPECT_EQ(SpritePlane.back(), 0);
+        EXPECT_EQ(TheLevel.TilePlane.size(), size);
+        EXPECT_EQ(TheLevel.SpritePlane.size(), size);
+        EXPECT_EQ(TheLevel.TilePlane.back(), 0) << "the spare element is no cell";
+        EXPECT_EQ(TheLevel.SpritePlane.back(), 0);
     }
 }
 

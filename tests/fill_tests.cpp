@@ -25,24 +25,26 @@ class FillTest : public ::testing::Test {
 
     // A level of the given full size with a border of 144 and an interior of 143.
     static void MakeLevel(int width, int height) {
-        LevelWidth = static_cast<int16_t>(width);
-        LevelHeight = static_cast<int16_t>(height);
-        TilePlane.assign(static_cast<size_t>(width) * height + 1, 0);
-        SpritePlane.assign(static_cast<size_t>(width) * height + 1, 0);
+        TheLevel.LevelWidth = static_cast<int16_t>(width);
+        TheLevel.LevelHeight = static_cast<int16_t>(height);
+        TheLevel.TilePlane.assign(static_cast<size_t>(width) * height + 1, 0);
+        TheLevel.SpritePlane.assign(static_cast<size_t>(width) * height + 1, 0);
         for (int r = 0; r < height; r++)
             for (int c = 0; c < width; c++)
                 Set(c, r, (c < 2 || r < 2 || c >= width - 2 || r >= height - 2) ? 144 : 143);
     }
     static void Set(int c, int r, int16_t t) {
-        TilePlane[static_cast<size_t>(r) * LevelWidth + c] = t;
+        TheLevel.TilePlane[static_cast<size_t>(r) * TheLevel.LevelWidth + c] = t;
     }
-    static int16_t Get(int c, int r) { return TilePlane[static_cast<size_t>(r) * LevelWidth + c]; }
+    static int16_t Get(int c, int r) {
+        return TheLevel.TilePlane[static_cast<size_t>(r) * TheLevel.LevelWidth + c];
+    }
 
     // Every cell holding `tile`.
     static std::set<Cell> CellsHolding(int16_t tile) {
         std::set<Cell> cells;
-        for (int r = 0; r < LevelHeight; r++)
-            for (int c = 0; c < LevelWidth; c++)
+        for (int r = 0; r < TheLevel.LevelHeight; r++)
+            for (int c = 0; c < TheLevel.LevelWidth; c++)
                 if (Get(c, r) == tile) cells.insert({c, r});
         return cells;
     }
@@ -50,16 +52,16 @@ class FillTest : public ::testing::Test {
 
 TEST_F(FillTest, NewLevelInteriorAndBorderRing) {
     MakeLevel(24, 17);
-    const std::vector<int16_t> before = TilePlane;
+    const std::vector<int16_t> before = TheLevel.TilePlane;
     FloodFill(5, 7, 7);
     for (int r = 0; r < 17; r++)
         for (int c = 0; c < 24; c++) {
             const bool border = c < 2 || r < 2 || c >= 22 || r >= 15;
             EXPECT_EQ(Get(c, r), border ? 144 : 7) << c << "," << r;
         }
-    EXPECT_EQ(TilePlane.back(), 0) << "the spare element is not part of any cell";
+    EXPECT_EQ(TheLevel.TilePlane.back(), 0) << "the spare element is not part of any cell";
 
-    TilePlane = before;
+    TheLevel.TilePlane = before;
     FloodFill(23, 16, 7); // a corner of the border ring
     for (int r = 0; r < 17; r++)
         for (int c = 0; c < 24; c++) {
@@ -70,9 +72,9 @@ TEST_F(FillTest, NewLevelInteriorAndBorderRing) {
 
 TEST_F(FillTest, SameTileChangesNothing) {
     MakeLevel(24, 17);
-    const std::vector<int16_t> before = TilePlane;
+    const std::vector<int16_t> before = TheLevel.TilePlane;
     FloodFill(5, 5, 143);
-    EXPECT_EQ(TilePlane, before);
+    EXPECT_EQ(TheLevel.TilePlane, before);
 }
 
 TEST_F(FillTest, AreasTouchingAtACornerStaySeparate) {
@@ -124,7 +126,7 @@ TEST_F(FillTest, MatchesBreadthFirstSearchOnRandomLevels) {
             const int sr = static_cast<int>(rng() % k.height);
             const int16_t target = Get(sc, sr);
             const int16_t tile = static_cast<int16_t>(300 + start);
-            std::vector<int16_t> expected = TilePlane;
+            std::vector<int16_t> expected = TheLevel.TilePlane;
             std::deque<Cell> queue{{sc, sr}};
             expected[static_cast<size_t>(sr) * k.width + sc] = tile;
             while (!queue.empty()) {
@@ -140,7 +142,7 @@ TEST_F(FillTest, MatchesBreadthFirstSearchOnRandomLevels) {
                 }
             }
             FloodFill(static_cast<int16_t>(sc), static_cast<int16_t>(sr), tile);
-            EXPECT_EQ(TilePlane, expected)
+            EXPECT_EQ(TheLevel.TilePlane, expected)
                 << k.width << "x" << k.height << " seed " << k.seed << " start " << sc << "," << sr;
         }
     }
@@ -148,10 +150,10 @@ TEST_F(FillTest, MatchesBreadthFirstSearchOnRandomLevels) {
 
 TEST_F(FillTest, StartOutsideTheLevelDoesNothing) {
     MakeLevel(8, 6);
-    const std::vector<int16_t> before = TilePlane;
+    const std::vector<int16_t> before = TheLevel.TilePlane;
     FloodFill(12, 3, 7);
     FloodFill(3, 8, 7);
-    EXPECT_EQ(TilePlane, before);
+    EXPECT_EQ(TheLevel.TilePlane, before);
 }
 
 TEST_F(FillTest, RectanglesInEveryDirection) {
@@ -202,8 +204,8 @@ TEST_F(FillTest, AreaToolsStayInsideTheLevel) {
     MakeLevel(6, 5);
     DrawTileLine(0, 0, 11, 8, 8);
     EXPECT_EQ(CellsHolding(8), (std::set<Cell>{{0, 0}, {1, 1}, {2, 1}, {3, 2}, {4, 3}, {5, 4}}));
-    EXPECT_EQ(TilePlane.size(), 31u);
-    EXPECT_EQ(TilePlane.back(), 0);
+    EXPECT_EQ(TheLevel.TilePlane.size(), 31u);
+    EXPECT_EQ(TheLevel.TilePlane.back(), 0);
 }
 
 } // namespace

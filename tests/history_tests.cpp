@@ -24,9 +24,10 @@ class HistoryTest : public EditorFixture {
     static void Step(int row, int cells, int16_t tile) {
         HistoryBeginStep(0, static_cast<int16_t>(row));
         for (int c = 0; c < cells; c++) {
-            const int32_t index = row * LevelWidth + c;
-            HistoryNoteCell(kTilePlane, index, TilePlane[static_cast<size_t>(index)], tile);
-            TilePlane[static_cast<size_t>(index)] = tile;
+            const int32_t index = row * TheLevel.LevelWidth + c;
+            HistoryNoteCell(kTilePlane, index, TheLevel.TilePlane[static_cast<size_t>(index)],
+                            tile);
+            TheLevel.TilePlane[static_cast<size_t>(index)] = tile;
         }
         HistoryEndStep();
     }
@@ -41,7 +42,7 @@ TEST_F(HistoryTest, OldestStepsAreDroppedBeyondTheBound) {
     std::vector<std::vector<int16_t>> after; // the tile plane after each step
     for (int i = 0; i < 30; i++) {
         Step(i % 17, 10, static_cast<int16_t>(i));
-        after.push_back(TilePlane);
+        after.push_back(TheLevel.TilePlane);
     }
     int undone = 0;
     int16_t col, row;
@@ -50,13 +51,13 @@ TEST_F(HistoryTest, OldestStepsAreDroppedBeyondTheBound) {
     EXPECT_LT(undone, 30);
     // A step of 10 cells counts at most a small constant plus 8 bytes a cell.
     EXPECT_GE(undone * (10 * 8 + 64), 1000);
-    EXPECT_EQ(TilePlane, after[static_cast<size_t>(29 - undone)]);
+    EXPECT_EQ(TheLevel.TilePlane, after[static_cast<size_t>(29 - undone)]);
     // The saved state was dropped with the oldest steps: the level stays unsaved.
     EXPECT_EQ(LevelHasUnsavedEdits(), 1);
     while (HistoryRedo(col, row) == 1)
         undone--;
     EXPECT_EQ(undone, 0);
-    EXPECT_EQ(TilePlane, after.back());
+    EXPECT_EQ(TheLevel.TilePlane, after.back());
 }
 
 // A long session of single placements stays small: 10,000 steps in less than 1 MiB.
@@ -64,8 +65,8 @@ TEST_F(HistoryTest, SingleSteps10000FitInOneMebibyte) {
     MakeLevel(184, 178);
     for (int32_t i = 0; i < 10000; i++) {
         HistoryBeginStep(static_cast<int16_t>(i % 184), static_cast<int16_t>(i / 184));
-        HistoryNoteCell(kTilePlane, i, TilePlane[static_cast<size_t>(i)], 7);
-        TilePlane[static_cast<size_t>(i)] = 7;
+        HistoryNoteCell(kTilePlane, i, TheLevel.TilePlane[static_cast<size_t>(i)], 7);
+        TheLevel.TilePlane[static_cast<size_t>(i)] = 7;
         HistoryEndStep();
     }
     EXPECT_LT(HistoryBytes(), size_t{1} << 20);
@@ -99,7 +100,7 @@ TEST_F(HistoryTest, UnsavedStateFollowsUndoAndRedo) {
     HistoryMarkUnsaved();
     EXPECT_EQ(LevelHasUnsavedChanges(), 1);
     HistoryMarkSaved();
-    LevelSaved = 0;
+    TheLevel.LevelSaved = 0;
     EXPECT_EQ(LevelHasUnsavedChanges(), 1);
     EXPECT_EQ(LevelHasUnsavedEdits(), 0);
 }

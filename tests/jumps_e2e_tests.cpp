@@ -14,7 +14,7 @@ class JumpsTest : public EditorScriptTest {
     // view cell `view` in a screenshot taken as the editor waits (the cursor shows for its
     // first quarter second), and, after "+" and Space, the saved level with tile 144 on exactly
     // that cell.
-    void CheckMove(const Level& level, const std::string& keys, int x, int y, const char* view) {
+    void CheckMove(const RefLevel& level, const std::string& keys, int x, int y, const char* view) {
         WriteAll(dir / "start.zt1", FileBytes(level));
         fs::remove(dir / "placed.zt1");
         RunResult r = Run(Start() + Open("start") + keys + "wait 0.01\nshot moved.png\n" +
@@ -24,7 +24,7 @@ class JumpsTest : public EditorScriptTest {
         std::snprintf(expected, sizeof expected, "x%-3d y%-3d", x, y);
         EXPECT_EQ(DumpOf("moved.txt").at(16, 24, 9), expected);
         EXPECT_EQ(CursorCell(ShotPixels(dir / "moved.png")), view);
-        Level placed = level;
+        RefLevel placed = level;
         SetTile(placed, x + 2, y + 2, 144);
         EXPECT_EQ(FileOf("placed.zt1"), FileBytes(placed));
     }

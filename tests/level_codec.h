@@ -17,7 +17,7 @@ constexpr int64_t MostCells = 32760;
 constexpr uint16_t RunMarker = 0xFEFE;
 
 // A level as the tests see it: size and the two planes, row-major, width * height cells each.
-struct Level {
+struct RefLevel {
     int32_t width = 0, height = 0;
     std::vector<uint16_t> tiles, sprites;
     int16_t Tile(int c, int r) const {
@@ -54,7 +54,7 @@ inline std::vector<uint8_t> LevelBytes(int16_t width, int16_t height,
 
 // The bytes a save must produce: plain words throughout, the header's eight zeros as one run,
 // and 0xFEFE (which would read as a run marker) as a run of one.
-inline std::vector<uint8_t> EncodeLevel(const Level& level) {
+inline std::vector<uint8_t> EncodeLevel(const RefLevel& level) {
     const uint32_t cells = static_cast<uint32_t>(level.width * level.height);
     const uint32_t padded = (cells + 7) / 8 * 8;
     std::vector<uint16_t> coded = {RunMarker, 8, 0};
@@ -78,7 +78,7 @@ inline std::vector<uint8_t> EncodeLevel(const Level& level) {
 // as 0, a partial plain word ends the file; eight header words, the tile plane, its padding
 // and the sprite plane in that order, anything after them ignored, anything missing 0.
 // False, with the planes untouched, for a size the format cannot hold.
-inline bool DecodeLevel(const uint8_t* data, size_t size, Level& level) {
+inline bool DecodeLevel(const uint8_t* data, size_t size, RefLevel& level) {
     auto word = [&](size_t at) -> uint16_t {
         const uint32_t lo = at < size ? data[at] : 0;
         const uint32_t hi = at + 1 < size ? data[at + 1] : 0;
@@ -114,7 +114,7 @@ inline bool DecodeLevel(const uint8_t* data, size_t size, Level& level) {
     return true;
 }
 
-inline bool DecodeLevel(const std::vector<uint8_t>& bytes, Level& level) {
+inline bool DecodeLevel(const std::vector<uint8_t>& bytes, RefLevel& level) {
     return DecodeLevel(bytes.data(), bytes.size(), level);
 }
 
@@ -124,22 +124,22 @@ inline std::string AsString(const std::vector<uint8_t>& bytes) {
 }
 
 // The file a save of `level` writes, as a string, to compare with a file read back whole.
-inline std::string FileBytes(const Level& level) {
+inline std::string FileBytes(const RefLevel& level) {
     return AsString(EncodeLevel(level));
 }
 
 // A level of `width` x `height` cells all of `tile`, no sprites.
-inline Level FilledLevel(int32_t width, int32_t height, uint16_t tile) {
+inline RefLevel FilledLevel(int32_t width, int32_t height, uint16_t tile) {
     const size_t cells = static_cast<size_t>(width) * static_cast<size_t>(height);
-    return Level{width, height, std::vector<uint16_t>(cells, tile),
-                 std::vector<uint16_t>(cells, 0)};
+    return RefLevel{width, height, std::vector<uint16_t>(cells, tile),
+                    std::vector<uint16_t>(cells, 0)};
 }
 
 // The levels the tests start from: `width` x `height` cells, a border two cells deep of
 // `border` (the wall, 144, unless told otherwise) around an inside of the empty tile 143, and
 // no sprites.
-inline Level EmptyLevel(int32_t width, int32_t height, uint16_t border = 144) {
-    Level level{width, height, {}, {}};
+inline RefLevel EmptyLevel(int32_t width, int32_t height, uint16_t border = 144) {
+    RefLevel level{width, height, {}, {}};
     for (int32_t r = 0; r < height; r++)
         for (int32_t c = 0; c < width; c++)
             level.tiles.push_back(c < 2 || r < 2 || c >= width - 2 || r >= height - 2 ? border
@@ -148,10 +148,10 @@ inline Level EmptyLevel(int32_t width, int32_t height, uint16_t border = 144) {
     return level;
 }
 
-inline void SetTile(Level& level, int c, int r, uint16_t tile) {
+inline void SetTile(RefLevel& level, int c, int r, uint16_t tile) {
     level.tiles[static_cast<size_t>(r) * level.width + c] = tile;
 }
-inline void SetSprite(Level& level, int c, int r, uint16_t sprite) {
+inline void SetSprite(RefLevel& level, int c, int r, uint16_t sprite) {
     level.sprites[static_cast<size_t>(r) * level.width + c] = sprite;
 }
 

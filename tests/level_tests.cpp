@@ -21,35 +21,36 @@ class LevelTest : public ::testing::Test {
         ReplaySetEndHandler(ThrowWaiting);
         ReplayLoadScriptText("");
         ScreenText.assign(1000, ' ');
-        TilesetIndex = 0;
-        LevelFileName = "C:\\KEEP\\ME.ZT1";
-        LevelSaved = 1;
+        TheLevel.TilesetIndex = 0;
+        TheLevel.LevelFileName = "C:\\KEEP\\ME.ZT1";
+        TheLevel.LevelSaved = 1;
     }
     void TearDown() override {
         ReplaySetEndHandler(nullptr);
-        TilesetIndex = 0;
-        LevelWidth = 20;
-        LevelHeight = 13;
-        LevelFileName.clear();
-        LevelSaved = 1;
+        TheLevel.TilesetIndex = 0;
+        TheLevel.LevelWidth = 20;
+        TheLevel.LevelHeight = 13;
+        TheLevel.LevelFileName.clear();
+        TheLevel.LevelSaved = 1;
     }
 };
 
 // Counts the border and interior cells of the level in memory and checks every cell holds
 // the tile its place calls for.
 static void ExpectEmptyLevel(int16_t border) {
-    const int32_t cells = LevelWidth * LevelHeight;
-    ASSERT_EQ(TilePlane.size(), static_cast<size_t>(cells) + 1);
-    ASSERT_EQ(SpritePlane.size(), static_cast<size_t>(cells) + 1);
-    for (int16_t row = 0; row < LevelHeight; row++) {
-        for (int16_t col = 0; col < LevelWidth; col++) {
-            bool edge = col < 2 || row < 2 || col >= LevelWidth - 2 || row >= LevelHeight - 2;
+    const int32_t cells = TheLevel.LevelWidth * TheLevel.LevelHeight;
+    ASSERT_EQ(TheLevel.TilePlane.size(), static_cast<size_t>(cells) + 1);
+    ASSERT_EQ(TheLevel.SpritePlane.size(), static_cast<size_t>(cells) + 1);
+    for (int16_t row = 0; row < TheLevel.LevelHeight; row++) {
+        for (int16_t col = 0; col < TheLevel.LevelWidth; col++) {
+            bool edge = col < 2 || row < 2 || col >= TheLevel.LevelWidth - 2 ||
+                        row >= TheLevel.LevelHeight - 2;
             ASSERT_EQ(TileAt(col, row), edge ? border : EmptyTile) << col << "," << row;
-            ASSERT_EQ(SpritePlane[row * LevelWidth + col], 0);
+            ASSERT_EQ(TheLevel.SpritePlane[row * TheLevel.LevelWidth + col], 0);
         }
     }
-    EXPECT_EQ(TilePlane[cells], 0) << "the spare element";
-    EXPECT_EQ(SpritePlane[cells], 0);
+    EXPECT_EQ(TheLevel.TilePlane[cells], 0) << "the spare element";
+    EXPECT_EQ(TheLevel.SpritePlane[cells], 0);
 }
 
 TEST_F(LevelTest, NewLevelHasATwoCellBorderOfTheTileSetsBorderTile) {
@@ -57,25 +58,25 @@ TEST_F(LevelTest, NewLevelHasATwoCellBorderOfTheTileSetsBorderTile) {
         int16_t tileset, border;
     } cases[] = {{0, 144}, {1, 144}, {2, 245}};
     for (const Case& c : cases) {
-        TilesetIndex = c.tileset;
-        LevelWidth = 24;
-        LevelHeight = 17;
+        TheLevel.TilesetIndex = c.tileset;
+        TheLevel.LevelWidth = 24;
+        TheLevel.LevelHeight = 17;
         // Leftovers of an earlier level must not survive.
-        TilePlane.assign(24 * 17 + 1, 7);
-        SpritePlane.assign(24 * 17 + 1, 7);
-        LevelSaved = 1;
+        TheLevel.TilePlane.assign(24 * 17 + 1, 7);
+        TheLevel.SpritePlane.assign(24 * 17 + 1, 7);
+        TheLevel.LevelSaved = 1;
         BuildEmptyLevel();
-        ASSERT_EQ(LevelWidth, 24);
-        ASSERT_EQ(LevelHeight, 17);
+        ASSERT_EQ(TheLevel.LevelWidth, 24);
+        ASSERT_EQ(TheLevel.LevelHeight, 17);
         ExpectEmptyLevel(c.border);
         EXPECT_EQ(BorderTile(), c.border);
         EXPECT_EQ(TileAt(2, 2), 143);
         EXPECT_EQ(TileAt(0, 0), c.border);
         EXPECT_EQ(TileAt(21, 14), 143);
         EXPECT_EQ(TileAt(22, 14), c.border);
-        EXPECT_EQ(std::count(TilePlane.begin(), TilePlane.end() - 1, 143), 260);
-        EXPECT_EQ(LevelSaved, 0);
-        EXPECT_EQ(LevelFileName, "C:\\KEEP\\ME.ZT1");
+        EXPECT_EQ(std::count(TheLevel.TilePlane.begin(), TheLevel.TilePlane.end() - 1, 143), 260);
+        EXPECT_EQ(TheLevel.LevelSaved, 0);
+        EXPECT_EQ(TheLevel.LevelFileName, "C:\\KEEP\\ME.ZT1");
     }
 }
 
@@ -98,11 +99,11 @@ TEST_F(LevelTest, SmallAndLargeSizesThatFitAreBuiltAsAsked) {
         {-32768, 4, 1, 4},
     };
     for (const Case& c : cases) {
-        LevelWidth = c.w;
-        LevelHeight = c.h;
+        TheLevel.LevelWidth = c.w;
+        TheLevel.LevelHeight = c.h;
         EXPECT_EQ(BuildEmptyLevel(), 0);
-        ASSERT_EQ(LevelWidth, c.wOut) << c.w << "x" << c.h;
-        ASSERT_EQ(LevelHeight, c.hOut) << c.w << "x" << c.h;
+        ASSERT_EQ(TheLevel.LevelWidth, c.wOut) << c.w << "x" << c.h;
+        ASSERT_EQ(TheLevel.LevelHeight, c.hOut) << c.w << "x" << c.h;
         ExpectEmptyLevel(144);
     }
 }
@@ -115,12 +116,12 @@ TEST_F(LevelTest, TooBigLevelsFallBackToTheDefaultSize) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
         // The build says the size was too big (the New Level dialog tells the user), and
         // the level is the default one.
-        LevelWidth = c.w;
-        LevelHeight = c.h;
+        TheLevel.LevelWidth = c.w;
+        TheLevel.LevelHeight = c.h;
         EXPECT_EQ(BuildEmptyLevel(), 1);
-        EXPECT_EQ(LevelWidth, 24);
-        EXPECT_EQ(LevelHeight, 17);
+        EXPECT_EQ(TheLevel.LevelWidth, 24);
+        EXPECT_EQ(TheLevel.LevelHeight, 17);
         ExpectEmptyLevel(144);
-        EXPECT_EQ(LevelSaved, 0);
+        EXPECT_EQ(TheLevel.LevelSaved, 0);
     }
 }

@@ -25,8 +25,8 @@ Level CycledLevel(int16_t w, int16_t h, const std::vector<int16_t>& values) {
 }
 
 // The same level in the reference codec's terms.
-levelcodec::Level Reference(const Level& level) {
-    levelcodec::Level ref{level.LevelWidth, level.LevelHeight, {}, {}};
+levelcodec::RefLevel Reference(const Level& level) {
+    levelcodec::RefLevel ref{level.LevelWidth, level.LevelHeight, {}, {}};
     for (int32_t i = 0; i < level.Cells(); i++) {
         ref.tiles.push_back(static_cast<uint16_t>(level.TilePlane[static_cast<size_t>(i)]));
         ref.sprites.push_back(static_cast<uint16_t>(level.SpritePlane[static_cast<size_t>(i)]));
@@ -36,7 +36,7 @@ levelcodec::Level Reference(const Level& level) {
 
 // The decoded level's cells, as the reference reader decodes the same bytes.
 void ExpectSameCells(const Bytes& bytes, const Level& level) {
-    levelcodec::Level ref;
+    levelcodec::RefLevel ref;
     ASSERT_TRUE(levelcodec::DecodeLevel(bytes, ref));
     EXPECT_EQ(level.LevelWidth, ref.width);
     EXPECT_EQ(level.LevelHeight, ref.height);

@@ -36,26 +36,26 @@ class LevelFileTest : public ::testing::Test {
     void SetUp() override {
         DosHostInit();
         DosMapDrive('D', tree.root);
-        TilesetIndex = 0;
-        LevelSaved = 1;
+        TheLevel.TilesetIndex = 0;
+        TheLevel.LevelSaved = 1;
     }
     void TearDown() override {
         DosHostInit();
-        LevelWidth = 20;
-        LevelHeight = 13;
-        LevelSaved = 1;
+        TheLevel.LevelWidth = 20;
+        TheLevel.LevelHeight = 13;
+        TheLevel.LevelSaved = 1;
     }
 
     // Makes a level of the given size whose cells hold values from `values`, cycled.
     void MakeLevel(int16_t w, int16_t h, const std::vector<int16_t>& values) {
-        LevelWidth = w;
-        LevelHeight = h;
+        TheLevel.LevelWidth = w;
+        TheLevel.LevelHeight = h;
         size_t cells = static_cast<size_t>(w * h);
-        TilePlane.assign(cells + 1, 0);
-        SpritePlane.assign(cells + 1, 0);
+        TheLevel.TilePlane.assign(cells + 1, 0);
+        TheLevel.SpritePlane.assign(cells + 1, 0);
         for (size_t i = 0; i < cells; i++) {
-            TilePlane[i] = values[i % values.size()];
-            SpritePlane[i] = values[(i * 7 + 3) % values.size()];
+            TheLevel.TilePlane[i] = values[i % values.size()];
+            TheLevel.SpritePlane[i] = values[(i * 7 + 3) % values.size()];
         }
     }
 
@@ -63,22 +63,22 @@ class LevelFileTest : public ::testing::Test {
     void ReadBytes(const Bytes& bytes, std::vector<int16_t>& tiles, std::vector<int16_t>& sprites) {
         tree.File("t.zt1", bytes);
         ASSERT_EQ(ReadLevelFile("D:\\T.ZT1"), 1);
-        size_t cells = static_cast<size_t>(LevelWidth * LevelHeight);
-        ASSERT_EQ(TilePlane.size(), cells + 1);
-        ASSERT_EQ(SpritePlane.size(), cells + 1);
-        EXPECT_EQ(TilePlane[cells], 0);
-        EXPECT_EQ(SpritePlane[cells], 0);
-        tiles.assign(TilePlane.begin(), TilePlane.end() - 1);
-        sprites.assign(SpritePlane.begin(), SpritePlane.end() - 1);
+        size_t cells = static_cast<size_t>(TheLevel.LevelWidth * TheLevel.LevelHeight);
+        ASSERT_EQ(TheLevel.TilePlane.size(), cells + 1);
+        ASSERT_EQ(TheLevel.SpritePlane.size(), cells + 1);
+        EXPECT_EQ(TheLevel.TilePlane[cells], 0);
+        EXPECT_EQ(TheLevel.SpritePlane[cells], 0);
+        tiles.assign(TheLevel.TilePlane.begin(), TheLevel.TilePlane.end() - 1);
+        sprites.assign(TheLevel.SpritePlane.begin(), TheLevel.SpritePlane.end() - 1);
     }
 };
 
 TEST_F(LevelFileTest, NewLevelIsWrittenByteForByte) {
-    LevelWidth = 24;
-    LevelHeight = 17;
+    TheLevel.LevelWidth = 24;
+    TheLevel.LevelHeight = 17;
     BuildEmptyLevel();
     ASSERT_EQ(WriteLevelFile("D:\\LEVEL01.ZT1"), 1);
-    EXPECT_EQ(LevelSaved, 1);
+    EXPECT_EQ(TheLevel.LevelSaved, 1);
     Bytes file = tree.Read("LEVEL01.ZT1");
     ASSERT_EQ(file.size(), 1658u);
     const Bytes head = {0x80, 0x06, 0x00, 0x00, 0x18, 0x00, 0x11, 0x00, 0x02,
@@ -101,7 +101,7 @@ TEST_F(LevelFileTest, PlanesArePaddedToMultiplesOfEightWords) {
     EXPECT_EQ(WordAt(file, 18), 240);
     for (int plane = 0; plane < 2; plane++) {
         size_t start = 26 + static_cast<size_t>(plane) * 240;
-        const std::vector<int16_t>& cells = plane == 0 ? TilePlane : SpritePlane;
+        const std::vector<int16_t>& cells = plane == 0 ? TheLevel.TilePlane : TheLevel.SpritePlane;
         for (size_t i = 0; i < 115; i++)
             ASSERT_EQ(static_cast<int16_t>(WordAt(file, start + 2 * i)), cells[i]);
         for (size_t i = 115; i < 120; i++)
@@ -117,28 +117,28 @@ TEST_F(LevelFileTest, EveryLevelReadsBackAsWritten) {
     } sizes[] = {{1, 1}, {2, 3}, {23, 5}, {24, 17}, {184, 178}, {8, 4095}};
     for (const Case& s : sizes) {
         MakeLevel(s.w, s.h, values);
-        std::vector<int16_t> tiles(TilePlane), sprites(SpritePlane);
-        LevelSaved = 0;
+        std::vector<int16_t> tiles(TheLevel.TilePlane), sprites(TheLevel.SpritePlane);
+        TheLevel.LevelSaved = 0;
         ASSERT_EQ(WriteLevelFile("D:\\ROUND.ZT1"), 1);
-        EXPECT_EQ(LevelSaved, 1);
-        LevelWidth = 3;
-        LevelHeight = 3;
-        TilePlane.assign(10, 9);
-        SpritePlane.assign(10, 9);
-        LevelSaved = 0;
+        EXPECT_EQ(TheLevel.LevelSaved, 1);
+        TheLevel.LevelWidth = 3;
+        TheLevel.LevelHeight = 3;
+        TheLevel.TilePlane.assign(10, 9);
+        TheLevel.SpritePlane.assign(10, 9);
+        TheLevel.LevelSaved = 0;
         ASSERT_EQ(ReadLevelFile("D:\\ROUND.ZT1"), 1);
-        EXPECT_EQ(LevelWidth, s.w);
-        EXPECT_EQ(LevelHeight, s.h);
-        EXPECT_EQ(TilePlane, tiles) << s.w << "x" << s.h;
-        EXPECT_EQ(SpritePlane, sprites) << s.w << "x" << s.h;
-        EXPECT_EQ(LevelSaved, 1);
+        EXPECT_EQ(TheLevel.LevelWidth, s.w);
+        EXPECT_EQ(TheLevel.LevelHeight, s.h);
+        EXPECT_EQ(TheLevel.TilePlane, tiles) << s.w << "x" << s.h;
+        EXPECT_EQ(TheLevel.SpritePlane, sprites) << s.w << "x" << s.h;
+        EXPECT_EQ(TheLevel.LevelSaved, 1);
     }
 }
 
 TEST_F(LevelFileTest, TheRunMarkerValueIsStoredAsARunOfOne) {
     MakeLevel(1, 1, {0});
-    TilePlane[0] = static_cast<int16_t>(0xFEFE);
-    SpritePlane[0] = 5;
+    TheLevel.TilePlane[0] = static_cast<int16_t>(0xFEFE);
+    TheLevel.SpritePlane[0] = 5;
     ASSERT_EQ(WriteLevelFile("D:\\FEFE.ZT1"), 1);
     Bytes file = tree.Read("FEFE.ZT1");
     // Header, then the tile plane: the marker value as a run of one and 7 padding words;
@@ -196,8 +196,8 @@ TEST_F(LevelFileTest, RunsArePlacedWordByWordAcrossHeaderPlanesAndPadding) {
         SCOPED_TRACE(c.what);
         std::vector<int16_t> tiles, sprites;
         ReadBytes(LevelBytes(3, 3, c.coded), tiles, sprites);
-        EXPECT_EQ(LevelWidth, 3);
-        EXPECT_EQ(LevelHeight, 3);
+        EXPECT_EQ(TheLevel.LevelWidth, 3);
+        EXPECT_EQ(TheLevel.LevelHeight, 3);
         EXPECT_EQ(tiles, c.tiles);
         EXPECT_EQ(sprites, c.sprites);
     }
@@ -212,21 +212,21 @@ TEST_F(LevelFileTest, FilesThatEndEarlyKeepZerosWhereTheyDoNotReach) {
     bytes.push_back(0x55);
     std::vector<int16_t> tiles, sprites;
     ReadBytes(bytes, tiles, sprites);
-    EXPECT_EQ(LevelWidth, 40);
-    EXPECT_EQ(LevelHeight, 40);
+    EXPECT_EQ(TheLevel.LevelWidth, 40);
+    EXPECT_EQ(TheLevel.LevelHeight, 40);
     for (int i = 0; i < 1600; i++)
         ASSERT_EQ(tiles[static_cast<size_t>(i)], i < 1000 ? i + 1 : 0);
     EXPECT_EQ(sprites, std::vector<int16_t>(1600, 0));
 
     // Only the header words: the level has its size and nothing else.
     ReadBytes(LevelBytes(5, 2, {}), tiles, sprites);
-    EXPECT_EQ(LevelWidth, 5);
+    EXPECT_EQ(TheLevel.LevelWidth, 5);
     EXPECT_EQ(tiles, std::vector<int16_t>(10, 0));
 }
 
 TEST_F(LevelFileTest, FilesThatAreNotLevelsChangeNothing) {
     MakeLevel(6, 6, {42});
-    const std::vector<int16_t> tiles(TilePlane), sprites(SpritePlane);
+    const std::vector<int16_t> tiles(TheLevel.TilePlane), sprites(TheLevel.SpritePlane);
     tree.Dir("dir.zt1");
     tree.File(".hidden.zt1", LevelBytes(3, 3, {}));
     struct Case {
@@ -250,13 +250,13 @@ TEST_F(LevelFileTest, FilesThatAreNotLevelsChangeNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.make) tree.File("bad.zt1", c.bytes);
-        LevelSaved = 0;
+        TheLevel.LevelSaved = 0;
         EXPECT_EQ(ReadLevelFile(c.path), 0);
-        EXPECT_EQ(LevelWidth, 6);
-        EXPECT_EQ(LevelHeight, 6);
-        EXPECT_EQ(TilePlane, tiles);
-        EXPECT_EQ(SpritePlane, sprites);
-        EXPECT_EQ(LevelSaved, 0);
+        EXPECT_EQ(TheLevel.LevelWidth, 6);
+        EXPECT_EQ(TheLevel.LevelHeight, 6);
+        EXPECT_EQ(TheLevel.TilePlane, tiles);
+        EXPECT_EQ(TheLevel.SpritePlane, sprites);
+        EXPECT_EQ(TheLevel.LevelSaved, 0);
     }
 }
 
@@ -312,9 +312,9 @@ TEST_F(LevelFileTest, AFailedSaveLeavesTheOldFileAndNoLeftovers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        LevelSaved = 0;
+        TheLevel.LevelSaved = 0;
         EXPECT_EQ(WriteLevelFile(c.path), 0);
-        EXPECT_EQ(LevelSaved, 0);
+        EXPECT_EQ(TheLevel.LevelSaved, 0);
     }
 
     // The disk fills up in the middle of the save: the file size limit makes every write
@@ -325,12 +325,12 @@ TEST_F(LevelFileTest, AFailedSaveLeavesTheOldFileAndNoLeftovers) {
     small.rlim_cur = 1000;
     signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    LevelSaved = 0;
+    TheLevel.LevelSaved = 0;
     int16_t result = WriteLevelFile("D:\\OLD.ZT1");
     setrlimit(RLIMIT_FSIZE, &saved);
     signal(SIGXFSZ, SIG_DFL);
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(LevelSaved, 0);
+    EXPECT_EQ(TheLevel.LevelSaved, 0);
 
     EXPECT_EQ(tree.Read("old.zt1"), old);
     EXPECT_EQ(tree.List(), (std::vector<std::string>{"dir.zt1", "old.zt1"}));
@@ -345,7 +345,7 @@ TEST_F(LevelFileTest, ASaveNeverWritesThroughALinkAtATemporaryName) {
     tree.File("victim.bin", victim);
     ASSERT_EQ(symlink(tree.Path("victim.bin").c_str(), tree.Path(".new.zt1.tmp").c_str()), 0);
     MakeLevel(24, 17, {143});
-    LevelSaved = 0;
+    TheLevel.LevelSaved = 0;
     EXPECT_EQ(WriteLevelFile("D:\\new.zt1"), 1);
     EXPECT_EQ(tree.Read("victim.bin"), victim);
     EXPECT_EQ(tree.List(), (std::vector<std::string>{".new.zt1.tmp", "new.zt1", "victim.bin"}));
@@ -373,7 +373,7 @@ TEST_F(LevelFileTest, SavesThroughALinkGoToTheFileItPointsTo) {
         SCOPED_TRACE(c.link);
         ASSERT_EQ(symlink(c.target, tree.Path(c.link).c_str()), 0);
         tree.File("real/level.zt1", {9, 9});
-        LevelSaved = 0;
+        TheLevel.LevelSaved = 0;
         const bool expected = c.written[0] != 0;
         EXPECT_EQ(WriteLevelFile(std::string("D:\\") + c.link), expected ? 1 : 0);
         struct stat st;
@@ -424,9 +424,9 @@ TEST_F(LevelFileTest, NamesTheBrowserCannotListAreNotSaved) {
         {longest + "b.zt1", 0}, {longest + ".zt1", 1}, {"ok.zt1", 1},
     };
     for (const Case& c : cases) {
-        LevelSaved = 0;
+        TheLevel.LevelSaved = 0;
         EXPECT_EQ(WriteLevelFile("D:\\" + c.name), c.result) << c.name;
-        EXPECT_EQ(LevelSaved, c.result) << c.name;
+        EXPECT_EQ(TheLevel.LevelSaved, c.result) << c.name;
     }
     EXPECT_EQ(tree.List(), (std::vector<std::string>{longest + ".zt1", "ok.zt1"}));
 }
@@ -436,13 +436,13 @@ TEST_F(LevelFileTest, LevelsTheFormatCannotHoldAreNotWritten) {
         int16_t w, h;
     } cases[] = {{181, 181}, {0, 5}, {5, -1}};
     for (const Case& c : cases) {
-        LevelWidth = c.w;
-        LevelHeight = c.h;
-        TilePlane.assign(40000, 0);
-        SpritePlane.assign(40000, 0);
-        LevelSaved = 0;
+        TheLevel.LevelWidth = c.w;
+        TheLevel.LevelHeight = c.h;
+        TheLevel.TilePlane.assign(40000, 0);
+        TheLevel.SpritePlane.assign(40000, 0);
+        TheLevel.LevelSaved = 0;
         EXPECT_EQ(WriteLevelFile("D:\\BIG.ZT1"), 0) << c.w << "x" << c.h;
-        EXPECT_EQ(LevelSaved, 0);
+        EXPECT_EQ(TheLevel.LevelSaved, 0);
     }
     EXPECT_FALSE(tree.Exists("BIG.ZT1"));
     EXPECT_EQ(tree.List(), std::vector<std::string>{});

@@ -14,7 +14,7 @@ class LevelPictureTest : public EditorFixture {
         MakePatternedLevel(60, 30); // three by three views of 20 x 10 cells
     }
     uint8_t At(const std::vector<uint8_t>& picture, int x, int y) {
-        return picture[static_cast<size_t>(y) * static_cast<size_t>(LevelWidth) * 16 +
+        return picture[static_cast<size_t>(y) * static_cast<size_t>(TheLevel.LevelWidth) * 16 +
                        static_cast<size_t>(x)];
     }
 };
@@ -37,7 +37,7 @@ TEST_F(LevelPictureTest, EveryViewShowsThePicturesPart) {
         int16_t raw, grid;
     };
     for (const Mode mode : {Mode{0, 0}, Mode{0, 1}, Mode{1, 0}, Mode{1, 1}}) {
-        RawSpriteMode = mode.raw;
+        TheLevel.RawSpriteMode = mode.raw;
         std::vector<uint8_t> picture;
         DrawLevelPicture(picture, 1, mode.grid, 77);
         ASSERT_EQ(picture.size(), 960u * 480u);

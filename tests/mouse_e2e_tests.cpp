@@ -27,7 +27,7 @@ std::string Wheel(int notches, bool shift = false) {
 class MouseTest : public EditorScriptTest {
   protected:
     // Opens start.zt1 holding `level`, runs `edits`, saves as "out" and returns the saved file.
-    std::string Edit(const Level& level, const std::string& edits) {
+    std::string Edit(const RefLevel& level, const std::string& edits) {
         WriteAll(dir / "start.zt1", FileBytes(level));
         fs::remove(dir / "out.zt1");
         RunResult r = Run(Start() + Open("start") + edits + SaveAs("out"));
@@ -40,11 +40,11 @@ class MouseTest : public EditorScriptTest {
 // the history: one undo takes the whole stroke back, with the cursor where it began, and a
 // redo brings it back whole.
 TEST_F(MouseTest, ADragPaintsEveryCellItPassesAsOneUndoStep) {
-    const Level start = EmptyLevel(24, 17);
-    Level diagonal = start;
+    const RefLevel start = EmptyLevel(24, 17);
+    RefLevel diagonal = start;
     for (int i = 2; i <= 8; i++)
         SetTile(diagonal, i, i, 144);
-    Level along = start;
+    RefLevel along = start;
     for (int c = 3; c <= 17; c++)
         SetTile(along, c, 4, 144);
 
@@ -66,14 +66,14 @@ TEST_F(MouseTest, ADragPaintsEveryCellItPassesAsOneUndoStep) {
 // the cursor. With a rectangle or a line pending, the left button only moves the cursor too
 // (a drag takes the second corner along) and Enter finishes the area there.
 TEST_F(MouseTest, ClicksPlaceOrPointAndPointAtAPendingAreasCorner) {
-    const Level start = EmptyLevel(24, 17);
-    Level placed = start;
+    const RefLevel start = EmptyLevel(24, 17);
+    RefLevel placed = start;
     SetTile(placed, 5, 7, 144);
     SetTile(placed, 12, 3, 144);
     EXPECT_EQ(Edit(start, Key("+") + Click(Cell(5, 7)) + RightClick(Cell(12, 3)) + Key("Space")),
               FileBytes(placed));
 
-    Level rectangle = start;
+    RefLevel rectangle = start;
     for (int r = 3; r <= 6; r++)
         for (int c = 4; c <= 9; c++)
             SetTile(rectangle, c, r, 144);
@@ -81,7 +81,7 @@ TEST_F(MouseTest, ClicksPlaceOrPointAndPointAtAPendingAreasCorner) {
                               Drag(Cell(15, 8), Cell(9, 6)) + Key("Enter")),
               FileBytes(rectangle));
 
-    Level line = start;
+    RefLevel line = start;
     for (int c = 2; c <= 11; c++)
         SetTile(line, c, 5, 144);
     EXPECT_EQ(Edit(start, Key("+") + Click(Cell(2, 5)) + Key("l") + RightClick(Cell(11, 5)) +
@@ -92,8 +92,8 @@ TEST_F(MouseTest, ClicksPlaceOrPointAndPointAtAPendingAreasCorner) {
 // A drag beyond the view's edge scrolls the view as the arrow keys do, cell by cell, never
 // past the level's edge; the stroke paints the cells it reaches there.
 TEST_F(MouseTest, ADragBeyondTheViewScrollsIt) {
-    const Level start = EmptyLevel(24, 17);
-    Level right = start;
+    const RefLevel start = EmptyLevel(24, 17);
+    RefLevel right = start;
     for (int c = 10; c <= 23; c++)
         SetTile(right, c, 3, 144);
     // Dragged 40 pixels past the right edge: each move beyond it scrolls once more, until the
@@ -101,7 +101,7 @@ TEST_F(MouseTest, ADragBeyondTheViewScrollsIt) {
     EXPECT_EQ(Edit(start, Key("+") + Drag(Cell(10, 3), "359 56")), FileBytes(right));
     // Up and left beyond the frame, from the view that Ctrl+End leaves at (2, 5): diagonally
     // while the view can scroll both ways, then up the level's first column.
-    Level back = start;
+    RefLevel back = start;
     for (int i = 0; i <= 3; i++)
         SetTile(back, i, 3 + i, 145);
     for (int r = 0; r <= 2; r++)
@@ -114,8 +114,8 @@ TEST_F(MouseTest, ADragBeyondTheViewScrollsIt) {
 // edges; a click on the view's top-left cell shows where the view stands. The cursor keeps
 // its cell while it stays in sight.
 TEST_F(MouseTest, TheWheelScrollsTheViewWithinTheLevel) {
-    const Level start = EmptyLevel(24, 17); // the view can move 4 across and 7 down
-    Level painted = start;
+    const RefLevel start = EmptyLevel(24, 17); // the view can move 4 across and 7 down
+    RefLevel painted = start;
     SetTile(painted, 0, 0, 145); // wheel up at the top: no move
     SetTile(painted, 0, 7, 145); // down by far more than there is
     SetTile(painted, 4, 7, 145); // right as far as there is
@@ -129,8 +129,8 @@ TEST_F(MouseTest, TheWheelScrollsTheViewWithinTheLevel) {
               FileBytes(painted));
 
     // A level smaller than the view does not scroll at all.
-    const Level small = EmptyLevel(12, 8);
-    Level smallPainted = small;
+    const RefLevel small = EmptyLevel(12, 8);
+    RefLevel smallPainted = small;
     SetTile(smallPainted, 0, 0, 145);
     EXPECT_EQ(Edit(small, Key("+", 2) + Wheel(-3) + Wheel(-3, true) + corner + Click(Cell(19, 9))),
               FileBytes(smallPainted));
@@ -139,8 +139,8 @@ TEST_F(MouseTest, TheWheelScrollsTheViewWithinTheLevel) {
 // Under the view: a click on a tile of the strip makes it current, a click on a quick slot
 // makes that slot's tile current.
 TEST_F(MouseTest, TheStripAndTheSlotsChooseTheCurrentTile) {
-    const Level start = EmptyLevel(24, 17);
-    Level placed = start;
+    const RefLevel start = EmptyLevel(24, 17);
+    RefLevel placed = start;
     SetTile(placed, 2, 2, 146); // strip position +3 from 143
     SetTile(placed, 3, 2, 139); // then position -7 (the strip's first)
     SetTile(placed, 4, 2, 144); // slot X, filled from the border with Ctrl+X
@@ -157,8 +157,8 @@ TEST_F(MouseTest, TheStripAndTheSlotsChooseTheCurrentTile) {
 // cursor, and a click outside the frame leaves. Sprite picker: a click on a sprite takes it,
 // a click outside leaves without a change.
 TEST_F(MouseTest, ClicksChooseInBothPickers) {
-    const Level start = EmptyLevel(24, 17);
-    Level placed = start;
+    const RefLevel start = EmptyLevel(24, 17);
+    RefLevel placed = start;
     // The picker opens with the current tile in its middle row: on 143, sheet row 7 is at the
     // top and grid cell (2, 5) is 122; on 122, sheet row 5, and two notches down make grid
     // cell (0, 0) 91; on 91, more notches up than there are rows make it 0; on 0, after the
@@ -192,7 +192,7 @@ TEST_F(MouseTest, ClicksChooseInBothPickers) {
 // and a click outside the frame cancels.
 TEST_F(MouseTest, ClicksChooseInTheMenuAndTheBrowser) {
     fs::create_directories(dir / "sub");
-    const Level level = EmptyLevel(24, 17);
+    const RefLevel level = EmptyLevel(24, 17);
     WriteAll(dir / "a.zt1", FileBytes(level));
     WriteAll(dir / "b.zt1", FileBytes(level));
     WriteAll(dir / "sub" / "c.zt1", FileBytes(level));
@@ -222,7 +222,7 @@ TEST_F(MouseTest, ClicksChooseInTheMenuAndTheBrowser) {
     EXPECT_EQ(DumpOf("highlighted.txt").at(25, 2, 5), "\x09 b  ");
     EXPECT_EQ(DumpOf("highlighted.txt").at(15, 23, 2), "b_");
     EXPECT_EQ(ReadAll(dir / "opened.txt"), "quoredit - b.zt1\n");
-    Level saved = level;
+    RefLevel saved = level;
     SetTile(saved, 2, 2, 144);
     EXPECT_EQ(FileOf("b.zt1"), FileBytes(saved));
     EXPECT_EQ(DumpOf("sub.txt").at(5, 1, 7), "C:\\SUB ");
@@ -247,7 +247,7 @@ TEST_F(MouseTest, ClicksChooseInTheMenuAndTheBrowser) {
 // highlighted level in the browser opens it and does not paint into it, and neither does a
 // double click that takes a tile in the picker.
 TEST_F(MouseTest, TheSecondClickOfADoubleClickThatChoseEditsNothing) {
-    const Level level = EmptyLevel(24, 17);
+    const RefLevel level = EmptyLevel(24, 17);
     WriteAll(dir / "a.zt1", FileBytes(level));
     // Browser entries at the root: a, [C:]; "a" is highlighted when the browser opens.
     const std::string a = std::to_string((5 + 3) * 8) + " " + std::to_string(2 * 8 + 4);
@@ -261,8 +261,8 @@ TEST_F(MouseTest, TheSecondClickOfADoubleClickThatChoseEditsNothing) {
 
 // Turns of the wheel that come while the editor is busy are added up, not dropped.
 TEST_F(MouseTest, FastWheelTurnsAreAllTaken) {
-    const Level start = EmptyLevel(60, 30);
-    Level painted = start;
+    const RefLevel start = EmptyLevel(60, 30);
+    RefLevel painted = start;
     SetTile(painted, 30, 12, 145);
     EXPECT_EQ(Edit(start, Key("+", 2) + "wheel -1 shift times 30\n" + "wheel -1 times 12\n" +
                               Click("0 0")),

@@ -57,7 +57,7 @@ TEST_F(OverviewTest, EnterTakesTheViewToTheRectangleAndEscLeavesIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Level level = EmptyLevel(c.width, c.height);
+        const RefLevel level = EmptyLevel(c.width, c.height);
         WriteAll(dir / "start.zt1", FileBytes(level));
         fs::remove(dir / "placed.zt1");
         // The keys up to the overview's last key, a dump of it, then that key.
@@ -71,7 +71,7 @@ TEST_F(OverviewTest, EnterTakesTheViewToTheRectangleAndEscLeavesIt) {
         char position[32];
         std::snprintf(position, sizeof position, "x%-3d y%-3d", c.x, c.y);
         EXPECT_EQ(DumpOf("editor.txt").at(16, 24, 9), position);
-        Level placed = level;
+        RefLevel placed = level;
         if (c.y + 2 < c.height) SetTile(placed, c.x + 2, c.y + 2, 144);
         EXPECT_TRUE(FileOf("placed.zt1") == FileBytes(placed)) << "the saved level differs";
     }
@@ -81,7 +81,7 @@ TEST_F(OverviewTest, EnterTakesTheViewToTheRectangleAndEscLeavesIt) {
 // overview shows the cells exactly as the view does, centred on the map; a sprite's cell
 // carries the mark instead. The rectangle's yellow line runs around the view's cells.
 TEST_F(OverviewTest, SmallLevelShowsTheTilesAsTheViewDoes) {
-    Level level = EmptyLevel(14, 9); // 224 x 144 pixels at (48, 24)
+    RefLevel level = EmptyLevel(14, 9); // 224 x 144 pixels at (48, 24)
     for (int c = 2; c < 12; c++)
         SetTile(level, c, 4, static_cast<uint16_t>(200 + c));
     SetSprite(level, 9, 6, 3);

@@ -34,7 +34,7 @@ class OverviewTest : public EditorFixture {
     // 1, 2, 700 and -5.
     static void MakeTestLevel(int width, int height, int row) {
         MakeLevel(width, height);
-        for (int16_t& tile : TilePlane)
+        for (int16_t& tile : TheLevel.TilePlane)
             tile = 143;
         SetTile(1, row, 1);
         SetTile(2, row, 2);
@@ -58,8 +58,8 @@ TEST_F(OverviewTest, ScaleIsTheLargestThatFitsBetweenOneAndSixteen) {
                  {20, 12, 16}, {21, 12, 15},  {20, 13, 14}, {76, 38, 4},
                  {40, 24, 8},  {330, 10, 1},  {1, 1, 16},   {10, 193, 1}};
     for (const Case& c : cases) {
-        LevelWidth = static_cast<int16_t>(c.width);
-        LevelHeight = static_cast<int16_t>(c.height);
+        TheLevel.LevelWidth = static_cast<int16_t>(c.width);
+        TheLevel.LevelHeight = static_cast<int16_t>(c.height);
         EXPECT_EQ(OverviewScale(), c.scale) << c.width << "x" << c.height;
     }
 }

@@ -158,7 +158,7 @@ TEST_F(PickerTest, SpritePickerOpensInTheGridOrTheCustomField) {
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.current) + (k.raw ? " raw" : ""));
         Edit.CurrentSprite = k.current;
-        RawSpriteMode = k.raw;
+        TheLevel.RawSpriteMode = k.raw;
         std::memset(ScreenPixels, 1, sizeof ScreenPixels);
         RunScript("", [] { PickSprite(); });
         const std::string field = k.field;
@@ -221,7 +221,7 @@ TEST_F(PickerTest, SpritePickerKeysAndTheCustomField) {
         SCOPED_TRACE(k.name);
         SetSprites(k.spriteCount);
         Edit.CurrentSprite = k.current;
-        RawSpriteMode = k.raw;
+        TheLevel.RawSpriteMode = k.raw;
         ScreenText.assign(1000, 'q');
         RunScript(k.keys, [] { PickSprite(); });
         EXPECT_EQ(Edit.CurrentSprite, k.chosen);
@@ -241,7 +241,7 @@ TEST_F(PickerTest, LeavingTheCustomFieldForTheGrid) {
 
 // A raw value with bit 15 shows as its low bits and "*" when the picker is opened again.
 TEST_F(PickerTest, RawValueShowsAgainOnReopening) {
-    RawSpriteMode = 1;
+    TheLevel.RawSpriteMode = 1;
     RunScript("type 12*\nkey Enter\n", [] { PickSprite(); });
     EXPECT_EQ(static_cast<uint16_t>(Edit.CurrentSprite), 0x800cu);
     RunScript("", [] { PickSprite(); });

@@ -34,7 +34,7 @@ uint16_t Word(const std::string& bytes, size_t at) {
 // A level file as the editor writes it: W x H cells of `tile`, one sprite value at cell
 // (2, 2) and everything else 0.
 std::string LevelFile(int w, int h, int tile, uint16_t sprite) {
-    levelcodec::Level level = levelcodec::FilledLevel(w, h, static_cast<uint16_t>(tile));
+    levelcodec::RefLevel level = levelcodec::FilledLevel(w, h, static_cast<uint16_t>(tile));
     levelcodec::SetSprite(level, 2, 2, sprite);
     return levelcodec::FileBytes(level);
 }

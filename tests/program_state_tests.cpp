@@ -17,13 +17,13 @@
 
 TEST(ProgramState, ResetGivesTheStartUpValuesWhateverCameBefore) {
     // Leave every module in the state of a long session.
-    LevelWidth = 184;
-    LevelHeight = 178;
-    TilePlane.assign(184 * 178 + 1, 7);
-    SpritePlane.assign(184 * 178 + 1, 9);
-    LevelFileName = "C:\\X.ZT1";
-    LevelLoaded = LevelSaved = RawSpriteMode = 1;
-    TilesetIndex = 2;
+    TheLevel.LevelWidth = 184;
+    TheLevel.LevelHeight = 178;
+    TheLevel.TilePlane.assign(184 * 178 + 1, 7);
+    TheLevel.SpritePlane.assign(184 * 178 + 1, 9);
+    TheLevel.LevelFileName = "C:\\X.ZT1";
+    TheLevel.LevelLoaded = TheLevel.LevelSaved = TheLevel.RawSpriteMode = 1;
+    TheLevel.TilesetIndex = 2;
     Edit.CursorCol = Edit.CursorRow = Edit.ViewLeft = Edit.ViewTop = 5;
     Edit.CurrentTile = Edit.CurrentSprite = Edit.GridShown = Edit.AreaMode = Edit.AreaAnchorCol =
         Edit.AreaAnchorRow = 3;
@@ -46,16 +46,16 @@ TEST(ProgramState, ResetGivesTheStartUpValuesWhateverCameBefore) {
 
     ResetProgramState();
 
-    EXPECT_EQ(LevelWidth, 20);
-    EXPECT_EQ(LevelHeight, 13);
+    EXPECT_EQ(TheLevel.LevelWidth, 20);
+    EXPECT_EQ(TheLevel.LevelHeight, 13);
     // No level exists yet; the planes agree with the size they are given.
-    EXPECT_EQ(TilePlane, std::vector<int16_t>(20 * 13 + 1, 0));
-    EXPECT_EQ(SpritePlane, std::vector<int16_t>(20 * 13 + 1, 0));
-    EXPECT_EQ(LevelFileName, "");
-    EXPECT_EQ(LevelLoaded, 0);
-    EXPECT_EQ(LevelSaved, 1);
-    EXPECT_EQ(RawSpriteMode, 0);
-    EXPECT_EQ(TilesetIndex, 0);
+    EXPECT_EQ(TheLevel.TilePlane, std::vector<int16_t>(20 * 13 + 1, 0));
+    EXPECT_EQ(TheLevel.SpritePlane, std::vector<int16_t>(20 * 13 + 1, 0));
+    EXPECT_EQ(TheLevel.LevelFileName, "");
+    EXPECT_EQ(TheLevel.LevelLoaded, 0);
+    EXPECT_EQ(TheLevel.LevelSaved, 1);
+    EXPECT_EQ(TheLevel.RawSpriteMode, 0);
+    EXPECT_EQ(TheLevel.TilesetIndex, 0);
     const int16_t editState[] = {Edit.CursorCol,     Edit.CursorRow,    Edit.ViewLeft,
                                  Edit.ViewTop,       Edit.CurrentTile,  Edit.CurrentSprite,
                                  Edit.GridShown,     Edit.AreaMode,     Edit.AreaAnchorCol,

@@ -70,7 +70,7 @@ class RenderTest : public ::testing::Test {
         DataFile.DataFileDirectory = HostToDosPath(dat.substr(0, dat.rfind('/'))) + "\\";
         LoadGlyphs();
         for (int16_t s : {int16_t(0), int16_t(set)}) {
-            TilesetIndex = s;
+            TheLevel.TilesetIndex = s;
             LoadTileImages();
             LoadSpriteImages();
         }
@@ -103,18 +103,19 @@ TEST_F(RenderTest, DrawsTheLevelAsTheEditorWithTheAskedOptions) {
         RunResult run = Run(std::string("render ") + k.name + " out.png " + k.options);
         ASSERT_EQ(run.status, 0) << run.err;
         LoadAsTheEditorDoes(tree.Path(k.name), k.set);
-        RawSpriteMode = k.raw;
+        TheLevel.RawSpriteMode = k.raw;
         std::vector<uint8_t> expected;
         DrawLevelPicture(expected, k.sprites, k.grid, 0);
         RgbaPicture got = ReadRgba(tree.Path("out.png"));
-        ASSERT_EQ(got.width, LevelWidth * 16 * k.scale);
-        ASSERT_EQ(got.height, LevelHeight * 16 * k.scale);
+        ASSERT_EQ(got.width, TheLevel.LevelWidth * 16 * k.scale);
+        ASSERT_EQ(got.height, TheLevel.LevelHeight * 16 * k.scale);
         int wrong = 0;
         for (int y = 0; y < got.height; y++)
             for (int x = 0; x < got.width; x++)
                 wrong += got.At(x, y) !=
-                         PaletteRgba(expected[static_cast<size_t>(y / k.scale) * LevelWidth * 16 +
-                                              static_cast<size_t>(x / k.scale)]);
+                         PaletteRgba(
+                             expected[static_cast<size_t>(y / k.scale) * TheLevel.LevelWidth * 16 +
+                                      static_cast<size_t>(x / k.scale)]);
         EXPECT_EQ(wrong, 0);
     }
 }

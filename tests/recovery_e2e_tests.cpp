@@ -16,7 +16,7 @@ namespace {
 // A 24 x 17 level file exactly as the editor writes it: border `border`, interior 143, with
 // tile `tile` and sprite `sprite` at (2, 2).
 std::string LevelBytes(uint16_t tile, uint16_t sprite = 0, uint16_t border = 144) {
-    Level level = EmptyLevel(24, 17, border);
+    RefLevel level = EmptyLevel(24, 17, border);
     SetTile(level, 2, 2, tile);
     SetSprite(level, 2, 2, sprite);
     return FileBytes(level);

@@ -10,8 +10,8 @@ namespace {
 
 // Tile 50 on (2, 2), (20, 3) and (4, 12), tile 60 on (7, 7) alone; sprite 7 on (2, 2), (9, 2)
 // and (3, 14), sprite 9 on (7, 7) alone and sprite 6 on (20, 3).
-Level SearchLevel() {
-    Level level = EmptyLevel(24, 17);
+RefLevel SearchLevel() {
+    RefLevel level = EmptyLevel(24, 17);
     for (auto [c, r] : {std::pair{2, 2}, {20, 3}, {4, 12}})
         SetTile(level, c, r, 50);
     SetTile(level, 7, 7, 60);
@@ -23,8 +23,8 @@ Level SearchLevel() {
 }
 
 // 64 x 34, with tile 50 on (2, 2) and on (50, 25), far outside the first view.
-Level WideLevel() {
-    Level level = EmptyLevel(64, 34);
+RefLevel WideLevel() {
+    RefLevel level = EmptyLevel(64, 34);
     SetTile(level, 2, 2, 50);
     SetTile(level, 50, 25, 50);
     return level;
@@ -37,7 +37,7 @@ class SearchTest : public EditorScriptTest {};
 TEST_F(SearchTest, NextCellOfTheCurrentTileOrSpriteWrapsRound) {
     struct Case {
         const char* name;
-        Level level;
+        RefLevel level;
         std::string keys;
         int col, row;     // the cell the cursor lands on
         const char* view; // the cursor's view cell, where the case is about the view
@@ -74,7 +74,7 @@ TEST_F(SearchTest, NextCellOfTheCurrentTileOrSpriteWrapsRound) {
         if (c.view != nullptr) {
             EXPECT_EQ(CursorCell(ShotPixels(dir / "found.png")), c.view);
         }
-        Level marked = c.level;
+        RefLevel marked = c.level;
         SetSprite(marked, c.col, c.row, 255);
         EXPECT_EQ(FileOf("found.zt1"), FileBytes(marked));
     }
@@ -84,13 +84,13 @@ TEST_F(SearchTest, NextCellOfTheCurrentTileOrSpriteWrapsRound) {
 // all of them as one undo step, sprites staying; any other key changes nothing; with nothing
 // to change nothing is asked, and the key after "e" is an editor key again.
 TEST_F(SearchTest, ReplaceAsksAndChangesEveryCellOfTheTile) {
-    Level replaced = SearchLevel();
+    RefLevel replaced = SearchLevel();
     for (auto [c, r] : {std::pair{2, 2}, {20, 3}, {4, 12}})
         SetTile(replaced, c, r, 143);
-    Level walls = SearchLevel();
+    RefLevel walls = SearchLevel();
     for (auto [c, r] : {std::pair{2, 2}, {20, 3}, {4, 12}})
         SetTile(walls, c, r, 144);
-    Level noBorder = SearchLevel();
+    RefLevel noBorder = SearchLevel();
     for (uint16_t& tile : noBorder.tiles)
         if (tile == 144) tile = 143;
     struct Case {
@@ -98,7 +98,7 @@ TEST_F(SearchTest, ReplaceAsksAndChangesEveryCellOfTheTile) {
         std::string keys;
         const char* question; // on row 12 after "e", or nullptr for none
         std::string answer;
-        Level expected;
+        RefLevel expected;
     } cases[] = {
         {"y", "", "Replace 3 tiles (Y/N)?", Key("y"), replaced},
         {"Y", "", "Replace 3 tiles (Y/N)?", Key("Y"), replaced},
@@ -112,7 +112,7 @@ TEST_F(SearchTest, ReplaceAsksAndChangesEveryCellOfTheTile) {
         // is an editor key and Space places tile 144.
         {"nothing to change", Key("Right"), nullptr, Key("+") + Key("Space"),
          [] {
-             Level level = SearchLevel();
+             RefLevel level = SearchLevel();
              SetTile(level, 3, 2, 144);
              return level;
          }()},

@@ -41,16 +41,16 @@ namespace {
 using levelcodec::DecodeLevel;
 using levelcodec::EmptyLevel;
 using levelcodec::EncodeLevel;
-using levelcodec::Level;
+using levelcodec::RefLevel;
 
-Level LevelInMemory() {
-    Level level;
-    level.width = LevelWidth;
-    level.height = LevelHeight;
+RefLevel LevelInMemory() {
+    RefLevel level;
+    level.width = TheLevel.LevelWidth;
+    level.height = TheLevel.LevelHeight;
     const size_t cells = static_cast<size_t>(std::max(0, level.width * level.height));
-    for (size_t i = 0; i < cells && i < TilePlane.size(); i++) {
-        level.tiles.push_back(static_cast<uint16_t>(TilePlane[i]));
-        level.sprites.push_back(static_cast<uint16_t>(SpritePlane[i]));
+    for (size_t i = 0; i < cells && i < TheLevel.TilePlane.size(); i++) {
+        level.tiles.push_back(static_cast<uint16_t>(TheLevel.TilePlane[i]));
+        level.sprites.push_back(static_cast<uint16_t>(TheLevel.SpritePlane[i]));
     }
     return level;
 }
@@ -258,7 +258,7 @@ void FillTree(const TempTree& tree) {
         tree.Dir(dir);
     std::filesystem::copy_file(DATA_FILE, tree.Path("C/quoredit.dat"));
     WriteBytes(tree.Path("C/LEVELS/level01.zt1"), EncodeLevel(EmptyLevel(24, 17, 144)));
-    Level raw = EmptyLevel(23, 11, 144);
+    RefLevel raw = EmptyLevel(23, 11, 144);
     raw.sprites[50] = 0x8005;
     raw.sprites[51] = 0xFEFE;
     raw.sprites[52] = 255;
@@ -305,25 +305,25 @@ void ReportFailure(const std::string& what) {
 // The editing state must always address the level: the cursor inside the view, the view
 // inside the level when the level is at least as large, both planes of the level's size.
 void CheckEditingState() {
-    if (LevelLoaded != 1) return;
+    if (TheLevel.LevelLoaded != 1) return;
     // A new level too big to build shows its message while the asked-for size still stands,
     // before the planes are built; nothing reads them meanwhile.
     if (ScreenText.find("Too big!") != std::string::npos) return;
-    const int32_t cells = LevelWidth * LevelHeight;
-    if (LevelWidth < 1 || LevelHeight < 1 || cells > MaxLevelCells)
-        ReportFailure("level size " + std::to_string(LevelWidth) + "x" +
-                      std::to_string(LevelHeight));
-    if (TilePlane.size() != static_cast<size_t>(cells) + 1 ||
-        SpritePlane.size() != TilePlane.size())
-        ReportFailure("planes of " + std::to_string(TilePlane.size()) + " and " +
-                      std::to_string(SpritePlane.size()) + " elements for " +
+    const int32_t cells = TheLevel.LevelWidth * TheLevel.LevelHeight;
+    if (TheLevel.LevelWidth < 1 || TheLevel.LevelHeight < 1 || cells > MaxLevelCells)
+        ReportFailure("level size " + std::to_string(TheLevel.LevelWidth) + "x" +
+                      std::to_string(TheLevel.LevelHeight));
+    if (TheLevel.TilePlane.size() != static_cast<size_t>(cells) + 1 ||
+        TheLevel.SpritePlane.size() != TheLevel.TilePlane.size())
+        ReportFailure("planes of " + std::to_string(TheLevel.TilePlane.size()) + " and " +
+                      std::to_string(TheLevel.SpritePlane.size()) + " elements for " +
                       std::to_string(cells) + " cells");
     if (Edit.CursorCol < 0 || Edit.CursorCol > 19 || Edit.CursorRow < 0 || Edit.CursorRow > 9)
         ReportFailure("cursor at " + std::to_string(Edit.CursorCol) + "," +
                       std::to_string(Edit.CursorRow));
     if (Edit.ViewLeft < 0 || Edit.ViewTop < 0 ||
-        (LevelWidth >= 20 && Edit.ViewLeft > LevelWidth - 20) ||
-        (LevelHeight >= 10 && Edit.ViewTop > LevelHeight - 10))
+        (TheLevel.LevelWidth >= 20 && Edit.ViewLeft > TheLevel.LevelWidth - 20) ||
+        (TheLevel.LevelHeight >= 10 && Edit.ViewTop > TheLevel.LevelHeight - 10))
         ReportFailure("view at " + std::to_string(Edit.ViewLeft) + "," +
                       std::to_string(Edit.ViewTop));
 }
@@ -331,15 +331,15 @@ void CheckEditingState() {
 // When the file named by LevelFileName is new or has changed since the last key, it was just
 // saved or opened, and so must hold exactly the level in memory.
 void CheckLevelFile() {
-    if (LevelFileName.empty()) return;
-    const std::string host = DosPathToHost(LevelFileName);
+    if (TheLevel.LevelFileName.empty()) return;
+    const std::string host = DosPathToHost(TheLevel.LevelFileName);
     struct stat st;
     if (host.empty() || stat(host.c_str(), &st) != 0) return;
-    if (LevelFileName == Soak.seenName && st.st_mtim.tv_sec == Soak.seenTime.tv_sec &&
+    if (TheLevel.LevelFileName == Soak.seenName && st.st_mtim.tv_sec == Soak.seenTime.tv_sec &&
         st.st_mtim.tv_nsec == Soak.seenTime.tv_nsec && st.st_size == Soak.seenSize &&
         st.st_ino == Soak.seenInode)
         return;
-    Soak.seenName = LevelFileName;
+    Soak.seenName = TheLevel.LevelFileName;
     Soak.seenTime = st.st_mtim;
     Soak.seenSize = st.st_size;
     Soak.seenInode = st.st_ino;
@@ -348,24 +348,25 @@ void CheckLevelFile() {
     // cells, with its changes unsaved: then it is the copy that must hold it.
     std::string checked = host;
     if (LevelHasUnsavedChanges()) {
-        checked = DosPathToHost(RecoveryPathFor(LevelFileName));
+        checked = DosPathToHost(RecoveryPathFor(TheLevel.LevelFileName));
         if (checked.empty() || stat(checked.c_str(), &st) != 0) {
-            ReportFailure(LevelFileName + " was opened with unsaved changes but has no copy");
+            ReportFailure(TheLevel.LevelFileName +
+                          " was opened with unsaved changes but has no copy");
             return;
         }
     }
     const std::vector<uint8_t> bytes = ReadBytes(checked);
-    const Level memory = LevelInMemory();
-    Level file;
+    const RefLevel memory = LevelInMemory();
+    RefLevel file;
     if (!DecodeLevel(bytes, file)) {
-        ReportFailure(LevelFileName + " holds no level");
+        ReportFailure(TheLevel.LevelFileName + " holds no level");
         return;
     }
     if (file.width != memory.width || file.height != memory.height || file.tiles != memory.tiles ||
         file.sprites != memory.sprites)
-        ReportFailure(LevelFileName + " does not hold the level in memory");
+        ReportFailure(TheLevel.LevelFileName + " does not hold the level in memory");
     else if (bytes != EncodeLevel(memory))
-        ReportFailure(LevelFileName + " is not coded the way a save codes it");
+        ReportFailure(TheLevel.LevelFileName + " is not coded the way a save codes it");
 }
 
 // Texts that show that a dialog or screen was reached; the run must reach every one.
@@ -499,7 +500,7 @@ TEST_F(SoakTest, ReplayProgramRunsARandomScriptToTheEnd) {
         if (!entry.is_regular_file() || ext.size() != 4 || ext.substr(0, 3) != ".zt") continue;
         const std::vector<uint8_t> bytes = ReadBytes(entry.path().string());
         if (bytes.empty()) continue; // the empty files the tree started with
-        Level level;
+        RefLevel level;
         ASSERT_TRUE(DecodeLevel(bytes, level)) << entry.path();
         EXPECT_EQ(bytes, EncodeLevel(level)) << entry.path();
     }

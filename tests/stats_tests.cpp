@@ -82,7 +82,7 @@ TEST_F(StatsTest, CountsAndScorePerTileSet) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        TilesetIndex = k.tileset;
+        TheLevel.TilesetIndex = k.tileset;
         MakeLevel(24, 17);
         if (k.tileset == 2) MakeLevel(8, 8); // 48 border cells of 144
         for (const Cell& c : k.cells) {
@@ -163,18 +163,18 @@ TEST_F(StatsTest, EveryRowOfEveryScreenInItsPlace) {
     };
     for (const Screen& screen : screens) {
         SCOPED_TRACE("tile set " + std::to_string(screen.tileset));
-        TilesetIndex = screen.tileset;
+        TheLevel.TilesetIndex = screen.tileset;
         MakeLevel(24, 17);
-        for (int16_t& tile : TilePlane)
+        for (int16_t& tile : TheLevel.TilePlane)
             tile = 143; // counted by no row of any set
         int cell = 0;
         for (size_t i = 0; i < screen.tiles.size(); i++)
             for (size_t n = 0; n <= i; n++)
-                TilePlane[static_cast<size_t>(cell++)] = screen.tiles[i].value;
+                TheLevel.TilePlane[static_cast<size_t>(cell++)] = screen.tiles[i].value;
         cell = 0;
         for (size_t i = 0; i < screen.sprites.size(); i++)
             for (size_t n = 0; n <= i; n++)
-                SpritePlane[static_cast<size_t>(cell++)] = screen.sprites[i].value;
+                TheLevel.SpritePlane[static_cast<size_t>(cell++)] = screen.sprites[i].value;
         Show();
         for (size_t i = 0; i < screen.tiles.size(); i++) {
             const Row& r = screen.tiles[i];
@@ -202,7 +202,7 @@ TEST_F(StatsTest, MarkPicturesShowWhenTheirTilesOccur) {
 
 // A sprite row whose slot the tile set has no picture for shows its count but no picture.
 TEST_F(StatsTest, SpriteRowWithoutAPictureShowsOnlyTheCount) {
-    TilesetIndex = 2;
+    TheLevel.TilesetIndex = 2;
     SetSprites(12);
     SetSprite(3, 3, 13);
     Show();

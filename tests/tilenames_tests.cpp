@@ -11,7 +11,7 @@ class TileNamesTest : public ::testing::Test {
   protected:
     void TearDown() override {
         SetNames("");
-        TilesetIndex = 0;
+        TheLevel.TilesetIndex = 0;
     }
 };
 
@@ -56,7 +56,7 @@ TEST_F(TileNamesTest, NamesAreReadPerTileSet) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.set) + (c.tile ? " tile " : " sprite ") +
                      std::to_string(c.number));
-        TilesetIndex = c.set;
+        TheLevel.TilesetIndex = c.set;
         EXPECT_EQ(c.tile ? TileName(c.number) : SpriteName(c.number), c.name);
     }
 }

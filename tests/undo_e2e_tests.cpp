@@ -10,8 +10,8 @@ class UndoTest : public EditorScriptTest {};
 
 // The start level of the table: a sprite 5 at (3, 2) and a wall of tile 7 across column 6, so
 // fills stop somewhere inside.
-Level StartLevel() {
-    Level level = EmptyLevel(24, 17);
+RefLevel StartLevel() {
+    RefLevel level = EmptyLevel(24, 17);
     SetSprite(level, 3, 2, 5);
     for (int r = 2; r < 15; r++)
         SetTile(level, 6, r, 7);
@@ -25,7 +25,7 @@ Level StartLevel() {
 TEST_F(UndoTest, EveryChangingCommandIsUndoneAndRedone) {
     struct Case {
         const char* name;
-        Level level;
+        RefLevel level;
         std::string setUp, command;
         const char* cell; // the status area's position fields after the undo
     } cases[] = {
@@ -71,7 +71,7 @@ TEST_F(UndoTest, EveryChangingCommandIsUndoneAndRedone) {
 // Steps are taken back newest first, one per key, and undo and redo stop at the ends of the
 // history without harm.
 TEST_F(UndoTest, StepsGoBackInOrderAndStopAtTheEnds) {
-    Level level = StartLevel();
+    RefLevel level = StartLevel();
     WriteAll(dir / "start.zt1", FileBytes(level));
     // Three placements of tile 144 at (2,2), (3,2), (4,2); two undos; then more undos than
     // there are steps, and more redos than there are.
@@ -80,11 +80,11 @@ TEST_F(UndoTest, StepsGoBackInOrderAndStopAtTheEnds) {
                   SaveAs("none") + Key("Ctrl+R", 9) + SaveAs("all"))
                   .status,
               0);
-    Level one = level;
+    RefLevel one = level;
     SetTile(one, 2, 2, 144);
     EXPECT_EQ(FileOf("one.zt1"), FileBytes(one));
     EXPECT_EQ(FileOf("none.zt1"), FileBytes(level));
-    Level all = one;
+    RefLevel all = one;
     SetTile(all, 3, 2, 144);
     SetTile(all, 4, 2, 144);
     EXPECT_EQ(FileOf("all.zt1"), FileBytes(all));
@@ -94,7 +94,7 @@ TEST_F(UndoTest, StepsGoBackInOrderAndStopAtTheEnds) {
 // nothing (the same tile placed again, a fill with the tile already there) is no step and
 // does not end them.
 TEST_F(UndoTest, ANewChangeDropsTheRedoSteps) {
-    Level level = StartLevel();
+    RefLevel level = StartLevel();
     WriteAll(dir / "start.zt1", FileBytes(level));
     ASSERT_EQ(Run(Start() + Open("start") + Key("+") + Key("Space") + Key("u") +
                   // No change: 143 placed on 143, a fill of 143 with 143. Redo still works.
@@ -104,10 +104,10 @@ TEST_F(UndoTest, ANewChangeDropsTheRedoSteps) {
                   SaveAs("dropped"))
                   .status,
               0);
-    Level redone = level;
+    RefLevel redone = level;
     SetTile(redone, 2, 2, 144);
     EXPECT_EQ(FileOf("redone.zt1"), FileBytes(redone));
-    Level dropped = level;
+    RefLevel dropped = level;
     SetSprite(dropped, 3, 2, 255);
     EXPECT_EQ(FileOf("dropped.zt1"), FileBytes(dropped));
 }
@@ -115,7 +115,7 @@ TEST_F(UndoTest, ANewChangeDropsTheRedoSteps) {
 // Saving keeps the history: a change saved, undone and saved again leaves the file as it was
 // before the change; redo and a third save bring the change back.
 TEST_F(UndoTest, UndoAfterSaveThenSaveAgain) {
-    Level level = StartLevel();
+    RefLevel level = StartLevel();
     WriteAll(dir / "start.zt1", FileBytes(level));
     const std::string original = FileBytes(level);
     ASSERT_EQ(
@@ -125,7 +125,7 @@ TEST_F(UndoTest, UndoAfterSaveThenSaveAgain) {
                   Key("Ctrl+R") + SaveAs("again"))
                   .status,
               0);
-    Level filled = level;
+    RefLevel filled = level;
     for (int r = 2; r < 15; r++)
         for (int c = 2; c < 6; c++)
             SetTile(filled, c, r, 142);
@@ -136,13 +136,13 @@ TEST_F(UndoTest, UndoAfterSaveThenSaveAgain) {
 // tile 143 placed over the wall at (6, 2), which an undo carried over into another level
 // would put back.
 TEST_F(UndoTest, TheHistoryBelongsToTheLevel) {
-    const Level level = StartLevel();
-    Level placed = level;
+    const RefLevel level = StartLevel();
+    RefLevel placed = level;
     SetTile(placed, 6, 2, 143);
     struct Case {
         const char* name;
         std::string between; // from the editor back to the editor
-        Level expected;      // the level after the undo
+        RefLevel expected;   // the level after the undo
     } cases[] = {
         {"New Level",
          Key("Esc") + MenuItem(0) + ClearField(3) + Type("20") + Key("Enter") + ClearField(3) +

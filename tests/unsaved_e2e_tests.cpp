@@ -10,7 +10,7 @@ namespace {
 // A 24 x 17 level file as the editor writes it: border 144, interior 143, no sprites, with
 // tile `tile` at (2, 2).
 std::string LevelBytes(uint16_t tile) {
-    Level level = EmptyLevel(24, 17);
+    RefLevel level = EmptyLevel(24, 17);
     SetTile(level, 2, 2, tile);
     return FileBytes(level);
 }

@@ -72,7 +72,7 @@ TEST_F(ViewTest, SpritePicturesNumbersAndRawOutlines) {
     EXPECT_EQ(TextAt(24, 4, 2), "-5");
     EXPECT_EQ(TextAt(28, 4, 6), "-32767");
 
-    RawSpriteMode = 1;
+    TheLevel.RawSpriteMode = 1;
     ScreenText.assign(1000, ' ');
     RedrawView(Edit.ViewLeft, Edit.ViewTop, -1, -1, 0);
     for (const Case& k : cases) {

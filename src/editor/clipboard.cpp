@@ -16,19 +16,19 @@ void ResetClipboard() {
 void CopyBlock(int16_t col1, int16_t row1, int16_t col2, int16_t row2) {
     const int left = std::max<int>(std::min(col1, col2), 0);
     const int top = std::max<int>(std::min(row1, row2), 0);
-    const int right = std::min<int>(std::max(col1, col2), LevelWidth - 1);
-    const int bottom = std::min<int>(std::max(row1, row2), LevelHeight - 1);
+    const int right = std::min<int>(std::max(col1, col2), TheLevel.LevelWidth - 1);
+    const int bottom = std::min<int>(std::max(row1, row2), TheLevel.LevelHeight - 1);
     if (left > right || top > bottom) return;
     Clip.ClipWidth = static_cast<int16_t>(right - left + 1);
     Clip.ClipHeight = static_cast<int16_t>(bottom - top + 1);
     Clip.ClipTiles.clear();
     Clip.ClipSprites.clear();
     for (int r = top; r <= bottom; r++) {
-        const size_t first = static_cast<size_t>(r) * LevelWidth + left;
-        Clip.ClipTiles.insert(Clip.ClipTiles.end(), TilePlane.begin() + first,
-                              TilePlane.begin() + first + Clip.ClipWidth);
-        Clip.ClipSprites.insert(Clip.ClipSprites.end(), SpritePlane.begin() + first,
-                                SpritePlane.begin() + first + Clip.ClipWidth);
+        const size_t first = static_cast<size_t>(r) * TheLevel.LevelWidth + left;
+        Clip.ClipTiles.insert(Clip.ClipTiles.end(), TheLevel.TilePlane.begin() + first,
+                              TheLevel.TilePlane.begin() + first + Clip.ClipWidth);
+        Clip.ClipSprites.insert(Clip.ClipSprites.end(), TheLevel.SpritePlane.begin() + first,
+                                TheLevel.SpritePlane.begin() + first + Clip.ClipWidth);
     }
 }
 

@@ -102,10 +102,10 @@ static void PlaceSlot2() {
 }
 
 static void TakeTile() {
-    if (CursorOnLevel()) Edit.CurrentTile = TilePlane[CursorCellIndex()];
+    if (CursorOnLevel()) Edit.CurrentTile = TheLevel.TilePlane[CursorCellIndex()];
 }
 static void TakeSlot(int slot) {
-    if (CursorOnLevel()) Edit.TileSlots[slot] = TilePlane[CursorCellIndex()];
+    if (CursorOnLevel()) Edit.TileSlots[slot] = TheLevel.TilePlane[CursorCellIndex()];
 }
 static void TakeSlot0() {
     TakeSlot(0);
@@ -151,7 +151,7 @@ static void PlaceSprite255() {
 }
 
 static void TakeSprite() {
-    if (CursorOnLevel()) Edit.CurrentSprite = SpritePlane[CursorCellIndex()];
+    if (CursorOnLevel()) Edit.CurrentSprite = TheLevel.SpritePlane[CursorCellIndex()];
 }
 
 static void ChooseSprite() {
@@ -160,7 +160,7 @@ static void ChooseSprite() {
 }
 
 static void ToggleRawSprites() {
-    RawSpriteMode = RawSpriteMode == 0 ? 1 : 0;
+    TheLevel.RawSpriteMode = TheLevel.RawSpriteMode == 0 ? 1 : 0;
     RedrawWholeView();
 }
 
@@ -309,7 +309,7 @@ static void RunKey(const std::string& key) {
 }
 
 void EditorLoop() {
-    LevelLoaded = 1;
+    TheLevel.LevelLoaded = 1;
     ResetAreaPreview();
     RedrawWholeView();
     DrawText(std::string(40, GlyphSeparator), 0, 20);

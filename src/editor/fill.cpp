@@ -20,7 +20,8 @@ struct FillSeed {
 // right. Only the first cell of each run is pushed; the run is widened when the seed is taken.
 // Runs are pushed right to left so that the leftmost is taken first.
 static void PushRuns(std::vector<FillSeed>& work, int16_t target, int left, int right, int row) {
-    const int16_t* line = TilePlane.data() + static_cast<size_t>(row) * LevelWidth;
+    const int16_t* line =
+        TheLevel.TilePlane.data() + static_cast<size_t>(row) * TheLevel.LevelWidth;
     const size_t before = work.size();
     int c = left;
     while (c <= right) {
@@ -45,12 +46,12 @@ void FloodFill(int16_t col, int16_t row, int16_t tile) {
     // 4-connected area of target cells around the start cell.
     std::vector<FillSeed> work;
     work.push_back({col, row});
-    const int width = LevelWidth;
-    const int height = LevelHeight;
+    const int width = TheLevel.LevelWidth;
+    const int height = TheLevel.LevelHeight;
     while (!work.empty()) {
         const FillSeed seed = work.back();
         work.pop_back();
-        const int16_t* line = TilePlane.data() + static_cast<size_t>(seed.row) * width;
+        const int16_t* line = TheLevel.TilePlane.data() + static_cast<size_t>(seed.row) * width;
         // A seed may already have been filled through another span since it was pushed.
         if (line[seed.col] != target) continue;
 

@@ -15,7 +15,7 @@
 static constexpr uint8_t RawSpriteColour = 14;
 
 void DrawSpriteCell(const Surface& surface, int32_t x, int32_t y, int16_t value, int16_t rows) {
-    if (RawSpriteMode != 0) {
+    if (TheLevel.RawSpriteMode != 0) {
         if (value != 0) DrawBox(surface, x, y, x + 15, y + 15, RawSpriteColour);
         return;
     }
@@ -32,7 +32,7 @@ void DrawSpriteCell(const Surface& surface, int32_t x, int32_t y, int16_t value,
 }
 
 void DrawSpriteCell(int16_t x, int16_t y, int16_t value, int16_t rows) {
-    if (RawSpriteMode == 0 && value != 0 && SpritePicture(value) == nullptr) {
+    if (TheLevel.RawSpriteMode == 0 && value != 0 && SpritePicture(value) == nullptr) {
         // On the screen the number is text. At the screen's right edge it is cut rather than
         // wrapped into the first cell of the next text row.
         const int col = x / 8;
@@ -74,8 +74,8 @@ void DrawLevelPicture(const Surface& out, const Level& level, int16_t sprites, i
 
 void DrawLevelPicture(std::vector<uint8_t>& out, int16_t sprites, int16_t grid,
                       uint8_t background) {
-    const int width = std::max<int>(LevelWidth, 0) * 16;
-    const int height = std::max<int>(LevelHeight, 0) * 16;
+    const int width = std::max<int>(TheLevel.LevelWidth, 0) * 16;
+    const int height = std::max<int>(TheLevel.LevelHeight, 0) * 16;
     out.assign(static_cast<size_t>(width) * static_cast<size_t>(height), background);
     DrawLevelPicture(PictureSurface(out, width, height), CurrentLevelValue(), sprites, grid,
                      background);

@@ -88,8 +88,8 @@ static void FollowWhileHeld(int16_t button, bool paint) {
 // level. The cursor keeps its cell while that stays in sight, else it stays at the edge the
 // cell left by.
 static void ScrollByWheel(int notches, bool sideways) {
-    const int lastLeft = std::max(LevelWidth - ViewColumns, 0);
-    const int lastTop = std::max(LevelHeight - ViewRows, 0);
+    const int lastLeft = std::max(TheLevel.LevelWidth - ViewColumns, 0);
+    const int lastTop = std::max(TheLevel.LevelHeight - ViewRows, 0);
     const int col = CursorCellCol(), row = CursorCellRow();
     int left = Edit.ViewLeft, top = Edit.ViewTop;
     if (sideways)

@@ -38,7 +38,7 @@ void MoveLeft() {
 void MoveRight() {
     if (Edit.CursorCol < ViewColumns - 1) {
         Edit.CursorCol++;
-    } else if (Edit.ViewLeft < LevelWidth - ViewColumns) {
+    } else if (Edit.ViewLeft < TheLevel.LevelWidth - ViewColumns) {
         Edit.ViewLeft++;
         ScrollView(1);
         RedrawView(Edit.ViewLeft, Edit.ViewTop, ViewColumns - 1, -1, Edit.GridShown);
@@ -48,7 +48,7 @@ void MoveRight() {
 void MoveDown() {
     if (Edit.CursorRow < ViewRows - 1) {
         Edit.CursorRow++;
-    } else if (Edit.ViewTop < LevelHeight - ViewRows) {
+    } else if (Edit.ViewTop < TheLevel.LevelHeight - ViewRows) {
         Edit.ViewTop++;
         ScrollView(0);
         RedrawView(Edit.ViewLeft, Edit.ViewTop, -1, ViewRows - 1, Edit.GridShown);
@@ -67,18 +67,18 @@ static int Clamp(int value, int low, int high) {
 // The largest view position that still shows the level's last column or row; 0 for a level
 // smaller than the view.
 static int LastViewLeft() {
-    return LevelWidth > ViewColumns ? LevelWidth - ViewColumns : 0;
+    return TheLevel.LevelWidth > ViewColumns ? TheLevel.LevelWidth - ViewColumns : 0;
 }
 static int LastViewTop() {
-    return LevelHeight > ViewRows ? LevelHeight - ViewRows : 0;
+    return TheLevel.LevelHeight > ViewRows ? TheLevel.LevelHeight - ViewRows : 0;
 }
 
 // Puts the cursor on level cell (col, row), held to the level, with the view at (viewLeft,
 // viewTop) held to the level's edges and then moved the least needed to show the cell. The
 // view is drawn again only when it moved.
 static void PlaceCursor(int col, int row, int viewLeft, int viewTop) {
-    col = Clamp(col, 0, LevelWidth > 0 ? LevelWidth - 1 : 0);
-    row = Clamp(row, 0, LevelHeight > 0 ? LevelHeight - 1 : 0);
+    col = Clamp(col, 0, TheLevel.LevelWidth > 0 ? TheLevel.LevelWidth - 1 : 0);
+    row = Clamp(row, 0, TheLevel.LevelHeight > 0 ? TheLevel.LevelHeight - 1 : 0);
     viewLeft = Clamp(viewLeft, 0, LastViewLeft());
     viewTop = Clamp(viewTop, 0, LastViewTop());
     if (col < viewLeft) viewLeft = col;
@@ -117,7 +117,7 @@ void MoveToFirstColumn() {
 }
 
 void MoveToLastColumn() {
-    PlaceCursor(LevelWidth - 1, CursorCellRow(), Edit.ViewLeft, Edit.ViewTop);
+    PlaceCursor(TheLevel.LevelWidth - 1, CursorCellRow(), Edit.ViewLeft, Edit.ViewTop);
 }
 
 // The interior starts after the two-cell border and ends before it.
@@ -126,8 +126,8 @@ void MoveToFirstInterior() {
 }
 
 void MoveToLastInterior() {
-    PlaceCursor(LevelWidth - 1 - LevelBorder, LevelHeight - 1 - LevelBorder, Edit.ViewLeft,
-                Edit.ViewTop);
+    PlaceCursor(TheLevel.LevelWidth - 1 - LevelBorder, TheLevel.LevelHeight - 1 - LevelBorder,
+                Edit.ViewLeft, Edit.ViewTop);
 }
 
 void MoveStrideLeft() {

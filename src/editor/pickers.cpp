@@ -248,7 +248,7 @@ void PickSprite() {
     int16_t sel = Wrap16(Edit.CurrentSprite - 1);
     int32_t row = 3;
     int32_t col = 0;
-    if (!(sel > shown - 1 || sel < 0 || RawSpriteMode != 0)) {
+    if (!(sel > shown - 1 || sel < 0 || TheLevel.RawSpriteMode != 0)) {
         row = sel / 6;
         col = sel % 6;
     }
@@ -289,7 +289,7 @@ void PickSprite() {
             // the edit stays.
             const double typed = std::nearbyint(LeadingNumber(text) - 1);
             if (typed >= -32768 && typed <= 32767) sel = static_cast<int16_t>(typed);
-            if (!text.empty() && text.back() == '*' && RawSpriteMode != 0) {
+            if (!text.empty() && text.back() == '*' && TheLevel.RawSpriteMode != 0) {
                 sel = Wrap16((static_cast<uint16_t>(sel + 1) | 0x8000) - 1);
             }
             DrawText(" ", 7, 20);

@@ -62,11 +62,11 @@ void RunProgram(const std::string& installedDataFile) {
     SetPaletteEntry(255, 255, 255, 255);
     ClearScreen();
 
-    TilesetIndex = 0;
-    LevelWidth = 20;
-    LevelHeight = 13;
+    TheLevel.TilesetIndex = 0;
+    TheLevel.LevelWidth = 20;
+    TheLevel.LevelHeight = 13;
     LoadTileset();
-    LevelSaved = 1;
+    TheLevel.LevelSaved = 1;
     HistoryClear();
     HistoryMarkSaved();
     StartRecovery("");

@@ -42,10 +42,10 @@ void DrawStatusArea() {
     // A cursor beyond the level has no tile or sprite: those two fields stay blank.
     const bool onLevel = CursorOnLevel();
     DrawText(Label(GlyphLabelCellTile) +
-                 Field(onLevel ? std::to_string(TilePlane[CursorCellIndex()]) : "", 3),
+                 Field(onLevel ? std::to_string(TheLevel.TilePlane[CursorCellIndex()]) : "", 3),
              21, 23);
     DrawText(Label(GlyphLabelCellSprite) +
-                 Field(onLevel ? SpriteValueText(SpritePlane[CursorCellIndex()]) : "", 6),
+                 Field(onLevel ? SpriteValueText(TheLevel.SpritePlane[CursorCellIndex()]) : "", 6),
              26, 23);
 
     FillBox(287, 166, 319, 191, 15);

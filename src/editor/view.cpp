@@ -30,7 +30,7 @@ void RedrawView(int16_t viewLeft, int16_t viewTop, int16_t col, int16_t row, int
             if (!CellInLevel(c, r)) continue;
             DrawTile(static_cast<int16_t>((c - viewLeft) * CellPixels),
                      static_cast<int16_t>((r - viewTop) * CellPixels),
-                     TilePlane[static_cast<size_t>(r) * LevelWidth + c]);
+                     TheLevel.TilePlane[static_cast<size_t>(r) * TheLevel.LevelWidth + c]);
         }
     }
 
@@ -55,7 +55,8 @@ void DrawSprites(int16_t viewLeft, int16_t viewTop) {
             const int col = viewLeft + vc;
             const int row = viewTop + vr;
             if (!CellInLevel(col, row)) continue;
-            const int16_t value = SpritePlane[static_cast<size_t>(row) * LevelWidth + col];
+            const int16_t value =
+                TheLevel.SpritePlane[static_cast<size_t>(row) * TheLevel.LevelWidth + col];
             // Sprites in the bottom row must not reach into the status area below the view.
             DrawSpriteCell(static_cast<int16_t>(vc * CellPixels),
                            static_cast<int16_t>(vr * CellPixels), value,
@@ -109,17 +110,17 @@ void DrawCursor(int16_t x, int16_t y, int16_t mode) {
 
 void PutSprite(int16_t col, int16_t row, int16_t sprite) {
     if (!CellInLevel(col, row)) return;
-    const int32_t index = row * LevelWidth + col;
-    HistoryNoteCell(kSpritePlane, index, SpritePlane[static_cast<size_t>(index)], sprite);
-    SpritePlane[static_cast<size_t>(index)] = sprite;
+    const int32_t index = row * TheLevel.LevelWidth + col;
+    HistoryNoteCell(kSpritePlane, index, TheLevel.SpritePlane[static_cast<size_t>(index)], sprite);
+    TheLevel.SpritePlane[static_cast<size_t>(index)] = sprite;
 }
 
 void PutTile(int16_t col, int16_t row, int16_t tile) {
     if (!CellInLevel(col, row)) return;
-    const int32_t index = row * LevelWidth + col;
+    const int32_t index = row * TheLevel.LevelWidth + col;
     // Every tile a command places comes through here, so the undo history learns of it here.
-    HistoryNoteCell(kTilePlane, index, TilePlane[static_cast<size_t>(index)], tile);
-    TilePlane[static_cast<size_t>(index)] = tile;
+    HistoryNoteCell(kTilePlane, index, TheLevel.TilePlane[static_cast<size_t>(index)], tile);
+    TheLevel.TilePlane[static_cast<size_t>(index)] = tile;
     if (col >= Edit.ViewLeft && col <= Edit.ViewLeft + ViewColumns - 1 && row >= Edit.ViewTop &&
         row <= Edit.ViewTop + ViewRows - 1) {
         const int16_t x = static_cast<int16_t>((col - Edit.ViewLeft) * CellPixels);

@@ -10,7 +10,7 @@ bool CursorOnLevel() {
 }
 
 size_t CursorCellIndex() {
-    return static_cast<size_t>(CursorCellRow()) * LevelWidth + CursorCellCol();
+    return static_cast<size_t>(CursorCellRow()) * TheLevel.LevelWidth + CursorCellCol();
 }
 
 void ResetEditState() {

@@ -149,7 +149,8 @@ int16_t HistoryEndStep() {
 // Writes one value into its plane; a change that no longer lies within the planes (which only
 // a caller that replaced the level without clearing the history could cause) is skipped.
 static void Apply(const CellChange& change, int16_t value) {
-    std::vector<int16_t>& plane = (change.where & kSpriteBit) ? SpritePlane : TilePlane;
+    std::vector<int16_t>& plane =
+        (change.where & kSpriteBit) ? TheLevel.SpritePlane : TheLevel.TilePlane;
     const size_t index = change.where & ~kSpriteBit;
     if (index < plane.size()) plane[index] = value;
 }
@@ -197,5 +198,5 @@ int16_t LevelHasUnsavedEdits() {
 }
 
 int16_t LevelHasUnsavedChanges() {
-    return LevelSaved == 0 || LevelHasUnsavedEdits() ? 1 : 0;
+    return TheLevel.LevelSaved == 0 || LevelHasUnsavedEdits() ? 1 : 0;
 }

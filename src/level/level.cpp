@@ -2,74 +2,71 @@
 // two-cell border; and the copies between it and a level value.
 #include "level/level.h"
 
+#include <utility>
+
 #include "level/levelvalue.h"
 
-int16_t LevelWidth = 20;
-int16_t LevelHeight = 13;
-std::vector<int16_t> TilePlane(20 * 13 + 1, 0);
-std::vector<int16_t> SpritePlane(20 * 13 + 1, 0);
-std::string LevelFileName;
-int16_t LevelLoaded = 0;
-int16_t LevelSaved = 1;
-int16_t RawSpriteMode = 0;
-int16_t TilesetIndex = 0;
+// The level as at start-up (see ResetLevel).
+static EditedLevel StartUpLevel() {
+    EditedLevel level;
+    static_cast<Level&>(level) = BlankLevel(20, 13);
+    return level;
+}
+
+EditedLevel TheLevel = StartUpLevel();
 
 int16_t BorderTile() {
-    return TilesetIndex == 2 ? 245 : 144;
+    return TheLevel.TilesetIndex == 2 ? 245 : 144;
 }
 
 void ResetLevel() {
-    LevelWidth = 20;
-    LevelHeight = 13;
-    TilePlane.assign(20 * 13 + 1, 0);
-    SpritePlane.assign(20 * 13 + 1, 0);
-    LevelFileName.clear();
-    LevelLoaded = 0;
-    LevelSaved = 1;
-    RawSpriteMode = 0;
-    TilesetIndex = 0;
+    TheLevel = StartUpLevel();
 }
 
 std::string SpriteValueText(int16_t value) {
     const uint16_t bits = static_cast<uint16_t>(value);
-    if (RawSpriteMode != 0 && (bits & 0x8000u) != 0) return std::to_string(bits & 0x7fffu) + "*";
+    if (TheLevel.RawSpriteMode != 0 && (bits & 0x8000u) != 0)
+        return std::to_string(bits & 0x7fffu) + "*";
     return std::to_string(value);
 }
 
 int16_t TileAt(int16_t col, int16_t row) {
-    return TilePlane[row * LevelWidth + col];
+    return TheLevel.TilePlane[row * TheLevel.LevelWidth + col];
 }
 
 bool CellInLevel(int col, int row) {
-    if (col < 0 || row < 0 || col >= LevelWidth || row >= LevelHeight) return false;
-    const size_t index =
-        static_cast<size_t>(row) * static_cast<size_t>(LevelWidth) + static_cast<size_t>(col);
-    return index < TilePlane.size() && index < SpritePlane.size();
+    if (col < 0 || row < 0 || col >= TheLevel.LevelWidth || row >= TheLevel.LevelHeight)
+        return false;
+    const size_t index = static_cast<size_t>(row) * static_cast<size_t>(TheLevel.LevelWidth) +
+                         static_cast<size_t>(col);
+    return index < TheLevel.TilePlane.size() && index < TheLevel.SpritePlane.size();
 }
 
 int16_t BuildEmptyLevel() {
     // A size below 1 (an interior typed as -4 or less) becomes 1, the nearest size a level
     // can have, so the planes always hold every cell the size speaks of.
-    if (LevelWidth < 1) LevelWidth = 1;
-    if (LevelHeight < 1) LevelHeight = 1;
+    if (TheLevel.LevelWidth < 1) TheLevel.LevelWidth = 1;
+    if (TheLevel.LevelHeight < 1) TheLevel.LevelHeight = 1;
     // Every level must fit the file format's plane-size word, so it can always be saved.
     int16_t tooBig = 0;
-    if (static_cast<int32_t>(LevelWidth) * LevelHeight > MaxLevelCells) {
+    if (static_cast<int32_t>(TheLevel.LevelWidth) * TheLevel.LevelHeight > MaxLevelCells) {
         tooBig = 1;
-        LevelWidth = 24;
-        LevelHeight = 17;
+        TheLevel.LevelWidth = 24;
+        TheLevel.LevelHeight = 17;
     }
-    const int32_t cells = static_cast<int32_t>(LevelWidth) * LevelHeight;
-    TilePlane.assign(static_cast<size_t>(cells) + 1, 0);
-    SpritePlane.assign(static_cast<size_t>(cells) + 1, 0);
+    const int32_t cells = static_cast<int32_t>(TheLevel.LevelWidth) * TheLevel.LevelHeight;
+    TheLevel.TilePlane.assign(static_cast<size_t>(cells) + 1, 0);
+    TheLevel.SpritePlane.assign(static_cast<size_t>(cells) + 1, 0);
     const int16_t border = BorderTile();
-    for (int32_t row = 0; row < LevelHeight; row++) {
-        for (int32_t col = 0; col < LevelWidth; col++) {
-            bool inBorder = col < 2 || col >= LevelWidth - 2 || row < 2 || row >= LevelHeight - 2;
-            TilePlane[static_cast<size_t>(row * LevelWidth + col)] = inBorder ? border : EmptyTile;
+    for (int32_t row = 0; row < TheLevel.LevelHeight; row++) {
+        for (int32_t col = 0; col < TheLevel.LevelWidth; col++) {
+            bool inBorder = col < 2 || col >= TheLevel.LevelWidth - 2 || row < 2 ||
+                            row >= TheLevel.LevelHeight - 2;
+            TheLevel.TilePlane[static_cast<size_t>(row * TheLevel.LevelWidth + col)] =
+                inBorder ? border : EmptyTile;
         }
     }
-    LevelSaved = 0;
+    TheLevel.LevelSaved = 0;
     return tooBig;
 }
 
@@ -84,24 +81,13 @@ Level BlankLevel(int16_t width, int16_t height) {
 }
 
 Level CurrentLevelValue() {
-    Level level;
-    level.LevelWidth = LevelWidth;
-    level.LevelHeight = LevelHeight;
-    level.TilePlane = TilePlane;
-    level.SpritePlane = SpritePlane;
-    return level;
+    return static_cast<const Level&>(TheLevel);
 }
 
 void SetCurrentLevel(const Level& level) {
-    LevelWidth = level.LevelWidth;
-    LevelHeight = level.LevelHeight;
-    TilePlane = level.TilePlane;
-    SpritePlane = level.SpritePlane;
+    static_cast<Level&>(TheLevel) = level;
 }
 
 void SetCurrentLevel(Level&& level) {
-    LevelWidth = level.LevelWidth;
-    LevelHeight = level.LevelHeight;
-    TilePlane.swap(level.TilePlane);
-    SpritePlane.swap(level.SpritePlane);
+    static_cast<Level&>(TheLevel) = std::move(level);
 }

@@ -1,28 +1,30 @@
-// The one level in memory: its size, its two planes, its file name and flags. Sizes count the
-// two-cell border on every side: a level of 24 x 17 cells has an inside of 20 x 13.
+// The level being edited: a level value (its size and two planes) with its file name and
+// flags. Sizes count the two-cell border on every side: a level of 24 x 17 cells has an inside
+// of 20 x 13. Other levels can be held beside it as plain Level values.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// Columns and rows, border included. Before any level exists (at start-up) they hold 20 and 13:
-// then they are only the inside size the first New Level dialog offers, and the planes are
-// sized for those numbers.
-extern int16_t LevelWidth;
-extern int16_t LevelHeight;
-extern std::vector<int16_t> TilePlane;   // row-major, LevelWidth * LevelHeight + 1 elements
-extern std::vector<int16_t> SpritePlane; // same shape; 0 = no sprite
-extern std::string LevelFileName;        // path last read or written, "" when none
-extern int16_t LevelLoaded;              // 1 once the editor has started on a level
-// 0 while a level built by New Level has never been written to a file: Save Level then asks
-// for a name. It says nothing about changes since the last save (the undo history's saved
-// mark does).
-extern int16_t LevelSaved;
-extern int16_t RawSpriteMode; // 1 = sprite values shown raw
-// The current tile set, 0, 1 or 2: it decides the border tile of a new level, the pictures
-// the level is drawn with and the extension of its file.
-extern int16_t TilesetIndex;
+#include "level/levelvalue.h"
+
+// The level in memory and what the editor knows of it besides its cells. Before any level
+// exists (at start-up) its size is 20 x 13: then that is only the inside size the first New
+// Level dialog offers, and the planes are sized for those numbers.
+struct EditedLevel : Level {
+    std::string LevelFileName; // path last read or written, "" when none
+    int16_t LevelLoaded = 0;   // 1 once the editor has started on a level
+    // 0 while a level built by New Level has never been written to a file: Save Level then
+    // asks for a name. It says nothing about changes since the last save (the undo history's
+    // saved mark does).
+    int16_t LevelSaved = 1;
+    int16_t RawSpriteMode = 0; // 1 = sprite values shown raw
+    // The current tile set, 0, 1 or 2: it decides the border tile of a new level, the
+    // pictures the level is drawn with and the extension of its file.
+    int16_t TilesetIndex = 0;
+};
+extern EditedLevel TheLevel;
 
 constexpr int16_t EmptyTile = 143;
 // The border's thickness in cells on every side; the status area counts positions from the

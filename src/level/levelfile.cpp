@@ -55,7 +55,7 @@ int16_t ReadUnlistedLevelFile(const std::string& path) {
     Level level;
     if (DecodeLevel(bytes.get(), size, level).status != kLevelDecoded) return 0;
     SetCurrentLevel(std::move(level));
-    LevelSaved = 1;
+    TheLevel.LevelSaved = 1;
     return 1;
 }
 
@@ -75,6 +75,6 @@ int16_t WriteLevelFile(const std::string& path) {
     // The platform writes the new content beside the old file and replaces it in one step,
     // so a failed save never destroys the level already on disk.
     if (PlatformSaveFile(path, out.data(), static_cast<int32_t>(out.size())) != 1) return 0;
-    LevelSaved = 1;
+    TheLevel.LevelSaved = 1;
     return 1;
 }

@@ -112,8 +112,8 @@ static std::string WhyFontUnusable(DataSource& source) {
 // be negative, and a set that is not empty must have at least its first tile in the file. A
 // count beyond the table or a set cut short is the loader's to hold.
 static std::string WhyTileSetUnusable(DataSource& source) {
-    const std::string set = "tile set " + std::to_string(TilesetIndex);
-    const int64_t section = ReadInt32At(source, DatTileField(TilesetIndex));
+    const std::string set = "tile set " + std::to_string(TheLevel.TilesetIndex);
+    const int64_t section = ReadInt32At(source, DatTileField(TheLevel.TilesetIndex));
     if (section < 0 || section + DatCountSize > source.length)
         return "the tiles of " + set + " lie outside the file";
     const int32_t count = ReadInt32At(source, section);
@@ -216,7 +216,7 @@ void LoadGlyphs() {
 
 void LoadTileImages() {
     DataSource source = OpenDataSource(true);
-    int32_t section = ReadInt32At(source, DatTileField(TilesetIndex));
+    int32_t section = ReadInt32At(source, DatTileField(TheLevel.TilesetIndex));
     TileCount = HeldCount(source, ReadInt32At(source, section), MaxTiles);
     for (int32_t i = 0; i < TileCount; i++) {
         ReadData(source, TileImages[i], sizeof TileImages[i]);
@@ -228,7 +228,7 @@ void LoadTileImages() {
 
 void LoadSpriteImages() {
     DataSource source = OpenDataSource(true);
-    int32_t section = ReadInt32At(source, DatSpriteField(TilesetIndex));
+    int32_t section = ReadInt32At(source, DatSpriteField(TheLevel.TilesetIndex));
     SpriteCount = HeldCount(source, ReadInt32At(source, section), MaxSprites);
     for (int32_t i = 0; i < SpriteCount; i++)
         SpriteImages[i] = ReadPicture(source);

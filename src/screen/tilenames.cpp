@@ -62,9 +62,9 @@ void SetNames(const std::string& text) {
 }
 
 static std::string NameIn(const std::map<int32_t, std::string>* table, int16_t number) {
-    if (TilesetIndex < 0 || TilesetIndex > 2) return "";
-    const auto found = table[TilesetIndex].find(number);
-    return found == table[TilesetIndex].end() ? "" : found->second;
+    if (TheLevel.TilesetIndex < 0 || TheLevel.TilesetIndex > 2) return "";
+    const auto found = table[TheLevel.TilesetIndex].find(number);
+    return found == table[TheLevel.TilesetIndex].end() ? "" : found->second;
 }
 
 std::string TileName(int16_t tile) {

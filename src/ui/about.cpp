@@ -38,7 +38,7 @@ std::vector<std::string> AboutLines() {
             lines.push_back(line);
     }
     lines.push_back("");
-    lines.push_back("Tile set: " + TilesetTitle(TilesetIndex));
+    lines.push_back("Tile set: " + TilesetTitle(TheLevel.TilesetIndex));
     lines.push_back(std::to_string(TileCount) + " tiles, " + std::to_string(SpriteCount) +
                     " sprites");
     return lines;

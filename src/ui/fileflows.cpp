@@ -17,7 +17,7 @@
 constexpr size_t MessageMax = 37;
 
 std::string LevelExtension() {
-    return "zt" + std::to_string(TilesetIndex + 1);
+    return "zt" + std::to_string(TheLevel.TilesetIndex + 1);
 }
 
 // Levels numbered 80 keep raw values in their sprite plane: their file names have "80" just
@@ -33,7 +33,7 @@ int16_t AskSaveChanges() {
         // The command goes on only once the level is safe in its file: a save that failed, or
         // that the user left in the browser without a name, stops it, and the level the user
         // wanted kept is not replaced.
-        return SaveLevel(LevelFileName) == 1 ? 1 : 0;
+        return SaveLevel(TheLevel.LevelFileName) == 1 ? 1 : 0;
     }
     if (key == KeyEsc) return 0;
     // The changes are given up, and with them their recovery copy.
@@ -54,7 +54,7 @@ int16_t OpenLevel() {
         return 0;
     }
     // A recovered level belongs to the real file and differs from it until it is saved.
-    LevelFileName = path;
+    TheLevel.LevelFileName = path;
     HistoryClear();
     if (recover == 1) {
         HistoryMarkUnsaved();
@@ -64,16 +64,16 @@ int16_t OpenLevel() {
         StartRecovery("");
     }
     ResetEditing();
-    RawSpriteMode = IsRawSpriteLevel(path) ? 1 : 0;
+    TheLevel.RawSpriteMode = IsRawSpriteLevel(path) ? 1 : 0;
     return 1;
 }
 
 int16_t SaveLevel(std::string name) {
-    if (LevelLoaded != 1) {
+    if (TheLevel.LevelLoaded != 1) {
         ShowMessage("You must create or open a level!");
         return 0;
     }
-    if (name.empty()) name = BrowseFile(LevelExtension(), "", kBrowseSave, LevelFileName);
+    if (name.empty()) name = BrowseFile(LevelExtension(), "", kBrowseSave, TheLevel.LevelFileName);
     if (name.empty()) return 0;
 
     // A failed write leaves everything as it was, the file name included: the level still
@@ -82,7 +82,7 @@ int16_t SaveLevel(std::string name) {
         ShowMessage("Error saving level!");
         return 0;
     }
-    LevelFileName = name;
+    TheLevel.LevelFileName = name;
     // The history stays: the user can still take back what was done before the save.
     HistoryMarkSaved();
     RemoveRecoveryCopy();

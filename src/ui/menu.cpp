@@ -82,7 +82,7 @@ void MainMenu() {
             close = OpenLevel() != 0;
             break;
         case kMenuSaveLevel:
-            close = SaveLevel(LevelFileName) != 0;
+            close = SaveLevel(TheLevel.LevelFileName) != 0;
             break;
         case kMenuSaveLevelAs:
             close = SaveLevel("") != 0;
@@ -90,7 +90,7 @@ void MainMenu() {
         case kMenuOverview:
             // Like the statistics, the overview goes back to the editor, with its view where
             // Enter left the rectangle or where it was after Esc.
-            if (LevelLoaded == 1) {
+            if (TheLevel.LevelLoaded == 1) {
                 ShowOverview();
                 close = true;
             } else {
@@ -101,7 +101,7 @@ void MainMenu() {
             ShowAbout();
             break;
         case kMenuStatistics:
-            if (LevelLoaded == 1) {
+            if (TheLevel.LevelLoaded == 1) {
                 ShowLevelStatistics();
                 close = true;
             } else {
@@ -112,7 +112,7 @@ void MainMenu() {
             SelectTileset();
             break;
         case kMenuResume:
-            if (LevelLoaded == 1)
+            if (TheLevel.LevelLoaded == 1)
                 close = true;
             else
                 ShowMessage(NeedLevel);
@@ -122,7 +122,7 @@ void MainMenu() {
             break;
         case -1:
             // Esc goes back to a level being edited; with none yet it is the way out.
-            if (LevelLoaded == 1)
+            if (TheLevel.LevelLoaded == 1)
                 close = true;
             else
                 AskQuit();

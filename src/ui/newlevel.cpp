@@ -127,11 +127,11 @@ int16_t AskLevelSize(int16_t& width, int16_t& height) {
 
 int16_t NewLevel() {
     if (AskSaveChanges() != 1) return 0;
-    if (AskLevelSize(LevelWidth, LevelHeight) == 0) return 0;
+    if (AskLevelSize(TheLevel.LevelWidth, TheLevel.LevelHeight) == 0) return 0;
     const int16_t tooBig = BuildEmptyLevel();
     // The new level has no file yet, so the first Save Level asks for a name. Its history
     // starts empty; it counts as unsaved through LevelSaved alone until the first edit.
-    LevelFileName = "";
+    TheLevel.LevelFileName = "";
     HistoryClear();
     HistoryMarkSaved();
     StartRecovery("");

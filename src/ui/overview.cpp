@@ -45,8 +45,8 @@ static std::vector<uint16_t> TilesMet;
 static std::vector<uint8_t> Blocks;
 
 int16_t OverviewScale() {
-    const int k = std::min({MapWidth / std::max<int>(LevelWidth, 1),
-                            MapHeight / std::max<int>(LevelHeight, 1), TilePixels});
+    const int k = std::min({MapWidth / std::max<int>(TheLevel.LevelWidth, 1),
+                            MapHeight / std::max<int>(TheLevel.LevelHeight, 1), TilePixels});
     return static_cast<int16_t>(std::max(k, 1));
 }
 
@@ -123,8 +123,8 @@ static void MarkSprite(int x, int y) {
 
 void MakeOverviewPicture() {
     Scale = OverviewScale();
-    PictureWidth = LevelWidth * Scale;
-    PictureHeight = LevelHeight * Scale;
+    PictureWidth = TheLevel.LevelWidth * Scale;
+    PictureHeight = TheLevel.LevelHeight * Scale;
     Picture.assign(static_cast<size_t>(PictureWidth) * PictureHeight, OverviewBackground);
     for (uint16_t tile : TilesMet)
         BlockOfTile[tile] = -1;
@@ -135,9 +135,9 @@ void MakeOverviewPicture() {
 
     // The blocks first, each once; then every cell is a copy of its block. The loops work on
     // plain pointers: stores of bytes could alias the vectors' own pointers otherwise.
-    const size_t cells = static_cast<size_t>(LevelWidth) * LevelHeight;
-    const int16_t* tiles = TilePlane.data();
-    const int16_t* sprites = SpritePlane.data();
+    const size_t cells = static_cast<size_t>(TheLevel.LevelWidth) * TheLevel.LevelHeight;
+    const int16_t* tiles = TheLevel.TilePlane.data();
+    const int16_t* sprites = TheLevel.SpritePlane.data();
     int32_t* blockOf = BlockOfTile.data();
     for (size_t i = 0; i < cells; i++) {
         const uint16_t tile = static_cast<uint16_t>(tiles[i]);
@@ -157,11 +157,11 @@ void MakeOverviewPicture() {
                                      : blocks[blockOf[static_cast<uint16_t>(tiles[i])]];
         return;
     }
-    for (int r = 0; r < LevelHeight; r++) {
-        const int16_t* rowTiles = tiles + static_cast<size_t>(r) * LevelWidth;
-        const int16_t* rowSprites = sprites + static_cast<size_t>(r) * LevelWidth;
+    for (int r = 0; r < TheLevel.LevelHeight; r++) {
+        const int16_t* rowTiles = tiles + static_cast<size_t>(r) * TheLevel.LevelWidth;
+        const int16_t* rowSprites = sprites + static_cast<size_t>(r) * TheLevel.LevelWidth;
         uint8_t* row = Picture.data() + static_cast<size_t>(r) * Scale * PictureWidth;
-        for (int c = 0; c < LevelWidth; c++) {
+        for (int c = 0; c < TheLevel.LevelWidth; c++) {
             const int32_t block = blockOf[static_cast<uint16_t>(rowTiles[c])];
             for (int y = 0; y < Scale; y++)
                 std::memcpy(row + static_cast<size_t>(y) * PictureWidth + c * Scale,
@@ -240,8 +240,9 @@ void DrawOverview(int16_t viewLeft, int16_t viewTop) {
     // The map is pictures, not text: its cells are recorded as blanks.
     ScreenText.replace(0, static_cast<size_t>(StatusRow) * 40, static_cast<size_t>(StatusRow) * 40,
                        ' ');
-    std::string status = "Level " + std::to_string(LevelWidth) + "x" + std::to_string(LevelHeight) +
-                         "  View at x" + std::to_string(viewLeft - LevelBorder) + " y" +
+    std::string status = "Level " + std::to_string(TheLevel.LevelWidth) + "x" +
+                         std::to_string(TheLevel.LevelHeight) + "  View at x" +
+                         std::to_string(viewLeft - LevelBorder) + " y" +
                          std::to_string(viewTop - LevelBorder);
     status.resize(40, ' ');
     DrawText(status, 0, StatusRow);
@@ -273,8 +274,8 @@ static const OverviewMove OverviewMoves[] = {
 int16_t ShowOverview() {
     const std::string saved = ScreenText;
     MakeOverviewPicture();
-    const int lastLeft = LastViewPosition(LevelWidth, ViewColumns);
-    const int lastTop = LastViewPosition(LevelHeight, ViewRows);
+    const int lastLeft = LastViewPosition(TheLevel.LevelWidth, ViewColumns);
+    const int lastTop = LastViewPosition(TheLevel.LevelHeight, ViewRows);
     int left = std::clamp<int>(Edit.ViewLeft, 0, lastLeft);
     int top = std::clamp<int>(Edit.ViewTop, 0, lastTop);
     int16_t result = 0;

@@ -38,9 +38,9 @@ std::string UntitledRecoveryPath(int16_t tileset) {
 
 // Where the level in memory keeps its copy; "" before the start-up directory is known.
 static std::string CopyPath() {
-    if (!LevelFileName.empty()) return RecoveryPathFor(LevelFileName);
+    if (!TheLevel.LevelFileName.empty()) return RecoveryPathFor(TheLevel.LevelFileName);
     if (ProgramDir.empty()) return std::string();
-    return UntitledRecoveryPath(TilesetIndex);
+    return UntitledRecoveryPath(TheLevel.TilesetIndex);
 }
 
 void NoteLevelChange() {
@@ -49,7 +49,7 @@ void NoteLevelChange() {
 }
 
 void KeepRecoveryCopy() {
-    if (Recovery.ChangesSinceCopy == 0 || LevelLoaded != 1) return;
+    if (Recovery.ChangesSinceCopy == 0 || TheLevel.LevelLoaded != 1) return;
     const double elapsed = PlatformClock() - Recovery.FirstChangeTime;
     if (Recovery.ChangesSinceCopy >= CopyCommands || elapsed >= CopySeconds) WriteRecoveryCopy();
 }
@@ -114,8 +114,8 @@ int16_t OfferUntitledRecovery() {
     if (tileset < 0) return 0;
     const std::string key = ShowMessage("Recover unsaved level (Y/N)?");
     if (key != "y" && key != "Y") return 0;
-    if (tileset != TilesetIndex) {
-        TilesetIndex = tileset;
+    if (tileset != TheLevel.TilesetIndex) {
+        TheLevel.TilesetIndex = tileset;
         LoadTileset();
     }
     const std::string path = UntitledRecoveryPath(tileset);
@@ -124,18 +124,18 @@ int16_t OfferUntitledRecovery() {
         return 0;
     }
     // An untitled level with unsaved changes, as if made by New Level and edited.
-    LevelFileName.clear();
-    LevelSaved = 0;
+    TheLevel.LevelFileName.clear();
+    TheLevel.LevelSaved = 0;
     HistoryClear();
     HistoryMarkUnsaved();
     ResetEditing();
-    RawSpriteMode = 0;
+    TheLevel.RawSpriteMode = 0;
     StartRecovery(path);
     return 1;
 }
 
 void StopProgram(int signal) {
-    if (LevelLoaded == 1 && LevelHasUnsavedEdits() == 1 && WriteRecoveryCopy() == 1)
+    if (TheLevel.LevelLoaded == 1 && LevelHasUnsavedEdits() == 1 && WriteRecoveryCopy() == 1)
         PlatformDiagnostic("quoredit: stopped by signal " + std::to_string(signal) +
                            "; the unsaved level is kept in " + Recovery.WrittenCopy);
     PlatformExit(128 + signal);

@@ -112,23 +112,24 @@ bool RowHasSprite(const SpriteRow& row, int16_t value) {
 } // namespace
 
 void ShowLevelStatistics() {
-    if (TilesetIndex < 0 || TilesetIndex > 2) return;
-    const StatsTable& table = Tables[TilesetIndex];
+    if (TheLevel.TilesetIndex < 0 || TheLevel.TilesetIndex > 2) return;
+    const StatsTable& table = Tables[TheLevel.TilesetIndex];
 
     int16_t counts[8] = {};
     bool marks[5] = {};
     int16_t spriteCounts[8] = {};
 
-    for (int row = 0; row < LevelHeight; row++) {
-        for (int col = 0; col < LevelWidth; col++) {
-            const size_t index = static_cast<size_t>(row) * LevelWidth + col;
-            if (index >= TilePlane.size() || index >= SpritePlane.size()) continue;
-            const int16_t tile = TilePlane[index];
+    for (int row = 0; row < TheLevel.LevelHeight; row++) {
+        for (int col = 0; col < TheLevel.LevelWidth; col++) {
+            const size_t index = static_cast<size_t>(row) * TheLevel.LevelWidth + col;
+            if (index >= TheLevel.TilePlane.size() || index >= TheLevel.SpritePlane.size())
+                continue;
+            const int16_t tile = TheLevel.TilePlane[index];
             for (int i = 0; i < table.countRowCount; i++)
                 if (RowHasTile(table.countRows[i], tile)) counts[i]++;
             for (int i = 0; i < table.markRowCount; i++)
                 if (RowHasTile(table.markRows[i], tile)) marks[i] = true;
-            const int16_t sprite = SpritePlane[index];
+            const int16_t sprite = TheLevel.SpritePlane[index];
             for (int i = 0; i < table.spriteRowCount; i++)
                 if (RowHasSprite(table.spriteRows[i], sprite)) spriteCounts[i]++;
         }

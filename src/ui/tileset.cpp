@@ -41,9 +41,9 @@ void SelectTileset() {
     for (int16_t i = 0; i < 3; i++)
         DrawText(TilesetEntries[i], 9, 12 + i);
 
-    int16_t choice = SelectItem(9, 12, 3, TilesetIndex);
+    int16_t choice = SelectItem(9, 12, 3, TheLevel.TilesetIndex);
     if (choice != -1) {
-        TilesetIndex = choice;
+        TheLevel.TilesetIndex = choice;
         Edit.CurrentTile = EmptyTile;
         Edit.CurrentSprite = 0;
         LoadTileset();

@@ -17,9 +17,9 @@ void ResetWindowTitle() {
 
 void ShowWindowTitle() {
     std::string title = "quoredit";
-    if (LevelLoaded == 1) {
-        title +=
-            " - " + (LevelFileName.empty() ? std::string("untitled") : PathFileName(LevelFileName));
+    if (TheLevel.LevelLoaded == 1) {
+        title += " - " + (TheLevel.LevelFileName.empty() ? std::string("untitled")
+                                                         : PathFileName(TheLevel.LevelFileName));
         if (LevelHasUnsavedChanges() == 1) title += " *";
     }
     if (title == ShownTitle) return;

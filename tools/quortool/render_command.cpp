@@ -24,7 +24,7 @@ static void Render() {
     if (!ToolReadLevel(RenderLevelPath, level)) return;
     const int set = RenderSet >= 0 ? RenderSet : ToolSetFromName(RenderLevelPath);
     if (!ToolUseTileSet(RenderDataPath, set)) return;
-    RawSpriteMode = RenderRaw ? 1 : 0;
+    TheLevel.RawSpriteMode = RenderRaw ? 1 : 0;
     const int width = level.LevelWidth * 16, height = level.LevelHeight * 16;
     std::vector<uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
     DrawLevelPicture(PictureSurface(pixels, width, height), level, RenderNoSprites ? 0 : 1,

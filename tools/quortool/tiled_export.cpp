@@ -448,7 +448,7 @@ static void Export() {
     if (!ToolReadLevel(ExportLevelPath, level)) return;
     const int set = ExportSet >= 0 ? ExportSet : ToolSetFromName(ExportLevelPath);
     if (!ToolUseTileSet(ExportDataPath, set)) return;
-    RawSpriteMode = 0;
+    TheLevel.RawSpriteMode = 0;
     const std::string directory = ToolDirectoryOf(ExportOutPath);
     const MapPlan plan = PlanMap(level, ToolStemOf(ExportOutPath));
     const std::vector<SpriteObject> objects = PlanObjects(level, plan);
