@@ -31,17 +31,27 @@ void DrawSpriteCell(const Surface& surface, int32_t x, int32_t y, int16_t value,
     }
 }
 
+// The screen's own drawing, through the screen's entries, which the view calls for all its
+// cells every time it is drawn.
 void DrawSpriteCell(int16_t x, int16_t y, int16_t value, int16_t rows) {
-    if (TheLevel.RawSpriteMode == 0 && value != 0 && SpritePicture(value) == nullptr) {
+    if (TheLevel.RawSpriteMode != 0) {
+        if (value != 0) DrawBox(x, y, x + 15, y + 15, RawSpriteColour);
+        return;
+    }
+    if (value == 0) return;
+    const std::vector<uint8_t>* picture = SpritePicture(value);
+    if (picture == nullptr) {
         // On the screen the number is text. At the screen's right edge it is cut rather than
         // wrapped into the first cell of the next text row.
         const int col = x / 8;
         std::string number = std::to_string(value);
         number.resize(std::min<size_t>(number.size(), static_cast<size_t>(40 - col)));
         DrawText(number, static_cast<int16_t>(col), static_cast<int16_t>(y / 8));
-        return;
+    } else if (rows >= 0) {
+        DrawImageRows(x, y, *picture, 255, rows);
+    } else {
+        DrawImage(x, y, *picture, 255);
     }
-    DrawSpriteCell(ScreenSurface(), x, y, value, rows);
 }
 
 void DrawLevelPicture(const Surface& out, const Level& level, int16_t sprites, int16_t grid,

@@ -16,14 +16,17 @@ static bool OnSurface(const Surface& surface, int64_t x, int64_t y) {
     return x >= 0 && x < surface.width && y >= 0 && y < surface.height;
 }
 
-void PutPixel(const Surface& surface, int32_t x, int32_t y, uint8_t colour) {
+// The bodies below are inlined into both the surface's entry and the screen's, so that the
+// screen's drawing keeps its constant size and row length.
+static inline __attribute__((always_inline)) void Pixel(const Surface& surface, int32_t x,
+                                                        int32_t y, uint8_t colour) {
     if (OnSurface(surface, x, y))
         surface.pixels[static_cast<ptrdiff_t>(y) * surface.pitch + x] = colour;
 }
 
 // Every pixel with x1 <= x <= x2 and y1 <= y <= y2, corners included.
-void FillBox(const Surface& surface, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-             uint8_t colour) {
+static inline __attribute__((always_inline)) void
+Fill(const Surface& surface, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t colour) {
     int32_t left = std::max<int32_t>(x1, 0);
     int32_t right = std::min<int32_t>(x2, surface.width - 1);
     int32_t top = std::max<int32_t>(y1, 0);
@@ -46,8 +49,8 @@ void DrawBox(const Surface& surface, int32_t x1, int32_t y1, int32_t x2, int32_t
 
 // Both end points included. The system draws only horizontal and vertical lines; other
 // slopes are stepped along the longer axis so that any line still comes out connected.
-void DrawLine(const Surface& surface, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-              uint8_t colour) {
+static inline __attribute__((always_inline)) void
+Line(const Surface& surface, int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t colour) {
     int64_t dx = std::abs(int64_t{x2} - x1);
     int64_t dy = -std::abs(int64_t{y2} - y1);
     int32_t sx = x1 < x2 ? 1 : -1;
@@ -55,9 +58,13 @@ void DrawLine(const Surface& surface, int32_t x1, int32_t y1, int32_t x2, int32_
     int64_t error = dx + dy;
     int32_t x = x1;
     int32_t y = y1;
+    // The surface's fields are held apart: a store of a pixel could otherwise change them, as
+    // far as the compiler can tell, and they would be read again for every pixel.
+    uint8_t* const pixels = surface.pixels;
+    const int32_t width = surface.width, height = surface.height, pitch = surface.pitch;
     for (;;) {
-        if (OnSurface(surface, x, y))
-            surface.pixels[static_cast<ptrdiff_t>(y) * surface.pitch + x] = colour;
+        if (x >= 0 && x < width && y >= 0 && y < height)
+            pixels[static_cast<ptrdiff_t>(y) * pitch + x] = colour;
         if (x == x2 && y == y2) break;
         int64_t twice = 2 * error;
         if (twice >= dy) {
@@ -71,20 +78,37 @@ void DrawLine(const Surface& surface, int32_t x1, int32_t y1, int32_t x2, int32_
     }
 }
 
+void PutPixel(const Surface& surface, int32_t x, int32_t y, uint8_t colour) {
+    Pixel(surface, x, y, colour);
+}
+
+void FillBox(const Surface& surface, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+             uint8_t colour) {
+    Fill(surface, x1, y1, x2, y2, colour);
+}
+
+void DrawLine(const Surface& surface, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
+              uint8_t colour) {
+    Line(surface, x1, y1, x2, y2, colour);
+}
+
 void PutPixel(int16_t x, int16_t y, uint8_t colour) {
-    PutPixel(ScreenSurface(), x, y, colour);
+    Pixel(ScreenSurface(), x, y, colour);
 }
 
 void FillBox(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t colour) {
-    FillBox(ScreenSurface(), x1, y1, x2, y2, colour);
+    Fill(ScreenSurface(), x1, y1, x2, y2, colour);
 }
 
 void DrawBox(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t colour) {
-    DrawBox(ScreenSurface(), x1, y1, x2, y2, colour);
+    DrawLine(x1, y1, x2, y1, colour);
+    DrawLine(x1, y2, x2, y2, colour);
+    DrawLine(x1, y1, x1, y2, colour);
+    DrawLine(x2, y1, x2, y2, colour);
 }
 
 void DrawLine(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t colour) {
-    DrawLine(ScreenSurface(), x1, y1, x2, y2, colour);
+    Line(ScreenSurface(), x1, y1, x2, y2, colour);
 }
 
 // The 16x16 pixels at (x, y), row by row, into 256 bytes. Pixels off the screen are saved
