@@ -25,24 +25,28 @@ static constexpr int MapHeight = ScreenHeight - 8;
 static constexpr int16_t StatusRow = 24;
 static constexpr int TilePixels = 16;
 
-static int Scale = 1;
-// The level's picture, PictureWidth x PictureHeight pixels row by row, Scale pixels a cell.
-static std::vector<uint8_t> Picture;
-static int PictureWidth = 0, PictureHeight = 0;
-// The picture's pixel shown at the map's left / top edge, when it is larger than the map.
-static int PanX = 0, PanY = 0;
-// The map as the screen shows it, the picture at its place among the background, and the pan
-// it was made for (-1 when it needs making). It is made again only when the pan moves, so
-// that a key costs one copy of it.
-static std::vector<uint8_t> Map(static_cast<size_t>(MapWidth) * MapHeight);
-static int MapPanX = -1, MapPanY = -1;
-
-// The blocks of the tile numbers met so far, Scale x Scale pixels each, found by the tile
-// number as an unsigned 16-bit index; -1 where none is made yet. The numbers met are listed,
-// so that the next opening forgets just those.
-static std::vector<int32_t> BlockOfTile(65536, -1);
-static std::vector<uint16_t> TilesMet;
-static std::vector<uint8_t> Blocks;
+// Everything the overview keeps between its openings and while it is open.
+struct OverviewState {
+    int Scale = 1;
+    // The level's picture, PictureWidth x PictureHeight pixels row by row, Scale pixels a
+    // cell.
+    std::vector<uint8_t> Picture;
+    int PictureWidth = 0, PictureHeight = 0;
+    // The picture's pixel shown at the map's left / top edge, when it is larger than the map.
+    int PanX = 0, PanY = 0;
+    // The map as the screen shows it, the picture at its place among the background, and the
+    // pan it was made for (-1 when it needs making). It is made again only when the pan
+    // moves, so that a key costs one copy of it.
+    std::vector<uint8_t> Map = std::vector<uint8_t>(static_cast<size_t>(MapWidth) * MapHeight);
+    int MapPanX = -1, MapPanY = -1;
+    // The blocks of the tile numbers met so far, Scale x Scale pixels each, found by the tile
+    // number as an unsigned 16-bit index; -1 where none is made yet. The numbers met are
+    // listed, so that the next opening forgets just those.
+    std::vector<int32_t> BlockOfTile = std::vector<int32_t>(65536, -1);
+    std::vector<uint16_t> TilesMet;
+    std::vector<uint8_t> Blocks;
+};
+static OverviewState View;
 
 int16_t OverviewScale() {
     const int k = std::min({MapWidth / std::max<int>(TheLevel.LevelWidth, 1),
@@ -76,15 +80,15 @@ static int32_t MakeBlock(int16_t tile) {
     const Surface surface{cell, TilePixels, TilePixels, TilePixels};
     FillBox(surface, 0, 0, TilePixels - 1, TilePixels - 1, OverviewBackground);
     DrawTile(surface, 0, 0, tile);
-    const int32_t offset = static_cast<int32_t>(Blocks.size());
-    Blocks.resize(Blocks.size() + static_cast<size_t>(Scale * Scale));
-    uint8_t* block = Blocks.data() + offset;
-    for (int by = 0; by < Scale; by++) {
-        const int y1 = by * TilePixels / Scale, y2 = (by + 1) * TilePixels / Scale;
-        for (int bx = 0; bx < Scale; bx++) {
-            const int x1 = bx * TilePixels / Scale, x2 = (bx + 1) * TilePixels / Scale;
-            if (Scale == TilePixels) {
-                block[by * Scale + bx] = cell[by * TilePixels + bx];
+    const int32_t offset = static_cast<int32_t>(View.Blocks.size());
+    View.Blocks.resize(View.Blocks.size() + static_cast<size_t>(View.Scale * View.Scale));
+    uint8_t* block = View.Blocks.data() + offset;
+    for (int by = 0; by < View.Scale; by++) {
+        const int y1 = by * TilePixels / View.Scale, y2 = (by + 1) * TilePixels / View.Scale;
+        for (int bx = 0; bx < View.Scale; bx++) {
+            const int x1 = bx * TilePixels / View.Scale, x2 = (bx + 1) * TilePixels / View.Scale;
+            if (View.Scale == TilePixels) {
+                block[by * View.Scale + bx] = cell[by * TilePixels + bx];
                 continue;
             }
             int32_t red = 0, green = 0, blue = 0;
@@ -96,7 +100,7 @@ static int32_t MakeBlock(int16_t tile) {
                     blue += colour[2];
                 }
             }
-            block[by * Scale + bx] = NearestEntry(red, green, blue, (y2 - y1) * (x2 - x1));
+            block[by * View.Scale + bx] = NearestEntry(red, green, blue, (y2 - y1) * (x2 - x1));
         }
     }
     return offset;
@@ -106,52 +110,56 @@ static int32_t MakeBlock(int16_t tile) {
 // are covered whole; larger ones get a square in their middle, edged in black once there is
 // room, so that the mark stands out over every tile.
 static void MarkSprite(int x, int y) {
-    const int side = Scale < 4 ? Scale : (Scale + 1) / 2;
-    const int inset = (Scale - side) / 2;
+    const int side = View.Scale < 4 ? View.Scale : (View.Scale + 1) / 2;
+    const int inset = (View.Scale - side) / 2;
     for (int r = 0; r < side; r++)
-        std::memset(&Picture[static_cast<size_t>(y + inset + r) * PictureWidth + x + inset],
-                    OverviewSpriteMark, static_cast<size_t>(side));
-    if (Scale < 6) return;
+        std::memset(
+            &View.Picture[static_cast<size_t>(y + inset + r) * View.PictureWidth + x + inset],
+            OverviewSpriteMark, static_cast<size_t>(side));
+    if (View.Scale < 6) return;
     const int low = inset - 1, high = inset + side;
     for (int i = low; i <= high; i++) {
-        Picture[static_cast<size_t>(y + low) * PictureWidth + x + i] = OverviewFrameShade;
-        Picture[static_cast<size_t>(y + high) * PictureWidth + x + i] = OverviewFrameShade;
-        Picture[static_cast<size_t>(y + i) * PictureWidth + x + low] = OverviewFrameShade;
-        Picture[static_cast<size_t>(y + i) * PictureWidth + x + high] = OverviewFrameShade;
+        View.Picture[static_cast<size_t>(y + low) * View.PictureWidth + x + i] = OverviewFrameShade;
+        View.Picture[static_cast<size_t>(y + high) * View.PictureWidth + x + i] =
+            OverviewFrameShade;
+        View.Picture[static_cast<size_t>(y + i) * View.PictureWidth + x + low] = OverviewFrameShade;
+        View.Picture[static_cast<size_t>(y + i) * View.PictureWidth + x + high] =
+            OverviewFrameShade;
     }
 }
 
 void MakeOverviewPicture() {
-    Scale = OverviewScale();
-    PictureWidth = TheLevel.LevelWidth * Scale;
-    PictureHeight = TheLevel.LevelHeight * Scale;
-    Picture.assign(static_cast<size_t>(PictureWidth) * PictureHeight, OverviewBackground);
-    for (uint16_t tile : TilesMet)
-        BlockOfTile[tile] = -1;
-    TilesMet.clear();
-    Blocks.clear();
-    PanX = PanY = 0;
-    MapPanX = MapPanY = -1;
+    View.Scale = OverviewScale();
+    View.PictureWidth = TheLevel.LevelWidth * View.Scale;
+    View.PictureHeight = TheLevel.LevelHeight * View.Scale;
+    View.Picture.assign(static_cast<size_t>(View.PictureWidth) * View.PictureHeight,
+                        OverviewBackground);
+    for (uint16_t tile : View.TilesMet)
+        View.BlockOfTile[tile] = -1;
+    View.TilesMet.clear();
+    View.Blocks.clear();
+    View.PanX = View.PanY = 0;
+    View.MapPanX = View.MapPanY = -1;
 
     // The blocks first, each once; then every cell is a copy of its block. The loops work on
     // plain pointers: stores of bytes could alias the vectors' own pointers otherwise.
     const size_t cells = static_cast<size_t>(TheLevel.LevelWidth) * TheLevel.LevelHeight;
     const int16_t* tiles = TheLevel.TilePlane.data();
     const int16_t* sprites = TheLevel.SpritePlane.data();
-    int32_t* blockOf = BlockOfTile.data();
+    int32_t* blockOf = View.BlockOfTile.data();
     for (size_t i = 0; i < cells; i++) {
         const uint16_t tile = static_cast<uint16_t>(tiles[i]);
         if (blockOf[tile] == -1) {
             blockOf[tile] = -2; // listed
-            TilesMet.push_back(tile);
+            View.TilesMet.push_back(tile);
         }
     }
-    for (uint16_t tile : TilesMet)
+    for (uint16_t tile : View.TilesMet)
         blockOf[tile] = MakeBlock(static_cast<int16_t>(tile));
-    if (Scale == 1) {
+    if (View.Scale == 1) {
         // A cell is one pixel: the picture is the level's cells in order.
-        const uint8_t* blocks = Blocks.data();
-        uint8_t* out = Picture.data();
+        const uint8_t* blocks = View.Blocks.data();
+        uint8_t* out = View.Picture.data();
         for (size_t i = 0; i < cells; i++)
             out[i] = sprites[i] != 0 ? OverviewSpriteMark
                                      : blocks[blockOf[static_cast<uint16_t>(tiles[i])]];
@@ -160,14 +168,15 @@ void MakeOverviewPicture() {
     for (int r = 0; r < TheLevel.LevelHeight; r++) {
         const int16_t* rowTiles = tiles + static_cast<size_t>(r) * TheLevel.LevelWidth;
         const int16_t* rowSprites = sprites + static_cast<size_t>(r) * TheLevel.LevelWidth;
-        uint8_t* row = Picture.data() + static_cast<size_t>(r) * Scale * PictureWidth;
+        uint8_t* row =
+            View.Picture.data() + static_cast<size_t>(r) * View.Scale * View.PictureWidth;
         for (int c = 0; c < TheLevel.LevelWidth; c++) {
             const int32_t block = blockOf[static_cast<uint16_t>(rowTiles[c])];
-            for (int y = 0; y < Scale; y++)
-                std::memcpy(row + static_cast<size_t>(y) * PictureWidth + c * Scale,
-                            &Blocks[static_cast<size_t>(block + y * Scale)],
-                            static_cast<size_t>(Scale));
-            if (rowSprites[c] != 0) MarkSprite(c * Scale, r * Scale);
+            for (int y = 0; y < View.Scale; y++)
+                std::memcpy(row + static_cast<size_t>(y) * View.PictureWidth + c * View.Scale,
+                            &View.Blocks[static_cast<size_t>(block + y * View.Scale)],
+                            static_cast<size_t>(View.Scale));
+            if (rowSprites[c] != 0) MarkSprite(c * View.Scale, r * View.Scale);
         }
     }
 }
@@ -206,30 +215,32 @@ static void MapBox(int x1, int y1, int x2, int y2, uint8_t colour) {
 // Makes the map: the picture's part that is on it, with its first pixel at (originX, originY),
 // and the background around it.
 static void MakeMap(int originX, int originY) {
-    MapPanX = PanX;
-    MapPanY = PanY;
-    std::fill(Map.begin(), Map.end(), OverviewBackground);
+    View.MapPanX = View.PanX;
+    View.MapPanY = View.PanY;
+    std::fill(View.Map.begin(), View.Map.end(), OverviewBackground);
     const int toX = std::max(originX, 0), toY = std::max(originY, 0);
     const int fromX = toX - originX, fromY = toY - originY;
-    const int shownWidth = std::min(PictureWidth - fromX, MapWidth - toX);
-    const int shownHeight = std::min(PictureHeight - fromY, MapHeight - toY);
+    const int shownWidth = std::min(View.PictureWidth - fromX, MapWidth - toX);
+    const int shownHeight = std::min(View.PictureHeight - fromY, MapHeight - toY);
     for (int y = 0; y < shownHeight; y++)
-        std::copy_n(Picture.begin() + static_cast<std::ptrdiff_t>(fromY + y) * PictureWidth + fromX,
+        std::copy_n(View.Picture.begin() +
+                        static_cast<std::ptrdiff_t>(fromY + y) * View.PictureWidth + fromX,
                     shownWidth,
-                    Map.begin() + static_cast<std::ptrdiff_t>(toY + y) * MapWidth + toX);
+                    View.Map.begin() + static_cast<std::ptrdiff_t>(toY + y) * MapWidth + toX);
 }
 
 void DrawOverview(int16_t viewLeft, int16_t viewTop) {
     // The rectangle's pixels in the picture, its two lines included.
-    const int rectX1 = viewLeft * Scale - 2, rectX2 = (viewLeft + ViewColumns) * Scale + 1;
-    const int rectY1 = viewTop * Scale - 2, rectY2 = (viewTop + ViewRows) * Scale + 1;
-    PanX = PanToShow(PanX, rectX1, rectX2, PictureWidth, MapWidth);
-    PanY = PanToShow(PanY, rectY1, rectY2, PictureHeight, MapHeight);
-    const int originX = MapOffset(PictureWidth, MapWidth, PanX);
-    const int originY = MapOffset(PictureHeight, MapHeight, PanY);
+    const int rectX1 = viewLeft * View.Scale - 2,
+              rectX2 = (viewLeft + ViewColumns) * View.Scale + 1;
+    const int rectY1 = viewTop * View.Scale - 2, rectY2 = (viewTop + ViewRows) * View.Scale + 1;
+    View.PanX = PanToShow(View.PanX, rectX1, rectX2, View.PictureWidth, MapWidth);
+    View.PanY = PanToShow(View.PanY, rectY1, rectY2, View.PictureHeight, MapHeight);
+    const int originX = MapOffset(View.PictureWidth, MapWidth, View.PanX);
+    const int originY = MapOffset(View.PictureHeight, MapHeight, View.PanY);
 
-    if (PanX != MapPanX || PanY != MapPanY) MakeMap(originX, originY);
-    std::memcpy(ScreenPixels, Map.data(), Map.size());
+    if (View.PanX != View.MapPanX || View.PanY != View.MapPanY) MakeMap(originX, originY);
+    std::memcpy(ScreenPixels, View.Map.data(), View.Map.size());
 
     // The black line first: where both land on the map's edge, the yellow one shows.
     MapBox(originX + rectX1, originY + rectY1, originX + rectX2, originY + rectY2,
