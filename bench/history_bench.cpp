@@ -23,12 +23,12 @@ constexpr int Height = 178;
 // The largest level, its interior all one tile, the view in its middle.
 void SetUpLevel() {
     for (int t = 0; t < MaxTiles; t++) {
-        TileImages[t][0] = 16;
-        TileImages[t][1] = 16;
-        std::memset(TileImages[t] + 2, t & 0xff, 256);
-        TileSlotFilled[t] = true;
+        Pictures.TileImages[t][0] = 16;
+        Pictures.TileImages[t][1] = 16;
+        std::memset(Pictures.TileImages[t] + 2, t & 0xff, 256);
+        Pictures.TileSlotFilled[t] = true;
     }
-    TileCount = 520;
+    Pictures.TileCount = 520;
     TheLevel.LevelWidth = Width;
     TheLevel.LevelHeight = Height;
     TheLevel.TilePlane.assign(Width * Height + 1, 144);

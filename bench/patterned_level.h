@@ -10,20 +10,20 @@
 
 inline void SetUpPatternedLevel() {
     for (int t = 0; t < MaxTiles; t++) {
-        TileImages[t][0] = 16;
-        TileImages[t][1] = 16;
+        Pictures.TileImages[t][0] = 16;
+        Pictures.TileImages[t][1] = 16;
         for (int i = 0; i < 256; i++)
-            TileImages[t][2 + i] = static_cast<uint8_t>(t * 3 + i);
-        TileSlotFilled[t] = true;
+            Pictures.TileImages[t][2 + i] = static_cast<uint8_t>(t * 3 + i);
+        Pictures.TileSlotFilled[t] = true;
     }
-    TileCount = 520;
-    SpriteCount = MaxSprites;
+    Pictures.TileCount = 520;
+    Pictures.SpriteCount = MaxSprites;
     for (int s = 0; s < MaxSprites; s++) {
-        SpriteImages[s].assign(2 + 16 * 16, static_cast<uint8_t>(s % 2 ? 255 : 40 + s));
-        SpriteImages[s][0] = 16;
-        SpriteImages[s][1] = 16;
+        Pictures.SpriteImages[s].assign(2 + 16 * 16, static_cast<uint8_t>(s % 2 ? 255 : 40 + s));
+        Pictures.SpriteImages[s][0] = 16;
+        Pictures.SpriteImages[s][1] = 16;
     }
-    Sprite255Image = SpriteImages[3];
+    Pictures.Sprite255Image = Pictures.SpriteImages[3];
     TheLevel.LevelWidth = 184;
     TheLevel.LevelHeight = 178;
     TheLevel.TilePlane.assign(184 * 178 + 1, 0);

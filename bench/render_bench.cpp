@@ -42,7 +42,7 @@ void SetUpLevel() {
             else if ((r * 31 + c * 17) % 97 == 0)
                 TheLevel.TilePlane[i] = static_cast<int16_t>(150 + (r + c) % 60);
             if (r % 6 == 5 && (c * 7 + r) % 23 == 0)
-                TheLevel.SpritePlane[i] = static_cast<int16_t>(1 + (r + c) % SpriteCount);
+                TheLevel.SpritePlane[i] = static_cast<int16_t>(1 + (r + c) % Pictures.SpriteCount);
         }
     }
     TheLevel.RawSpriteMode = 0;

@@ -15,25 +15,25 @@ namespace {
 
 void FillStore() {
     for (int t = 0; t < MaxTiles; t++) {
-        TileImages[t][0] = 16;
-        TileImages[t][1] = 16;
+        Pictures.TileImages[t][0] = 16;
+        Pictures.TileImages[t][1] = 16;
         for (int i = 0; i < 256; i++)
-            TileImages[t][2 + i] = static_cast<uint8_t>(t + i);
-        TileSlotFilled[t] = true;
+            Pictures.TileImages[t][2 + i] = static_cast<uint8_t>(t + i);
+        Pictures.TileSlotFilled[t] = true;
     }
-    TileCount = MaxTiles;
+    Pictures.TileCount = MaxTiles;
     for (int c = 0; c < 128; c++) {
-        GlyphImages[c][0] = 8;
-        GlyphImages[c][1] = 8;
+        Pictures.GlyphImages[c][0] = 8;
+        Pictures.GlyphImages[c][1] = 8;
         for (int i = 0; i < 64; i++)
-            GlyphImages[c][2 + i] = static_cast<uint8_t>(i % 3 ? 255 : c);
+            Pictures.GlyphImages[c][2 + i] = static_cast<uint8_t>(i % 3 ? 255 : c);
     }
 }
 
 void BM_BlitBlock16(benchmark::State& state) {
     FillStore();
     for (auto _ : state) {
-        BlitBlock(100, 60, 16, 16, TileImages[5] + 2, 0);
+        BlitBlock(100, 60, 16, 16, Pictures.TileImages[5] + 2, 0);
         benchmark::ClobberMemory();
     }
 }
@@ -42,7 +42,7 @@ BENCHMARK(BM_BlitBlock16);
 void BM_BlitBlockTransparent16(benchmark::State& state) {
     FillStore();
     for (auto _ : state) {
-        BlitBlockTransparent(100, 60, 16, 16, TileImages[5] + 2, 0);
+        BlitBlockTransparent(100, 60, 16, 16, Pictures.TileImages[5] + 2, 0);
         benchmark::ClobberMemory();
     }
 }
@@ -51,7 +51,7 @@ BENCHMARK(BM_BlitBlockTransparent16);
 void BM_BlitBlockClipped(benchmark::State& state) {
     FillStore();
     for (auto _ : state) {
-        BlitBlock(-4, 195, 16, 16, TileImages[5] + 2, 0);
+        BlitBlock(-4, 195, 16, 16, Pictures.TileImages[5] + 2, 0);
         benchmark::ClobberMemory();
     }
 }
@@ -98,8 +98,8 @@ void BM_MemcpyTileRows(benchmark::State& state) {
     FillStore();
     for (auto _ : state) {
         for (int y = 0; y < 16; y++)
-            std::memcpy(ScreenPixels + (60 + y) * ScreenWidth + 100, TileImages[5] + 2 + y * 16,
-                        16);
+            std::memcpy(ScreenPixels + (60 + y) * ScreenWidth + 100,
+                        Pictures.TileImages[5] + 2 + y * 16, 16);
         benchmark::ClobberMemory();
     }
 }

@@ -17,15 +17,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         TheLevel.TilesetIndex = set;
         LoadTileset();
         // Draw what came in, at the screen's edges too, where clipping has to hold.
-        for (int32_t t = 0; t < TileCount; t += 37)
+        for (int32_t t = 0; t < Pictures.TileCount; t += 37)
             DrawTile(static_cast<int16_t>(t % 330 - 8), static_cast<int16_t>(t % 210 - 8),
                      static_cast<int16_t>(t));
-        for (int32_t s = 0; s < SpriteCount; s++) {
-            DrawImage(static_cast<int16_t>(s * 19 - 10), 150, SpriteImages[s], 0);
-            DrawImage(300, static_cast<int16_t>(s * 11 - 10), SpriteImages[s], -1);
+        for (int32_t s = 0; s < Pictures.SpriteCount; s++) {
+            DrawImage(static_cast<int16_t>(s * 19 - 10), 150, Pictures.SpriteImages[s], 0);
+            DrawImage(300, static_cast<int16_t>(s * 11 - 10), Pictures.SpriteImages[s], -1);
         }
-        DrawImage(-3, -3, Sprite255Image, 0);
-        DrawImage(1, 0, MenuPicture, -1);
+        DrawImage(-3, -3, Pictures.Sprite255Image, 0);
+        DrawImage(1, 0, Pictures.MenuPicture, -1);
         DrawText("Quor 0123 _", 30, 24);
     }
     static uint8_t exitScreen[3680];

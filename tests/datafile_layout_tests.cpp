@@ -374,23 +374,23 @@ class LoadedDataFile : public DataFileLayout, public ::testing::WithParamInterfa
 TEST_P(LoadedDataFile, LoadersReadEveryPictureOfTheFile) {
     LoadGlyphs();
     for (int c = 0; c < 128; c++)
-        ASSERT_EQ(std::vector<uint8_t>(GlyphImages[c], GlyphImages[c] + 66),
+        ASSERT_EQ(std::vector<uint8_t>(Pictures.GlyphImages[c], Pictures.GlyphImages[c] + 66),
                   File->glyphs[size_t(c)])
             << "glyph " << c;
     for (int16_t set = 0; set < 3; set++) {
         TheLevel.TilesetIndex = set;
         LoadTileset();
-        ASSERT_EQ(TileCount, int32_t(File->tiles[set].size())) << "set " << set;
-        for (int32_t i = 0; i < TileCount; i++)
-            ASSERT_EQ(std::vector<uint8_t>(TileImages[i], TileImages[i] + 258),
+        ASSERT_EQ(Pictures.TileCount, int32_t(File->tiles[set].size())) << "set " << set;
+        for (int32_t i = 0; i < Pictures.TileCount; i++)
+            ASSERT_EQ(std::vector<uint8_t>(Pictures.TileImages[i], Pictures.TileImages[i] + 258),
                       File->tiles[set][size_t(i)])
                 << "set " << set << " tile " << i;
-        ASSERT_EQ(SpriteCount, int32_t(File->sprites[set].size())) << "set " << set;
-        for (int32_t i = 0; i < SpriteCount; i++)
-            EXPECT_EQ(SpriteImages[i], File->sprites[set][size_t(i)])
+        ASSERT_EQ(Pictures.SpriteCount, int32_t(File->sprites[set].size())) << "set " << set;
+        for (int32_t i = 0; i < Pictures.SpriteCount; i++)
+            EXPECT_EQ(Pictures.SpriteImages[i], File->sprites[set][size_t(i)])
                 << "set " << set << " sprite " << i;
-        EXPECT_EQ(Sprite255Image, File->sprite255);
-        EXPECT_EQ(MenuPicture, File->menu);
+        EXPECT_EQ(Pictures.Sprite255Image, File->sprite255);
+        EXPECT_EQ(Pictures.MenuPicture, File->menu);
     }
 }
 

@@ -122,15 +122,15 @@ class DataFileTest : public ::testing::Test {
         DosHostInit();
         DosMapDrive('D', dir.string());
         DataFile.DataFileDirectory = "D:\\";
-        std::memset(TileImages, 0, sizeof TileImages);
-        std::fill(std::begin(TileSlotFilled), std::end(TileSlotFilled), false);
-        std::memset(GlyphImages, 0, sizeof GlyphImages);
-        for (auto& sprite : SpriteImages)
+        std::memset(Pictures.TileImages, 0, sizeof Pictures.TileImages);
+        std::fill(std::begin(Pictures.TileSlotFilled), std::end(Pictures.TileSlotFilled), false);
+        std::memset(Pictures.GlyphImages, 0, sizeof Pictures.GlyphImages);
+        for (auto& sprite : Pictures.SpriteImages)
             sprite.clear();
-        Sprite255Image.clear();
-        MenuPicture.clear();
-        TileCount = 0;
-        SpriteCount = 0;
+        Pictures.Sprite255Image.clear();
+        Pictures.MenuPicture.clear();
+        Pictures.TileCount = 0;
+        Pictures.SpriteCount = 0;
         TheLevel.TilesetIndex = 0;
         ScreenText.assign(1000, '.');
         DataFile.DataFileUnusable = false;
@@ -155,37 +155,37 @@ TEST_F(DataFileTest, LoadsEachTileSetOverTheSlotsOfTheLastOne) {
     Install(f.bytes);
 
     LoadGlyphs();
-    EXPECT_EQ(GlyphImages[65][0], 8);
-    EXPECT_EQ(GlyphImages[65][1], 8);
-    EXPECT_EQ(GlyphImages[65][65], 65);
-    EXPECT_EQ(GlyphImages[127][2], 127);
+    EXPECT_EQ(Pictures.GlyphImages[65][0], 8);
+    EXPECT_EQ(Pictures.GlyphImages[65][1], 8);
+    EXPECT_EQ(Pictures.GlyphImages[65][65], 65);
+    EXPECT_EQ(Pictures.GlyphImages[127][2], 127);
 
     LoadSet(0);
     EXPECT_EQ(ScreenText, std::string(1000, '.')); // the wait box is gone again
-    ASSERT_EQ(TileCount, 3);
-    EXPECT_EQ(TileImages[2][257], 12);
-    EXPECT_TRUE(TileSlotFilled[2]);
-    EXPECT_FALSE(TileSlotFilled[3]);
-    ASSERT_EQ(SpriteCount, 2);
-    EXPECT_EQ(SpriteImages[0], Picture(16, 8, 100));
-    EXPECT_EQ(SpriteImages[1], Picture(24, 16, 101));
-    EXPECT_EQ(Sprite255Image, Picture(16, 16, 77));
-    EXPECT_EQ(MenuPicture, Picture(40, 30, 78));
+    ASSERT_EQ(Pictures.TileCount, 3);
+    EXPECT_EQ(Pictures.TileImages[2][257], 12);
+    EXPECT_TRUE(Pictures.TileSlotFilled[2]);
+    EXPECT_FALSE(Pictures.TileSlotFilled[3]);
+    ASSERT_EQ(Pictures.SpriteCount, 2);
+    EXPECT_EQ(Pictures.SpriteImages[0], Picture(16, 8, 100));
+    EXPECT_EQ(Pictures.SpriteImages[1], Picture(24, 16, 101));
+    EXPECT_EQ(Pictures.Sprite255Image, Picture(16, 16, 77));
+    EXPECT_EQ(Pictures.MenuPicture, Picture(40, 30, 78));
 
     LoadSet(1);
-    EXPECT_EQ(TileCount, 1);
-    EXPECT_EQ(TileImages[0][2], 20);
-    EXPECT_EQ(TileImages[1][2], 11); // slots above the set keep the earlier set's tiles
-    EXPECT_EQ(SpriteCount, 1);
-    EXPECT_EQ(SpriteImages[0], Picture(16, 8, 110));
-    EXPECT_EQ(SpriteImages[1], Picture(24, 16, 101));
+    EXPECT_EQ(Pictures.TileCount, 1);
+    EXPECT_EQ(Pictures.TileImages[0][2], 20);
+    EXPECT_EQ(Pictures.TileImages[1][2], 11); // slots above the set keep the earlier set's tiles
+    EXPECT_EQ(Pictures.SpriteCount, 1);
+    EXPECT_EQ(Pictures.SpriteImages[0], Picture(16, 8, 110));
+    EXPECT_EQ(Pictures.SpriteImages[1], Picture(24, 16, 101));
 
     LoadSet(2); // an empty set reads no record and leaves every slot alone
-    EXPECT_EQ(TileCount, 0);
-    EXPECT_EQ(SpriteCount, 0);
-    EXPECT_EQ(TileImages[0][2], 20);
-    EXPECT_EQ(SpriteImages[0], Picture(16, 8, 110));
-    EXPECT_EQ(GlyphImages[65][65], 65); // the font is not read again
+    EXPECT_EQ(Pictures.TileCount, 0);
+    EXPECT_EQ(Pictures.SpriteCount, 0);
+    EXPECT_EQ(Pictures.TileImages[0][2], 20);
+    EXPECT_EQ(Pictures.SpriteImages[0], Picture(16, 8, 110));
+    EXPECT_EQ(Pictures.GlyphImages[65][65], 65); // the font is not read again
 
     uint8_t exitScreen[3680];
     EXPECT_EQ(ReadExitScreen(exitScreen), 1);
@@ -287,27 +287,28 @@ TEST_F(DataFileTest, DamagedFilesLoadWithinTheTables) {
         const bool builtIn = c.tileCount == BuiltIn;
         EXPECT_EQ(DataFile.DataFileUnusable, builtIn);
         if (builtIn) {
-            EXPECT_EQ(TileCount, BuiltInGet32(size_t(BuiltInGet32(16))));
-            EXPECT_EQ(SpriteCount, BuiltInGet32(size_t(BuiltInGet32(0))));
+            EXPECT_EQ(Pictures.TileCount, BuiltInGet32(size_t(BuiltInGet32(16))));
+            EXPECT_EQ(Pictures.SpriteCount, BuiltInGet32(size_t(BuiltInGet32(0))));
             const uint8_t* glyphA = EmbeddedDataFile + BuiltInGet32(28) + 4 + 66 * 'A';
-            EXPECT_TRUE(std::equal(glyphA, glyphA + 66, GlyphImages['A']));
+            EXPECT_TRUE(std::equal(glyphA, glyphA + 66, Pictures.GlyphImages['A']));
         } else {
-            EXPECT_EQ(TileCount, c.tileCount);
-            EXPECT_EQ(SpriteCount, c.spriteCount);
+            EXPECT_EQ(Pictures.TileCount, c.tileCount);
+            EXPECT_EQ(Pictures.SpriteCount, c.spriteCount);
         }
         // Every picture held is a complete record, whatever the file claimed.
-        for (int i = 0; i < SpriteCount; i++) {
-            ASSERT_GE(SpriteImages[i].size(), 2u);
-            EXPECT_EQ(SpriteImages[i].size(), 2u + SpriteImages[i][0] * SpriteImages[i][1]);
+        for (int i = 0; i < Pictures.SpriteCount; i++) {
+            ASSERT_GE(Pictures.SpriteImages[i].size(), 2u);
+            EXPECT_EQ(Pictures.SpriteImages[i].size(),
+                      2u + Pictures.SpriteImages[i][0] * Pictures.SpriteImages[i][1]);
         }
-        for (const Bytes* p : {&Sprite255Image, &MenuPicture}) {
+        for (const Bytes* p : {&Pictures.Sprite255Image, &Pictures.MenuPicture}) {
             ASSERT_GE(p->size(), 2u);
             EXPECT_EQ(p->size(), 2u + (*p)[0] * (*p)[1]);
         }
         // Tiles and glyphs never claim more pixels than their slots hold.
-        for (int i = 0; i < TileCount; i++)
-            EXPECT_LE(TileImages[i][0] * TileImages[i][1], 256);
-        for (const auto& glyph : GlyphImages)
+        for (int i = 0; i < Pictures.TileCount; i++)
+            EXPECT_LE(Pictures.TileImages[i][0] * Pictures.TileImages[i][1], 256);
+        for (const auto& glyph : Pictures.GlyphImages)
             EXPECT_LE(glyph[0] * glyph[1], 64);
         // The exit screen comes from wherever the pictures came from.
         uint8_t exitScreen[3680];
@@ -346,10 +347,10 @@ TEST_F(DataFileTest, CutTileSectionReadsZerosForTheMissingBytes) {
     f.bytes.resize(f.tileSection[0] + 4 + 258 + 100); // tile 0 whole, tile 1 partly
     Install(f.bytes);
     LoadSet(0);
-    EXPECT_EQ(TileImages[0][257], 10);
-    EXPECT_EQ(TileImages[1][99], 11);
-    EXPECT_EQ(TileImages[1][100], 0);
-    EXPECT_EQ(TileImages[2][0], 0);
+    EXPECT_EQ(Pictures.TileImages[0][257], 10);
+    EXPECT_EQ(Pictures.TileImages[1][99], 11);
+    EXPECT_EQ(Pictures.TileImages[1][100], 0);
+    EXPECT_EQ(Pictures.TileImages[2][0], 0);
 }
 
 // Runs the real program in `dir` with a script that ends at the main menu; returns its exit

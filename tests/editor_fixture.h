@@ -51,15 +51,15 @@ class EditorFixture : public ::testing::Test {
         ResetProgramState();
         SetTiles(520);
         SetSprites(7);
-        Sprite255Image.assign(2 + 256, Sprite255Colour);
-        Sprite255Image[0] = 16;
-        Sprite255Image[1] = 16;
+        Pictures.Sprite255Image.assign(2 + 256, Sprite255Colour);
+        Pictures.Sprite255Image[0] = 16;
+        Pictures.Sprite255Image[1] = 16;
         // Glyph c is white (255, transparent over tiles) with its middle pixel in colour c.
         for (int c = 0; c < 128; c++) {
-            GlyphImages[c][0] = 8;
-            GlyphImages[c][1] = 8;
-            std::memset(GlyphImages[c] + 2, 255, 64);
-            GlyphImages[c][2 + 3 * 8 + 3] = static_cast<uint8_t>(c);
+            Pictures.GlyphImages[c][0] = 8;
+            Pictures.GlyphImages[c][1] = 8;
+            std::memset(Pictures.GlyphImages[c] + 2, 255, 64);
+            Pictures.GlyphImages[c][2 + 3 * 8 + 3] = static_cast<uint8_t>(c);
         }
         // The tile the tests place unless they choose one: the interior's own.
         Edit.CurrentTile = EmptyTile;
@@ -70,19 +70,19 @@ class EditorFixture : public ::testing::Test {
     void TearDown() override { ReplaySetEndHandler(nullptr); }
 
     static void SetTiles(int count) {
-        TileCount = count;
+        Pictures.TileCount = count;
         for (int t = 0; t < MaxTiles; t++) {
-            TileImages[t][0] = 16;
-            TileImages[t][1] = 16;
-            std::memset(TileImages[t] + 2, TileColour(t), 256);
-            TileSlotFilled[t] = true;
+            Pictures.TileImages[t][0] = 16;
+            Pictures.TileImages[t][1] = 16;
+            std::memset(Pictures.TileImages[t] + 2, TileColour(t), 256);
+            Pictures.TileSlotFilled[t] = true;
         }
     }
 
     static void SetSprites(int count) {
-        SpriteCount = count;
+        Pictures.SpriteCount = count;
         for (int s = 0; s < MaxSprites; s++) {
-            std::vector<uint8_t>& p = SpriteImages[s];
+            std::vector<uint8_t>& p = Pictures.SpriteImages[s];
             p.assign(2 + 16 * 24, SpriteColour(s));
             p[0] = 16;
             p[1] = 24;

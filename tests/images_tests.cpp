@@ -35,19 +35,19 @@ std::vector<uint8_t> FramedPicture(int w, int h, uint8_t colour) {
 }
 
 void FillTileSlot(int slot, uint8_t colour) {
-    TileImages[slot][0] = 16;
-    TileImages[slot][1] = 16;
-    std::memset(TileImages[slot] + 2, colour, 256);
-    TileSlotFilled[slot] = true;
+    Pictures.TileImages[slot][0] = 16;
+    Pictures.TileImages[slot][1] = 16;
+    std::memset(Pictures.TileImages[slot] + 2, colour, 256);
+    Pictures.TileSlotFilled[slot] = true;
 }
 
 class ImagesTest : public ::testing::Test {
   protected:
     void SetUp() override {
         std::memset(ScreenPixels, Background, sizeof ScreenPixels);
-        std::memset(TileImages, 0, sizeof TileImages);
-        std::fill(std::begin(TileSlotFilled), std::end(TileSlotFilled), false);
-        TileCount = 0;
+        std::memset(Pictures.TileImages, 0, sizeof Pictures.TileImages);
+        std::fill(std::begin(Pictures.TileSlotFilled), std::end(Pictures.TileSlotFilled), false);
+        Pictures.TileCount = 0;
     }
 };
 
@@ -104,7 +104,7 @@ TEST_F(ImagesTest, DrawTileChoosesSlotBoxOrNothing) {
     FillTileSlot(5, 40);
     FillTileSlot(319, 41); // left by an earlier, larger tile set
     FillTileSlot(325, 42);
-    TileCount = 330;
+    Pictures.TileCount = 330;
     struct Case {
         int16_t tile;
         int expectedColour; // -1: nothing drawn
@@ -128,7 +128,7 @@ TEST_F(ImagesTest, DrawTileChoosesSlotBoxOrNothing) {
 
     // A smaller set later: slots below 320 still show what they hold, numbers past the set
     // from 320 on show the box.
-    TileCount = 10;
+    Pictures.TileCount = 10;
     DrawTile(0, 0, 319);
     EXPECT_EQ(Pixel(0, 0), 41);
     DrawTile(0, 0, 325);

@@ -61,9 +61,9 @@ TEST_F(LevelPictureTest, EveryViewShowsThePicturesPart) {
 // What the view cannot show at once: a sprite that reaches over the next cells' tiles and
 // sprites, a number that runs into the next cells, and both cut at the level's edge.
 TEST_F(LevelPictureTest, SpritesReachOverLaterCellsAndStopAtTheEdge) {
-    SpriteImages[0].assign(2 + 40 * 40, 250);
-    SpriteImages[0][0] = 40;
-    SpriteImages[0][1] = 40;
+    Pictures.SpriteImages[0].assign(2 + 40 * 40, 250);
+    Pictures.SpriteImages[0][0] = 40;
+    Pictures.SpriteImages[0][1] = 40;
     SetSprite(16, 11, 1);  // covers cells 16..18 x 11..13
     SetSprite(18, 13, 2);  // drawn later: covers the big one where they meet
     SetSprite(58, 28, 1);  // cut at the right and bottom edges

@@ -26,8 +26,8 @@ class OverviewTest : public EditorFixture {
         EditorFixture::SetUp();
         for (int y = 0; y < 16; y++)
             for (int x = 0; x < 16; x++) {
-                TileImages[1][2 + y * 16 + x] = Quarters[(y / 8) * 2 + x / 8];
-                TileImages[2][2 + y * 16 + x] = (x + y) % 2 ? 15 : 0;
+                Pictures.TileImages[1][2 + y * 16 + x] = Quarters[(y / 8) * 2 + x / 8];
+                Pictures.TileImages[2][2 + y * 16 + x] = (x + y) % 2 ? 15 : 0;
             }
     }
     // A level of `width` x `height` cells of tile 143 with the test tiles from cell (1, row):

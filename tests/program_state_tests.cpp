@@ -32,7 +32,7 @@ TEST(ProgramState, ResetGivesTheStartUpValuesWhateverCameBefore) {
     ScreenPixels[100] = 4;
     Palette[3][0] = 1;
     ScreenText.assign(1000, 'x');
-    TileCount = SpriteCount = 5;
+    Pictures.TileCount = Pictures.SpriteCount = 5;
     DataFile.DataFileDirectory = "D:\\";
     ProgramDir = "D:\\";
     Clip.ClipWidth = Clip.ClipHeight = 2;
@@ -65,8 +65,8 @@ TEST(ProgramState, ResetGivesTheStartUpValuesWhateverCameBefore) {
         EXPECT_EQ(value, 0);
     EXPECT_EQ(ScreenPixels[100], 0);
     EXPECT_EQ(ScreenText, std::string(1000, ' '));
-    EXPECT_EQ(TileCount, 0);
-    EXPECT_EQ(SpriteCount, 0);
+    EXPECT_EQ(Pictures.TileCount, 0);
+    EXPECT_EQ(Pictures.SpriteCount, 0);
     EXPECT_EQ(DataFile.DataFileDirectory, "");
     EXPECT_EQ(ProgramDir, "");
     // The clipboard is empty: nothing to paste.

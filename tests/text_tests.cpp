@@ -18,9 +18,9 @@ constexpr uint8_t Background = 200;
 // character each cell holds.
 void LoadSolidGlyphs() {
     for (int c = 0; c < 128; c++) {
-        GlyphImages[c][0] = 8;
-        GlyphImages[c][1] = 8;
-        std::memset(GlyphImages[c] + 2, c, 64);
+        Pictures.GlyphImages[c][0] = 8;
+        Pictures.GlyphImages[c][1] = 8;
+        std::memset(Pictures.GlyphImages[c] + 2, c, 64);
     }
 }
 

@@ -34,7 +34,7 @@ static void RedrawWholeView() {
 }
 
 static void NextTile() {
-    if (Edit.CurrentTile < TileCount - 1) Edit.CurrentTile++;
+    if (Edit.CurrentTile < Pictures.TileCount - 1) Edit.CurrentTile++;
 }
 
 static void PreviousTile() {

@@ -109,7 +109,7 @@ static void ChooseTileAt(int x, int y) {
     if (y >= StripTop - 1 && y <= StripTop + 16) {
         const int i = FloorDiv(x - StripLeft, StripPitch);
         const int tile = Edit.CurrentTile + i;
-        if (i >= -StripReach && i <= StripReach && tile >= 0 && tile < TileCount)
+        if (i >= -StripReach && i <= StripReach && tile >= 0 && tile < Pictures.TileCount)
             Edit.CurrentTile = static_cast<int16_t>(tile);
     } else if (y >= QuickSlotTop && y < ScreenHeight && x >= 0) {
         const int slot = x / QuickSlotPitch;

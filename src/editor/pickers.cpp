@@ -82,14 +82,14 @@ void PickTile() {
 
     // The sheet scrolls over complete rows of 13 only. A set of fewer than 9 complete rows
     // cannot scroll at all; it shows every tile it has, the partial last row included.
-    const int32_t completeRows = TileCount / SheetColumns;
+    const int32_t completeRows = Pictures.TileCount / SheetColumns;
     const bool smallSet = completeRows < GridRows;
     const int32_t maxTop = smallSet ? 0 : completeRows - GridRows;
 
     // The picker opens on the current tile. A number outside the set (taken from the level
     // with ".") would place the cursor off the screen, so it opens on the nearest tile instead.
     int32_t t = Edit.CurrentTile;
-    if (t > TileCount - 1) t = TileCount - 1;
+    if (t > Pictures.TileCount - 1) t = Pictures.TileCount - 1;
     if (t < 0) t = 0;
     int32_t top = t / SheetColumns - 4;
     int32_t row = 4;
@@ -104,13 +104,13 @@ void PickTile() {
     }
 
     const auto tileAt = [&](int32_t r, int32_t c) { return (r + top) * SheetColumns + c; };
-    const auto exists = [&](int32_t tile) { return tile >= 0 && tile < TileCount; };
+    const auto exists = [&](int32_t tile) { return tile >= 0 && tile < Pictures.TileCount; };
 
     for (;;) {
         for (int r = 0; r < GridRows; r++) {
             for (int c = 0; c < SheetColumns; c++) {
                 const int32_t tile = tileAt(r, c);
-                if (tile < TileCount) {
+                if (tile < Pictures.TileCount) {
                     DrawTile(static_cast<int16_t>(TilePitch * c + TileGridLeft),
                              static_cast<int16_t>(TilePitch * r + TileGridTop),
                              static_cast<int16_t>(tile));
@@ -155,7 +155,7 @@ void PickTile() {
                 }
             } else if (mouse.button == kMouseLeft && mouse.y >= SlotTop && mouse.y <= SlotBottom &&
                        slot >= 0 && slot < 3 && (mouse.x - SlotLeft) % SlotPitch < SlotWidth) {
-                if (TileCount > 0) Edit.TileSlots[slot] = under;
+                if (Pictures.TileCount > 0) Edit.TileSlots[slot] = under;
             } else if (mouse.button == kMouseLeft && OutsideFrame(mouse.x, mouse.y, 5, 0, 30, 24)) {
                 break;
             }
@@ -178,13 +178,13 @@ void PickTile() {
         } else if (key == KeyRight) {
             if (col < SheetColumns - 1 && (!smallSet || exists(tileAt(row, col + 1)))) col++;
         } else if (key == "z" || key == "Z") {
-            if (TileCount > 0) Edit.TileSlots[0] = under;
+            if (Pictures.TileCount > 0) Edit.TileSlots[0] = under;
         } else if (key == "x" || key == "X") {
-            if (TileCount > 0) Edit.TileSlots[1] = under;
+            if (Pictures.TileCount > 0) Edit.TileSlots[1] = under;
         } else if (key == "c" || key == "C") {
-            if (TileCount > 0) Edit.TileSlots[2] = under;
+            if (Pictures.TileCount > 0) Edit.TileSlots[2] = under;
         } else if (key == KeyEnter) {
-            if (TileCount > 0) Edit.CurrentTile = under;
+            if (Pictures.TileCount > 0) Edit.CurrentTile = under;
             break;
         } else if (key == KeyEsc) {
             break;
@@ -244,7 +244,7 @@ void PickSprite() {
     const std::string saved = ScreenText;
     DrawFrame(6, 5, 27, 17);
 
-    const int32_t shown = SpriteCount < MaxSprites ? SpriteCount : MaxSprites;
+    const int32_t shown = Pictures.SpriteCount < MaxSprites ? Pictures.SpriteCount : MaxSprites;
     int16_t sel = Wrap16(Edit.CurrentSprite - 1);
     int32_t row = 3;
     int32_t col = 0;
@@ -263,7 +263,7 @@ void PickSprite() {
                 if (6 * r + c < shown) {
                     DrawImage(static_cast<int16_t>(SpritePitch * c + SpriteGridLeft),
                               static_cast<int16_t>(SpritePitch * r + SpriteGridTop),
-                              SpriteImages[6 * r + c], 255);
+                              Pictures.SpriteImages[6 * r + c], 255);
                 }
             }
         }

@@ -25,7 +25,7 @@ void DrawStatusArea() {
     for (int i = -StripReach; i <= StripReach; i++) {
         const int tile = Edit.CurrentTile + i;
         const int16_t x = static_cast<int16_t>(StripLeft + StripPitch * i);
-        if (tile < 0 || tile > TileCount - 1) {
+        if (tile < 0 || tile > Pictures.TileCount - 1) {
             FillBox(x, StripTop, static_cast<int16_t>(x + 16), StripTop + 16, 15);
         } else {
             DrawTile(x, StripTop, static_cast<int16_t>(tile));
@@ -51,11 +51,11 @@ void DrawStatusArea() {
     FillBox(287, 166, 319, 191, 15);
     DrawText(Label(GlyphLabelCurrentSprite) + Field(SpriteValueText(Edit.CurrentSprite), 6), 32,
              24);
-    if (Edit.CurrentSprite >= 1 && Edit.CurrentSprite <= SpriteCount &&
+    if (Edit.CurrentSprite >= 1 && Edit.CurrentSprite <= Pictures.SpriteCount &&
         Edit.CurrentSprite <= MaxSprites) {
-        DrawImage(287, 166, SpriteImages[Edit.CurrentSprite - 1], -1);
+        DrawImage(287, 166, Pictures.SpriteImages[Edit.CurrentSprite - 1], -1);
     } else if (Edit.CurrentSprite == 255) {
-        DrawImage(287, 166, Sprite255Image, -1);
+        DrawImage(287, 166, Pictures.Sprite255Image, -1);
     }
 
     // Positions are shown as interior positions: the two border cells are -2 and -1.

@@ -102,7 +102,8 @@ void DrawCursor(int16_t x, int16_t y, int16_t mode) {
                           : Edit.AreaMode == 2 ? 'L'
                           : Edit.AreaMode == 3 ? 'B'
                                                : GlyphPointer;
-        DrawImage(static_cast<int16_t>(x + 4), static_cast<int16_t>(y + 4), GlyphImages[glyph], 15);
+        DrawImage(static_cast<int16_t>(x + 4), static_cast<int16_t>(y + 4),
+                  Pictures.GlyphImages[glyph], 15);
     } else {
         RestoreBlock(x, y, Edit.CursorSave);
     }

@@ -97,11 +97,12 @@ static int32_t ReadInt32At(DataSource& source, int64_t offset) {
 static std::string WhyFontUnusable(DataSource& source) {
     const int64_t font = ReadInt32At(source, DatFontField);
     if (font < 0 || font + DatCountSize > source.length) return "the font lies outside the file";
-    if (font + DatCountSize + static_cast<int64_t>(sizeof GlyphImages) > source.length)
+    if (font + DatCountSize + static_cast<int64_t>(sizeof Pictures.GlyphImages) > source.length)
         return "the font runs past the end of the file";
     for (int32_t code = '!'; code <= '~'; code++) {
         uint8_t size[2];
-        SeekData(source, font + DatCountSize + code * static_cast<int64_t>(sizeof GlyphImages[0]));
+        SeekData(source,
+                 font + DatCountSize + code * static_cast<int64_t>(sizeof Pictures.GlyphImages[0]));
         ReadData(source, size, 2);
         if (size[0] == 8 && size[1] == 8) return "";
     }
@@ -118,8 +119,8 @@ static std::string WhyTileSetUnusable(DataSource& source) {
         return "the tiles of " + set + " lie outside the file";
     const int32_t count = ReadInt32At(source, section);
     if (count < 0) return set + " claims " + std::to_string(count) + " tiles";
-    if (count > 0 &&
-        section + DatCountSize + static_cast<int64_t>(sizeof TileImages[0]) > source.length)
+    if (count > 0 && section + DatCountSize + static_cast<int64_t>(sizeof Pictures.TileImages[0]) >
+                         source.length)
         return "the tiles of " + set + " lie outside the file";
     return "";
 }
@@ -207,7 +208,7 @@ void LoadGlyphs() {
     DataSource source = OpenDataSource(true);
     int32_t font = ReadInt32At(source, DatFontField);
     SeekData(source, static_cast<int64_t>(font) + DatCountSize);
-    for (auto& glyph : GlyphImages) {
+    for (auto& glyph : Pictures.GlyphImages) {
         ReadData(source, glyph, sizeof glyph);
         KeepWithinSlot(source, glyph, sizeof glyph);
     }
@@ -217,11 +218,11 @@ void LoadGlyphs() {
 void LoadTileImages() {
     DataSource source = OpenDataSource(true);
     int32_t section = ReadInt32At(source, DatTileField(TheLevel.TilesetIndex));
-    TileCount = HeldCount(source, ReadInt32At(source, section), MaxTiles);
-    for (int32_t i = 0; i < TileCount; i++) {
-        ReadData(source, TileImages[i], sizeof TileImages[i]);
-        KeepWithinSlot(source, TileImages[i], sizeof TileImages[i]);
-        TileSlotFilled[i] = true;
+    Pictures.TileCount = HeldCount(source, ReadInt32At(source, section), MaxTiles);
+    for (int32_t i = 0; i < Pictures.TileCount; i++) {
+        ReadData(source, Pictures.TileImages[i], sizeof Pictures.TileImages[i]);
+        KeepWithinSlot(source, Pictures.TileImages[i], sizeof Pictures.TileImages[i]);
+        Pictures.TileSlotFilled[i] = true;
     }
     CloseDataSource(source);
 }
@@ -229,13 +230,13 @@ void LoadTileImages() {
 void LoadSpriteImages() {
     DataSource source = OpenDataSource(true);
     int32_t section = ReadInt32At(source, DatSpriteField(TheLevel.TilesetIndex));
-    SpriteCount = HeldCount(source, ReadInt32At(source, section), MaxSprites);
-    for (int32_t i = 0; i < SpriteCount; i++)
-        SpriteImages[i] = ReadPicture(source);
+    Pictures.SpriteCount = HeldCount(source, ReadInt32At(source, section), MaxSprites);
+    for (int32_t i = 0; i < Pictures.SpriteCount; i++)
+        Pictures.SpriteImages[i] = ReadPicture(source);
     int32_t shared = ReadInt32At(source, DatSharedField);
     SeekData(source, static_cast<int64_t>(shared) + DatCountSize);
-    Sprite255Image = ReadPicture(source);
-    MenuPicture = ReadPicture(source);
+    Pictures.Sprite255Image = ReadPicture(source);
+    Pictures.MenuPicture = ReadPicture(source);
     CloseDataSource(source);
 }
 

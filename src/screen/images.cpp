@@ -9,25 +9,18 @@
 #include "screen/datafile.h"
 #include "screen/screen.h"
 
-uint8_t TileImages[MaxTiles][DatTileRecordSize];
-bool TileSlotFilled[MaxTiles];
-int32_t TileCount = 0;
-std::vector<uint8_t> SpriteImages[MaxSprites];
-int32_t SpriteCount = 0;
-std::vector<uint8_t> Sprite255Image;
-std::vector<uint8_t> MenuPicture;
-uint8_t GlyphImages[DatGlyphCount][DatGlyphRecordSize];
+PictureStore Pictures;
 
 void ResetImages() {
-    std::memset(TileImages, 0, sizeof TileImages);
-    std::fill(std::begin(TileSlotFilled), std::end(TileSlotFilled), false);
-    TileCount = 0;
-    for (std::vector<uint8_t>& sprite : SpriteImages)
+    std::memset(Pictures.TileImages, 0, sizeof Pictures.TileImages);
+    std::fill(std::begin(Pictures.TileSlotFilled), std::end(Pictures.TileSlotFilled), false);
+    Pictures.TileCount = 0;
+    for (std::vector<uint8_t>& sprite : Pictures.SpriteImages)
         sprite.clear();
-    SpriteCount = 0;
-    Sprite255Image.clear();
-    MenuPicture.clear();
-    std::memset(GlyphImages, 0, sizeof GlyphImages);
+    Pictures.SpriteCount = 0;
+    Pictures.Sprite255Image.clear();
+    Pictures.MenuPicture.clear();
+    std::memset(Pictures.GlyphImages, 0, sizeof Pictures.GlyphImages);
 }
 
 // Where pictures go: a surface, or the screen, whose own blitter entries keep its constant
@@ -93,9 +86,9 @@ static void DrawRows(const Target& target, int32_t x, int32_t y, const std::vect
 template <typename Target>
 static void DrawTileOn(const Target& target, int32_t x, int32_t y, int16_t tile) {
     if (tile < 0) return;
-    if (tile < 320 || (tile < TileCount && tile < MaxTiles)) {
-        if (TileSlotFilled[tile])
-            DrawBounded(target, x, y, TileImages[tile], DatTileRecordSize, -1);
+    if (tile < 320 || (tile < Pictures.TileCount && tile < MaxTiles)) {
+        if (Pictures.TileSlotFilled[tile])
+            DrawBounded(target, x, y, Pictures.TileImages[tile], DatTileRecordSize, -1);
         return;
     }
     Fill(target, x, y, x + 15, y + 15, 12);
@@ -155,7 +148,8 @@ void DrawTile(int16_t x, int16_t y, int16_t tile) {
 }
 
 const std::vector<uint8_t>* SpritePicture(int16_t value) {
-    if (value == 255) return &Sprite255Image;
-    if (value >= 1 && value <= SpriteCount && value <= MaxSprites) return &SpriteImages[value - 1];
+    if (value == 255) return &Pictures.Sprite255Image;
+    if (value >= 1 && value <= Pictures.SpriteCount && value <= MaxSprites)
+        return &Pictures.SpriteImages[value - 1];
     return nullptr;
 }

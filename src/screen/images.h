@@ -11,16 +11,20 @@
 constexpr int MaxTiles = DatMaxTiles;
 constexpr int MaxSprites = DatMaxSprites;
 
-extern uint8_t TileImages[MaxTiles][DatTileRecordSize];
-// Set by the tile loader for every slot it has filled; DrawTile draws nothing from a slot
-// that no tile set has filled yet.
-extern bool TileSlotFilled[MaxTiles];
-extern int32_t TileCount;
-extern std::vector<uint8_t> SpriteImages[MaxSprites];
-extern int32_t SpriteCount;
-extern std::vector<uint8_t> Sprite255Image;
-extern std::vector<uint8_t> MenuPicture;
-extern uint8_t GlyphImages[DatGlyphCount][DatGlyphRecordSize];
+// Every picture loaded from the data file.
+struct PictureStore {
+    uint8_t TileImages[MaxTiles][DatTileRecordSize] = {};
+    // Set by the tile loader for every slot it has filled; DrawTile draws nothing from a slot
+    // that no tile set has filled yet.
+    bool TileSlotFilled[MaxTiles] = {};
+    int32_t TileCount = 0;
+    std::vector<uint8_t> SpriteImages[MaxSprites];
+    int32_t SpriteCount = 0;
+    std::vector<uint8_t> Sprite255Image;
+    std::vector<uint8_t> MenuPicture;
+    uint8_t GlyphImages[DatGlyphCount][DatGlyphRecordSize] = {};
+};
+extern PictureStore Pictures;
 
 // Empties the picture store: no tiles, sprites, shared pictures or glyphs loaded.
 void ResetImages();

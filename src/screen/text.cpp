@@ -22,7 +22,7 @@ void DrawText(const std::string& text, int16_t col, int16_t row) {
     for (char ch : text) {
         uint8_t code = static_cast<uint8_t>(ch);
         if (code > 127) code = 32;
-        const uint8_t* glyph = GlyphImages[code];
+        const uint8_t* glyph = Pictures.GlyphImages[code];
         if (glyph[0] == 8 && glyph[1] == 8 && x >= 0 && y >= 0 && x + 8 <= ScreenWidth &&
             y + 8 <= ScreenHeight) {
             // A whole glyph in a whole cell, the case of nearly every character: its eight
@@ -53,7 +53,7 @@ void DrawGlyphs(const Surface& surface, const std::string& text, int32_t x, int3
         if (x >= surface.width) return;
         uint8_t code = static_cast<uint8_t>(ch);
         if (code > 127) code = 32;
-        DrawImageBounded(surface, x, y, GlyphImages[code], DatGlyphRecordSize, -1);
+        DrawImageBounded(surface, x, y, Pictures.GlyphImages[code], DatGlyphRecordSize, -1);
         x += 8;
     }
 }

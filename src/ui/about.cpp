@@ -39,8 +39,8 @@ std::vector<std::string> AboutLines() {
     }
     lines.push_back("");
     lines.push_back("Tile set: " + TilesetTitle(TheLevel.TilesetIndex));
-    lines.push_back(std::to_string(TileCount) + " tiles, " + std::to_string(SpriteCount) +
-                    " sprites");
+    lines.push_back(std::to_string(Pictures.TileCount) + " tiles, " +
+                    std::to_string(Pictures.SpriteCount) + " sprites");
     return lines;
 }
 

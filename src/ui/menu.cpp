@@ -50,7 +50,7 @@ static const char NeedLevel[] = "You must create or open a level!";
 
 static void DrawMenu() {
     FillBox(0, 0, ScreenWidth - 1, ScreenHeight - 1, BackdropColour);
-    DrawImage(1, 0, MenuPicture, -1);
+    DrawImage(1, 0, Pictures.MenuPicture, -1);
     DrawFrame(9, 5, 21, 15);
     DrawText("  THE QUOR EDITOR", 10, 6);
     for (int16_t i = 0; i < kMenuItemCount; i++)

@@ -157,7 +157,7 @@ void ShowLevelStatistics() {
         const SpriteRow& r = table.spriteRows[i];
         // A slot the current tile set has no picture for is left empty: a picture left
         // there by an earlier set would stand for the wrong sprite.
-        if (r.slot < SpriteCount) DrawImage(r.x, r.y, SpriteImages[r.slot], 255);
+        if (r.slot < Pictures.SpriteCount) DrawImage(r.x, r.y, Pictures.SpriteImages[r.slot], 255);
         DrawText(std::to_string(spriteCounts[i]), r.col, r.row);
     }
 

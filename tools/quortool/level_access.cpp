@@ -134,16 +134,16 @@ int ToolSetFromName(const std::string& path) {
 // One tile set's pictures into the store, as the editor's loaders put them: the tile and
 // sprite slots it has are replaced, higher slots keep what an earlier set left there.
 static void LoadSetPictures(const DataContent& c, int set) {
-    TileCount = static_cast<int32_t>(c.tiles[set].size());
+    Pictures.TileCount = static_cast<int32_t>(c.tiles[set].size());
     for (size_t i = 0; i < c.tiles[set].size(); i++) {
-        std::copy(c.tiles[set][i].begin(), c.tiles[set][i].end(), TileImages[i]);
-        TileSlotFilled[i] = true;
+        std::copy(c.tiles[set][i].begin(), c.tiles[set][i].end(), Pictures.TileImages[i]);
+        Pictures.TileSlotFilled[i] = true;
     }
-    SpriteCount = static_cast<int32_t>(c.sprites[set].size());
+    Pictures.SpriteCount = static_cast<int32_t>(c.sprites[set].size());
     for (size_t i = 0; i < c.sprites[set].size(); i++)
-        SpriteImages[i] = c.sprites[set][i];
-    Sprite255Image = c.sprite255;
-    MenuPicture = c.menuPicture;
+        Pictures.SpriteImages[i] = c.sprites[set][i];
+    Pictures.Sprite255Image = c.sprite255;
+    Pictures.MenuPicture = c.menuPicture;
 }
 
 bool ToolUseTileSet(const std::string& dataPath, int set) {
@@ -159,14 +159,14 @@ bool ToolUseTileSet(const std::string& dataPath, int set) {
     DataContent c;
     const std::string error = ParseDataFile(bytes, c);
     if (!error.empty()) return ToolFail(name + ": " + error);
-    std::fill(std::begin(TileSlotFilled), std::end(TileSlotFilled), false);
-    for (auto& picture : SpriteImages)
+    std::fill(std::begin(Pictures.TileSlotFilled), std::end(Pictures.TileSlotFilled), false);
+    for (auto& picture : Pictures.SpriteImages)
         picture.clear();
     LoadSetPictures(c, 0);
     if (set != 0) LoadSetPictures(c, set);
     for (int g = 0; g < 128; g++)
         std::copy(c.glyphs[static_cast<size_t>(g)].begin(), c.glyphs[static_cast<size_t>(g)].end(),
-                  GlyphImages[g]);
+                  Pictures.GlyphImages[g]);
     // The palette the editor shows: the standard one with entry 255 set to white.
     ResetPalette();
     SetPaletteEntry(255, 63, 63, 63);

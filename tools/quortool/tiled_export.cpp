@@ -109,7 +109,8 @@ static MapPlan PlanMap(const Level& level, const std::string& stem) {
     // The atlas holds every tile number the set draws from its slots, in whole rows of the
     // tile picker; the rest of its last row shows what the editor shows for those numbers.
     int filled = 0;
-    while (filled < MaxTiles && (filled < 320 || filled < TileCount) && TileSlotFilled[filled])
+    while (filled < MaxTiles && (filled < 320 || filled < Pictures.TileCount) &&
+           Pictures.TileSlotFilled[filled])
         filled++;
     plan.atlasTiles =
         std::max(1, (filled + TiledAtlasColumns - 1) / TiledAtlasColumns) * TiledAtlasColumns;
@@ -142,7 +143,7 @@ static MapPlan PlanMap(const Level& level, const std::string& stem) {
     // Every sprite picture of the set, so that any can be placed in Tiled, then the values
     // of this level that have none.
     std::vector<int16_t> values;
-    for (int16_t v = 1; v <= SpriteCount && v <= MaxSprites; v++)
+    for (int16_t v = 1; v <= Pictures.SpriteCount && v <= MaxSprites; v++)
         values.push_back(v);
     values.push_back(255);
     values.insert(values.end(), spriteValues.begin(), spriteValues.end());
