@@ -183,7 +183,8 @@ int16_t ReadUnlistedLevelFile(const std::string& path) {
             complete = !place(v);
         }
     }
-    PlatformCloseFile(handle);
+    // A read that failed is no end of the file: what came is not the level.
+    if (PlatformCloseFile(handle) != 1) return 0;
     LevelWidth = w;
     LevelHeight = h;
     TilePlane.swap(tiles);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <iterator>
 
@@ -12,6 +13,7 @@
 #include "level/level.h"
 #include "level/levelfile.h"
 #include "platform/dos_host.h"
+#include "platform/host_calls.h"
 #include "quortool.h"
 #include "screen/datafile.h"
 #include "screen/images.h"
@@ -31,7 +33,8 @@ static void StartDosLayer() {
 
 bool ToolReadLevel(const std::string& path) {
     struct stat st;
-    if (stat(path.c_str(), &st) != 0) return ToolFail(path + ": no such file");
+    if (HostStat(path.c_str(), &st) != 0)
+        return ToolFail(path + (errno == ENOENT ? ": no such file" : ": cannot be read"));
     if (!S_ISREG(st.st_mode)) return ToolFail(path + ": not a regular file");
     StartDosLayer();
     if (!ReadLevelFile(HostToDosPath(path))) return ToolFail(path + ": not a level file");
