@@ -198,6 +198,67 @@ TEST_F(RecoveryTest, ACopyThatCannotBeWrittenIsReportedOnce) {
     EXPECT_TRUE(fs::is_directory(Copy()));
 }
 
+// A copy is the program's own file: a symbolic link planted at its name is replaced when the
+// copy is written, never written through (not to another file, not to the level itself), and
+// is never offered as a copy.
+TEST_F(RecoveryTest, ALinkAtTheCopysNameIsNeverFollowed) {
+    struct Case {
+        const char* name;
+        const char* target;
+        std::string keys; // after the level is opened
+        bool asked;       // whether Open Level asked about a copy
+    } cases[] = {
+        {"to another file", "other.zt1", Edit() + "wait 31\n", false},
+        {"to the level, changes given up", "start.zt1",
+         Edit() + "wait 31\n" + Key("Esc") + MenuItem(10) + Key("y") + Key("n"), false},
+        {"to a newer level, not offered", "other.zt1", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAll(dir / "start.zt1", LevelBytes(143));
+        WriteAll(dir / "other.zt1", LevelBytes(150, 9));
+        AgeFile(dir / "start.zt1");
+        fs::remove(Copy());
+        fs::create_symlink(c.target, Copy());
+        RunResult r = Run(Start() + MenuItem(1) + ClearField() + Type("start") + Key("Enter") +
+                          Text("ask.txt") + c.keys);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(ShowsMessage(DumpOf("ask.txt"), "Recover unsaved changes (Y/N)?"), c.asked);
+        EXPECT_EQ(FileOf("start.zt1"), LevelBytes(143));
+        EXPECT_EQ(FileOf("other.zt1"), LevelBytes(150, 9));
+        if (c.keys.empty()) continue;
+        // Written on the clock: the copy stands in the link's place (and went again when the
+        // changes were given up).
+        const bool quit = std::string(c.name).find("given up") != std::string::npos;
+        EXPECT_EQ(fs::exists(fs::symlink_status(Copy())), !quit);
+        if (!quit) {
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Copy())));
+            EXPECT_EQ(FileOf(Copy().filename()), LevelBytes(144));
+        }
+    }
+}
+
+// Two level files whose names differ only in case each have a copy of their own: editing one
+// never writes the other's copy, and opening one never offers the other's.
+TEST_F(RecoveryTest, NamesThatDifferOnlyInCaseHaveCopiesOfTheirOwn) {
+    WriteAll(dir / "Mine.zt1", LevelBytes(143));
+    WriteAll(dir / "mine.zt1", LevelBytes(145));
+    AgeFile(dir / "Mine.zt1");
+    AgeFile(dir / "mine.zt1");
+    RunResult r = Run(Start() + Open("Mine") + Edit() + "wait 31\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(FileOf(".Mine.zt1.recover"), LevelBytes(144));
+    EXPECT_FALSE(fs::exists(dir / ".mine.zt1.recover"));
+    for (const char* name : {"mine", "MINE", "Mine"}) {
+        SCOPED_TRACE(name);
+        r = Run(Start() + Open(name) + Text("ask.txt"));
+        ASSERT_EQ(r.status, 0) << r.err;
+        // "MINE" reaches Mine.zt1, the first of the two in byte order, as any path does.
+        EXPECT_EQ(ShowsMessage(DumpOf("ask.txt"), "Recover unsaved changes (Y/N)?"),
+                  std::string(name) != "mine");
+    }
+}
+
 // Told to stop while it waits, the program keeps the level in its copy and ends: the copy
 // written on the clock is removed first, so the one found afterwards is the signal's.
 TEST_F(RecoveryTest, ASignalLeavesAReadableCopy) {

@@ -89,13 +89,9 @@ static int32_t PlainWords(const uint8_t* bytes, int32_t count) {
     return i;
 }
 
-int16_t ReadLevelFile(const std::string& path) {
-    if (FindFile(path, 0).empty()) return 0;
-    return ReadUnlistedLevelFile(path);
-}
-
-int16_t ReadUnlistedLevelFile(const std::string& path) {
-    int handle = PlatformOpenFile(path, kFileRead);
+// Reads the level file at `path`, opened in `mode`.
+static int16_t ReadLevelFrom(const std::string& path, int mode) {
+    int handle = PlatformOpenFile(path, mode);
     if (handle < 0) return 0;
     uint8_t size[4];
     PlatformSeekFile(handle, LevelWidthField);
@@ -191,6 +187,15 @@ int16_t ReadUnlistedLevelFile(const std::string& path) {
     SpritePlane.swap(sprites);
     LevelSaved = 1;
     return 1;
+}
+
+int16_t ReadLevelFile(const std::string& path) {
+    if (FindFile(path, 0).empty()) return 0;
+    return ReadLevelFrom(path, kFileRead);
+}
+
+int16_t ReadUnlistedLevelFile(const std::string& path) {
+    return ReadLevelFrom(path, kFileReadOwn);
 }
 
 static void PutWord(std::vector<uint8_t>& out, uint16_t v) {

@@ -8,8 +8,8 @@
 // Reads the level at `path` (a DOS path). 1 = read, 0 = no such file or not a usable level;
 // on 0 nothing has changed.
 int16_t ReadLevelFile(const std::string& path);
-// The same for a file that the browser does not list: a hidden recovery copy. Only regular
-// files are read.
+// The same for a file that the browser does not list: a hidden recovery copy. Only a regular
+// file at exactly that name is read, never one reached through a symbolic link.
 int16_t ReadUnlistedLevelFile(const std::string& path);
 // The level in memory as the bytes of its file. 1 = done, 0 = the level cannot be written (a
 // size the file format cannot hold).

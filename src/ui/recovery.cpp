@@ -29,7 +29,11 @@ static RecoveryState Recovery;
 std::string RecoveryPathFor(const std::string& levelPath) {
     const size_t cut = levelPath.find_last_of("\\/:");
     const size_t nameStart = cut == std::string::npos ? 0 : cut + 1;
-    return levelPath.substr(0, nameStart) + "." + levelPath.substr(nameStart) + ".recover";
+    // Named after the file's real name, which "MINE.ZT1" in the browser may stand for: of
+    // "Mine.zt1" and "mine.zt1" in one directory, each has a copy of its own.
+    std::string name = PlatformHostName(levelPath);
+    if (name.empty()) name = levelPath.substr(nameStart);
+    return levelPath.substr(0, nameStart) + "." + name + ".recover";
 }
 
 std::string UntitledRecoveryPath(int16_t tileset) {
@@ -64,21 +68,21 @@ int16_t WriteRecoveryCopy() {
     if (path.empty()) return 0;
     std::vector<uint8_t> bytes;
     if (EncodeLevel(bytes) != 1 ||
-        PlatformSaveFile(path, bytes.data(), static_cast<int32_t>(bytes.size())) != 1) {
+        PlatformSaveOwnFile(path, bytes.data(), static_cast<int32_t>(bytes.size())) != 1) {
         PlatformDiagnostic("quoredit: cannot write the recovery copy " + path);
         return 0;
     }
     // A level saved under another name or tile set since its last copy keeps only the new one.
     if (!Recovery.WrittenCopy.empty() && Recovery.WrittenCopy != path)
-        PlatformDeleteFile(Recovery.WrittenCopy);
+        PlatformDeleteOwnFile(Recovery.WrittenCopy);
     Recovery.WrittenCopy = path;
     return 1;
 }
 
 void RemoveRecoveryCopy() {
-    if (!Recovery.WrittenCopy.empty()) PlatformDeleteFile(Recovery.WrittenCopy);
+    if (!Recovery.WrittenCopy.empty()) PlatformDeleteOwnFile(Recovery.WrittenCopy);
     const std::string path = CopyPath();
-    if (!path.empty()) PlatformDeleteFile(path);
+    if (!path.empty()) PlatformDeleteOwnFile(path);
     Recovery.WrittenCopy.clear();
     Recovery.ChangesSinceCopy = 0;
     // Changes still in memory (the question was answered n, then the new level was not made)
@@ -92,7 +96,7 @@ void StartRecovery(const std::string& ownCopy) {
 }
 
 int16_t AskRecoverCopy(const std::string& path) {
-    const int64_t copyTime = PlatformFileTime(RecoveryPathFor(path));
+    const int64_t copyTime = PlatformOwnFileTime(RecoveryPathFor(path));
     const int64_t fileTime = PlatformFileTime(path);
     if (copyTime < 0 || copyTime <= fileTime) return 0;
     const std::string key = ShowMessage("Recover unsaved changes (Y/N)?");
@@ -105,7 +109,7 @@ int16_t OfferUntitledRecovery() {
     int16_t tileset = -1;
     int64_t newest = -1;
     for (int16_t t = 0; t < 3; t++) {
-        const int64_t time = PlatformFileTime(UntitledRecoveryPath(t));
+        const int64_t time = PlatformOwnFileTime(UntitledRecoveryPath(t));
         if (time > newest) {
             newest = time;
             tileset = t;

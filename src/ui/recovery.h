@@ -19,7 +19,8 @@ void NoteLevelChange();
 // since the first change not yet in a copy, or after 100 changing commands.
 void KeepRecoveryCopy();
 // Writes the copy now. 1 = written; a copy that cannot be written is reported on stderr and
-// tried again at the next occasion.
+// tried again at the next occasion. A symbolic link at the copy's name is replaced, never
+// written through.
 int16_t WriteRecoveryCopy();
 // Removes the level's copy: after a save, and when the user chose not to keep the changes.
 void RemoveRecoveryCopy();
