@@ -185,14 +185,21 @@ TEST_F(RecoveryTest, RecoveryAtStartUp) {
     }
 }
 
-// A copy that cannot be written (a directory stands in its place) is one line on stderr, not
-// a question on the screen; it is tried again at the next occasion, not at every wait.
-TEST_F(RecoveryTest, ACopyThatCannotBeWrittenIsReportedOnce) {
+// A copy that cannot be written (a directory stands in its place) is one line on stderr at
+// each try, and the window says so once, as soon as it happens, where no dialog is open; it is
+// tried again at the next occasion, not at every wait.
+TEST_F(RecoveryTest, ACopyThatCannotBeWrittenIsToldOnceInTheWindow) {
     fs::create_directories(Copy());
-    RunResult r = Run(Start() + Open("start") + Edit() + Text("before.txt") + "wait 31\n" +
-                      Text("screen.txt") + "wait 60\n" + Key("Right") + Key("Space") + "wait 31\n");
+    RunResult r = Run(Start() + Open("start") + Edit() + "wait 31\n" + Text("told.txt") +
+                      Key("Space") + "wait 0.01\n" + Text("after.txt") + "wait 60\n" +
+                      Key("Right") + Key("Space") + "wait 31\n" + Text("again.txt"));
     ASSERT_EQ(r.status, 0);
-    EXPECT_EQ(DumpOf("screen.txt").rows, DumpOf("before.txt").rows);
+    EXPECT_TRUE(ShowsMessage(DumpOf("told.txt"), "Recovery copy cannot be written!"));
+    EXPECT_EQ(DumpOf("after.txt").row(12).find("Recovery"), std::string::npos)
+        << "the key that answered the message is not an editor key";
+    EXPECT_EQ(DumpOf("after.txt").at(16, 24, 9), "x0   y0  ");
+    EXPECT_EQ(DumpOf("again.txt").row(12).find("Recovery"), std::string::npos) << "told once";
+    EXPECT_EQ(DumpOf("again.txt").at(16, 24, 9), "x1   y0  ");
     EXPECT_EQ(Lines(r.err), 2) << r.err;
     EXPECT_NE(r.err.find(".start.zt1.recover"), std::string::npos);
     EXPECT_TRUE(fs::is_directory(Copy()));

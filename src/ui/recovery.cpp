@@ -23,6 +23,9 @@ struct RecoveryState {
     int ChangesSinceCopy = 0;   // changing commands not yet in a copy
     double FirstChangeTime = 0; // the clock at the first of them
     std::string WrittenCopy;    // the copy this level has now, "" when none
+    bool FailureToTell = false; // a copy could not be written; the user is told at the next
+                                // wait of an outermost loop
+    bool FailureTold = false;   // the user has been told, and no copy has been written since
 };
 static RecoveryState Recovery;
 
@@ -70,12 +73,16 @@ int16_t WriteRecoveryCopy() {
     if (EncodeLevel(bytes) != 1 ||
         PlatformSaveOwnFile(path, bytes.data(), static_cast<int32_t>(bytes.size())) != 1) {
         PlatformDiagnostic("quoredit: cannot write the recovery copy " + path);
+        // The user believes the edits are kept: the window says otherwise, once.
+        if (!Recovery.FailureTold) Recovery.FailureToTell = true;
         return 0;
     }
     // A level saved under another name or tile set since its last copy keeps only the new one.
     if (!Recovery.WrittenCopy.empty() && Recovery.WrittenCopy != path)
         PlatformDeleteOwnFile(Recovery.WrittenCopy);
     Recovery.WrittenCopy = path;
+    Recovery.FailureToTell = false;
+    Recovery.FailureTold = false;
     return 1;
 }
 
@@ -135,6 +142,18 @@ int16_t OfferUntitledRecovery() {
     ResetEditing();
     RawSpriteMode = 0;
     StartRecovery(path);
+    return 1;
+}
+
+bool RecoveryFailureToTell() {
+    return Recovery.FailureToTell;
+}
+
+int16_t TellRecoveryFailure() {
+    if (!Recovery.FailureToTell) return 0;
+    Recovery.FailureToTell = false;
+    Recovery.FailureTold = true;
+    ShowMessage("Recovery copy cannot be written!");
     return 1;
 }
 
