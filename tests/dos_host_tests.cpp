@@ -128,20 +128,40 @@ TEST_F(DosHostTest, DeepDirectoriesNeedABufferTheyFitIn) {
 }
 
 // The DOS text of a directory the layer has shown stands for that real directory, even where
-// another one reads alike (case) and after the current directory has moved on; the directory
-// shown last under a text wins.
+// another one reads alike (case) and after the current directory has moved on. Between two
+// shown directories of one text, the current one wins, and while the current directory is
+// elsewhere, the one shown last. Each step changes directory (unless "") and then resolves.
 TEST_F(DosHostTest, ADirectoryShownKeepsItsRealNames) {
     tree.Dir("case/levels");
     tree.Dir("case/LEVELS");
     ASSERT_EQ(DosChangeDirectory("D:\\case\\levels"), 1);
     EXPECT_EQ(Cwd(4), "CASE\\LEVELS");
-    EXPECT_EQ(DosPathToHost("D:\\CASE\\LEVELS\\MINE.ZT1"), tree.Path("case/levels/MINE.ZT1"));
-    ASSERT_EQ(DosChangeDirectory("D:\\"), 1);
-    EXPECT_EQ(DosPathToHost("D:\\CASE\\LEVELS\\MINE.ZT1"), tree.Path("case/levels/MINE.ZT1"));
-    EXPECT_EQ(DosPathToHost("d:/case/levels/../levels/x"), tree.Path("case/levels/x"));
-    ASSERT_EQ(DosChangeDirectory("D:\\case\\LEVELS"), 1);
-    EXPECT_EQ(DosPathToHost("D:\\CASE\\LEVELS\\MINE.ZT1"), tree.Path("case/LEVELS/MINE.ZT1"));
+    struct Step {
+        const char* change;
+        const char* dos;
+        std::string host;
+    } steps[] = {
+        {"", "D:\\CASE\\LEVELS\\MINE.ZT1", tree.Path("case/levels/MINE.ZT1")},
+        {"D:\\", "D:\\CASE\\LEVELS\\MINE.ZT1", tree.Path("case/levels/MINE.ZT1")},
+        {"", "d:/case/levels/../levels/x", tree.Path("case/levels/x")},
+        {"D:\\case\\LEVELS", "D:\\CASE\\LEVELS\\MINE.ZT1", tree.Path("case/LEVELS/MINE.ZT1")},
+        // Both shown, the current directory elsewhere: the one shown last, either way round.
+        {"D:\\", "D:\\CASE\\LEVELS\\MINE.ZT1", tree.Path("case/LEVELS/MINE.ZT1")},
+        {"D:\\case\\levels", "D:\\CASE\\LEVELS\\MINE.ZT1", tree.Path("case/levels/MINE.ZT1")},
+        {"D:\\case", "D:\\CASE\\LEVELS\\MINE.ZT1", tree.Path("case/levels/MINE.ZT1")},
+        // A path relative to the current directory is resolved name by name, exact first.
+        {"", "D:LEVELS\\MINE.ZT1", tree.Path("case/LEVELS/MINE.ZT1")},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::string(s.change) + " then " + s.dos);
+        if (*s.change != '\0') {
+            ASSERT_EQ(DosChangeDirectory(s.change), 1);
+        }
+        EXPECT_EQ(DosPathToHost(s.dos), s.host);
+    }
+    EXPECT_EQ(Cwd(4), "CASE");
     // A longer text than any shown is resolved name by name below the shown part.
+    ASSERT_EQ(DosChangeDirectory("D:\\case\\LEVELS"), 1);
     tree.Dir("case/LEVELS/Sub");
     EXPECT_EQ(DosPathToHost("D:\\CASE\\LEVELS\\SUB\\A"), tree.Path("case/LEVELS/Sub/A"));
 }

@@ -161,26 +161,53 @@ TEST_F(RecoveryTest, RecoveryOnOpen) {
 
 // A copy of an untitled level in the start-up directory is offered before the main menu: y
 // selects its tile set and goes into the editor with it, untitled and unsaved; n goes on to
-// the menu and leaves the copy.
+// the menu and leaves the copy. Each tile set's copy is looked for; of two, the newer is
+// offered and the other stays.
 TEST_F(RecoveryTest, RecoveryAtStartUp) {
-    const std::string copy = LevelBytes(200, 3, 144);
-    for (const char* answer : {"y", "n"}) {
-        SCOPED_TRACE(answer);
-        fs::remove(dir / "got.zt2");
-        WriteAll(dir / ".untitled.zt2.recover", copy);
-        RunResult r = Run(Start() + Text("ask.txt") + Key(answer) + Text("after.txt") +
+    struct Case {
+        const char* name;
+        std::vector<int> sets; // the tile sets (1 to 3) with a copy, the newest last
+        const char* answer;
+    } cases[] = {
+        {"zt1, y", {1}, "y"},
+        {"zt2, y", {2}, "y"},
+        {"zt3, y", {3}, "y"},
+        {"zt2, n", {2}, "n"},
+        {"zt3 and the newer zt1", {3, 1}, "y"},
+        {"zt1 and the newer zt3", {1, 3}, "y"},
+        {"zt2 and the newer zt3", {2, 3}, "y"},
+    };
+    auto copyOf = [](int set) { return ".untitled.zt" + std::to_string(set) + ".recover"; };
+    auto contentOf = [](int set) { return LevelBytes(static_cast<uint16_t>(200 + set), 3, 144); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int set = 1; set <= 3; set++) {
+            fs::remove(dir / ("got.zt" + std::to_string(set)));
+            fs::remove(dir / copyOf(set));
+        }
+        for (int set : c.sets) {
+            WriteAll(dir / copyOf(set), contentOf(set));
+            if (set != c.sets.back()) AgeFile(dir / copyOf(set));
+        }
+        const int chosen = c.sets.back();
+        const std::string got = "got.zt" + std::to_string(chosen);
+        RunResult r = Run(Start() + Text("ask.txt") + Key(c.answer) + Text("after.txt") +
                           "title title.txt\n" + SaveAs("got"));
         ASSERT_EQ(r.status, 0);
         EXPECT_TRUE(ShowsMessage(DumpOf("ask.txt"), "Recover unsaved level (Y/N)?"));
-        if (std::string(answer) == "y") {
+        for (int set : c.sets)
+            if (set != chosen) {
+                EXPECT_EQ(FileOf(copyOf(set)), contentOf(set)) << "the older stays";
+            }
+        if (std::string(c.answer) == "y") {
             EXPECT_EQ(FileOf("title.txt"), "quoredit - untitled *\n");
             EXPECT_EQ(DumpOf("after.txt").at(16, 24, 4), "x0  "); // the editor
-            EXPECT_EQ(FileOf("got.zt2"), copy); // saved with the second tile set's extension
-            EXPECT_FALSE(fs::exists(dir / ".untitled.zt2.recover"));
+            EXPECT_EQ(FileOf(got), contentOf(chosen)); // saved with its tile set's extension
+            EXPECT_FALSE(fs::exists(dir / copyOf(chosen)));
         } else {
             EXPECT_EQ(FileOf("title.txt"), "quoredit\n");
             EXPECT_EQ(DumpOf("after.txt").at(10, 6, 17), "  THE QUOR EDITOR");
-            EXPECT_TRUE(fs::exists(dir / ".untitled.zt2.recover"));
+            EXPECT_TRUE(fs::exists(dir / copyOf(chosen)));
         }
     }
 }
