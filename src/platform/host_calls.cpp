@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <map>
 
 // What the seam keeps: how many calls have been made and which one is to fail.
 struct FailureInjection {
@@ -14,8 +15,15 @@ struct FailureInjection {
     int64_t calls = 0;    // counted calls made so far
     int64_t failAt = 0;   // the call that fails, 0 = none
     std::string log;
+    std::map<int, std::string> paths; // what each open descriptor was opened as, for the log
 };
 static FailureInjection Injection;
+
+// The path descriptor `fd` was opened as, for the log's line about a call on it.
+static const char* PathOf(int fd) {
+    const auto found = Injection.paths.find(fd);
+    return found == Injection.paths.end() ? nullptr : found->second.c_str();
+}
 
 void HostFailCall(int64_t n, const std::string& logPath) {
     Injection.started = true;
@@ -50,27 +58,31 @@ static bool Fails(const char* call, const char* path, int error) {
 
 int HostOpen(const char* path, int flags, mode_t mode) {
     if (Fails("open", path, (flags & O_CREAT) != 0 ? ENOSPC : EIO)) return -1;
-    return open(path, flags, mode);
+    const int fd = open(path, flags, mode);
+    if (fd >= 0) Injection.paths[fd] = path;
+    return fd;
 }
 
 ssize_t HostRead(int fd, void* buffer, size_t count) {
-    if (Fails("read", nullptr, EIO)) return -1;
+    if (Fails("read", PathOf(fd), EIO)) return -1;
     return read(fd, buffer, count);
 }
 
 ssize_t HostWrite(int fd, const void* buffer, size_t count) {
-    if (Fails("write", nullptr, ENOSPC)) return -1;
+    if (Fails("write", PathOf(fd), ENOSPC)) return -1;
     return write(fd, buffer, count);
 }
 
 int HostFsync(int fd) {
-    if (Fails("fsync", nullptr, EIO)) return -1;
+    if (Fails("fsync", PathOf(fd), EIO)) return -1;
     return fsync(fd);
 }
 
 int HostClose(int fd) {
+    const bool fails = Fails("close", PathOf(fd), EIO);
+    Injection.paths.erase(fd);
     // A close that reports a failure has still released the descriptor, as Linux's does.
-    if (Fails("close", nullptr, EIO)) {
+    if (fails) {
         close(fd);
         errno = EIO;
         return -1;
@@ -94,7 +106,7 @@ int HostLstat(const char* path, struct stat* st) {
 }
 
 int HostFstat(int fd, struct stat* st) {
-    if (Fails("fstat", nullptr, EIO)) return -1;
+    if (Fails("fstat", PathOf(fd), EIO)) return -1;
     return fstat(fd, st);
 }
 

@@ -27,8 +27,9 @@ int HostFstat(int fd, struct stat* st);
 DIR* HostOpenDir(const char* path);
 
 // Makes the `n`th counted call from now on fail (n >= 1; 0 makes none fail). When it does,
-// one line naming the call and its path is appended to the file `logPath` (none when ""), so
-// a test knows whether its run met the failure or ended before it. The environment can do
+// one line naming the call and its path (the path a descriptor was opened as) is appended to
+// the file `logPath` (none when ""), so a test knows whether its run met the failure or ended
+// before it, and which file it met it on. The environment can do
 // the same from a program's start: QUOR_FAIL_FILE_CALL=N and QUOR_FAIL_FILE_LOG=PATH (the
 // failure-injection test runs quortool that way, and the replay script's `failfile`
 // directive calls this for the editor).

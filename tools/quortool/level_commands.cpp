@@ -12,6 +12,7 @@
 #include "level/levelfile.h"
 #include "level/levelformat.h"
 #include "platform/dos_host.h"
+#include "platform/host_calls.h"
 #include "quortool.h"
 #include "tool_input.h"
 
@@ -33,8 +34,8 @@ static std::string ReadHeader(const std::string& path, uint8_t* header, long lon
     if (fd < 0) return error;
     std::fill(header, header + LevelHeaderBytes, 0);
     struct stat st;
-    const bool got = fstat(fd, &st) == 0 && pread(fd, header, LevelHeaderBytes, 0) >= 0;
-    close(fd);
+    const bool got = HostFstat(fd, &st) == 0 && pread(fd, header, LevelHeaderBytes, 0) >= 0;
+    HostClose(fd);
     if (!got) return "cannot be read";
     length = static_cast<long long>(st.st_size);
     return "";
