@@ -293,6 +293,101 @@ TEST_F(RecoveryTest, NamesThatDifferOnlyInCaseHaveCopiesOfTheirOwn) {
     }
 }
 
+// A copy or a level file that ends early is never presented as the level. A damaged copy is
+// not offered: "Recovery copy is damaged, not used", it is set aside beside the level (named on
+// stderr), and the file opens. A damaged level file tells how much is missing and asks: y
+// opens it with zeros where the file ends, anything else opens nothing.
+TEST_F(RecoveryTest, DamagedCopiesAndFilesAreToldNotTakenForTheLevel) {
+    // The header (26 bytes) and 100 of the 408 tiles: 308 tiles and 408 sprites are missing.
+    auto cut = [](std::string bytes) { return bytes.substr(0, 26 + 200); };
+    const fs::path aside = dir / ".start.zt1.recover.damaged";
+    struct Case {
+        const char* name;
+        std::string file, copy; // copy "" = none
+        std::string answer;     // to the question about the damaged file, "" = none asked
+        const char* message;    // what Open Level shows first
+        std::string level;      // what opens, "" = nothing
+    } cases[] = {
+        {"damaged copy", LevelBytes(143), cut(LevelBytes(144, 255)), "",
+         "Recovery copy is damaged, not used", LevelBytes(143)},
+        {"damaged copy, not a level", LevelBytes(143), "abc", "",
+         "Recovery copy is damaged, not used", LevelBytes(143)},
+        {"damaged file, y", cut(LevelBytes(150)), "", "y", "Level file is damaged:",
+         [] {
+             Level level = EmptyLevel(24, 17);
+             SetTile(level, 2, 2, 150);
+             for (size_t i = 100; i < level.tiles.size(); i++)
+                 level.tiles[i] = 0;
+             level.sprites.assign(level.sprites.size(), 0);
+             return FileBytes(level);
+         }()},
+        {"damaged file, n", cut(LevelBytes(150)), "", "n", "Level file is damaged:", ""},
+        {"damaged file, Esc", cut(LevelBytes(150)), "", "Esc", "Level file is damaged:", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* f : {"level.zt1", "title.txt"})
+            fs::remove(dir / f);
+        fs::remove(aside);
+        fs::remove(Copy());
+        WriteAll(dir / "start.zt1", c.file);
+        if (!c.copy.empty()) {
+            WriteAll(Copy(), c.copy);
+            AgeFile(dir / "start.zt1");
+        }
+        RunResult r = Run(Start() + Open("start") + Text("told.txt") +
+                          (c.answer.empty() ? Key("Space") : Key(c.answer)) +
+                          "wait 0.01\ntitle title.txt\n" + SaveAs("level"));
+        ASSERT_EQ(r.status, 0);
+        const Dump told = DumpOf("told.txt");
+        EXPECT_TRUE(ShowsMessage(told, c.message)) << told.row(12);
+        if (!c.answer.empty()) {
+            EXPECT_NE(told.row(13).find("716 cells missing. Open it (Y/N)?"), std::string::npos)
+                << told.row(13);
+        }
+        EXPECT_EQ(FileOf("start.zt1"), c.file);
+        if (c.copy.empty()) {
+            EXPECT_EQ(r.err, "");
+        } else {
+            EXPECT_EQ(FileOf(aside.filename()), c.copy) << "the damaged copy is kept aside";
+            EXPECT_FALSE(fs::exists(Copy()));
+            EXPECT_NE(r.err.find(aside.filename().string()), std::string::npos) << r.err;
+        }
+        if (c.level.empty()) {
+            EXPECT_EQ(FileOf("title.txt"), "quoredit\n");
+        } else {
+            EXPECT_EQ(FileOf("title.txt"), "quoredit - start.zt1\n");
+            EXPECT_EQ(FileOf("level.zt1"), c.level);
+        }
+    }
+}
+
+// A damaged copy of an untitled level is told and set aside at start-up; an older whole copy
+// of another tile set is offered instead.
+TEST_F(RecoveryTest, ADamagedUntitledCopyIsNotOffered) {
+    for (bool older : {false, true}) {
+        SCOPED_TRACE(older ? "with an older whole copy" : "alone");
+        fs::remove(dir / ".untitled.zt2.recover");
+        fs::remove(dir / ".untitled.zt1.recover.damaged");
+        WriteAll(dir / ".untitled.zt1.recover", LevelBytes(144).substr(0, 30));
+        if (older) {
+            WriteAll(dir / ".untitled.zt2.recover", LevelBytes(201, 3));
+            AgeFile(dir / ".untitled.zt2.recover");
+        }
+        RunResult r =
+            Run(Start() + Text("told.txt") + Key("Space") + "wait 0.01\n" + Text("next.txt"));
+        ASSERT_EQ(r.status, 0);
+        EXPECT_TRUE(ShowsMessage(DumpOf("told.txt"), "Recovery copy is damaged, not used"));
+        EXPECT_EQ(FileOf(".untitled.zt1.recover.damaged"), LevelBytes(144).substr(0, 30));
+        EXPECT_FALSE(fs::exists(dir / ".untitled.zt1.recover"));
+        if (older) {
+            EXPECT_TRUE(ShowsMessage(DumpOf("next.txt"), "Recover unsaved level (Y/N)?"));
+        } else {
+            EXPECT_EQ(DumpOf("next.txt").at(10, 6, 17), "  THE QUOR EDITOR");
+        }
+    }
+}
+
 // Told to stop while it waits, the program keeps the level in its copy and ends: the copy
 // written on the clock is removed first, so the one found afterwards is the signal's.
 TEST_F(RecoveryTest, ASignalLeavesAReadableCopy) {

@@ -89,8 +89,10 @@ static int32_t PlainWords(const uint8_t* bytes, int32_t count) {
     return i;
 }
 
-// Reads the level file at `path`, opened in `mode`.
-static int16_t ReadLevelFrom(const std::string& path, int mode) {
+// Reads the level file at `path`, opened in `mode`, and makes it the level when `apply`.
+// `missing` becomes the number of cell values (of either plane) the file does not hold: those
+// after its end, and the copies of a run whose count or value the end cut off.
+static int16_t ReadLevelFrom(const std::string& path, int mode, bool apply, int32_t& missing) {
     int handle = PlatformOpenFile(path, mode);
     if (handle < 0) return 0;
     uint8_t size[4];
@@ -116,7 +118,10 @@ static int16_t ReadLevelFrom(const std::string& path, int mode) {
     // cell is filled, even in the middle of a run.
     const int32_t end = padded + cells;
     int32_t k = -8;
+    bool cutRun = false;  // the run being placed lost its count or value to the file's end
+    int32_t cutCells = 0; // cell values placed from such a run
     auto place = [&](uint16_t v) {
+        if (cutRun && k >= 0 && (k < cells || k >= padded)) cutCells++;
         if (k >= 0) {
             if (k < cells)
                 tiles[static_cast<size_t>(k)] = static_cast<int16_t>(v);
@@ -170,17 +175,23 @@ static int16_t ReadLevelFrom(const std::string& path, int mode) {
         if (v == LevelRunMarker) {
             // Count and value are read as they come: missing bytes are zeros. The count is
             // unsigned, so a run holds up to 65535 copies.
-            bool ignored = true;
-            uint16_t count = ReadWord(reader, ignored);
-            uint16_t value = ReadWord(reader, ignored);
+            bool whole = true;
+            uint16_t count = ReadWord(reader, whole);
+            uint16_t value = whole ? ReadWord(reader, whole) : 0;
+            cutRun = !whole;
             for (int32_t i = 0; i < count && !complete; i++)
                 complete = !place(value);
+            cutRun = false;
         } else {
             complete = !place(v);
         }
     }
     // A read that failed is no end of the file: what came is not the level.
     if (PlatformCloseFile(handle) != 1) return 0;
+    const int32_t tilesHeld = std::clamp(k, 0, cells);
+    const int32_t spritesHeld = std::clamp(k - padded, 0, cells);
+    missing = 2 * cells - tilesHeld - spritesHeld + cutCells;
+    if (!apply) return 1;
     LevelWidth = w;
     LevelHeight = h;
     TilePlane.swap(tiles);
@@ -191,11 +202,20 @@ static int16_t ReadLevelFrom(const std::string& path, int mode) {
 
 int16_t ReadLevelFile(const std::string& path) {
     if (FindFile(path, 0).empty()) return 0;
-    return ReadLevelFrom(path, kFileRead);
+    int32_t missing = 0;
+    return ReadLevelFrom(path, kFileRead, true, missing);
 }
 
 int16_t ReadUnlistedLevelFile(const std::string& path) {
-    return ReadLevelFrom(path, kFileReadOwn);
+    int32_t missing = 0;
+    return ReadLevelFrom(path, kFileReadOwn, true, missing);
+}
+
+int32_t MissingLevelCells(const std::string& path, bool unlisted) {
+    if (!unlisted && FindFile(path, 0).empty()) return -1;
+    int32_t missing = 0;
+    if (ReadLevelFrom(path, unlisted ? kFileReadOwn : kFileRead, false, missing) != 1) return -1;
+    return missing;
 }
 
 static void PutWord(std::vector<uint8_t>& out, uint16_t v) {

@@ -102,25 +102,47 @@ void StartRecovery(const std::string& ownCopy) {
     Recovery.WrittenCopy = ownCopy;
 }
 
+// Whether the copy at `copy` is a whole level. A damaged one (a program killed while the disk
+// filled, a copy cut short by hand) is not offered: the user is told, and it is set aside as
+// ".NAME.recover.damaged", where the next copy will not replace it.
+static bool CopyIsWhole(const std::string& copy) {
+    const int32_t missing = MissingLevelCells(copy, true);
+    if (missing == 0) return true;
+    const std::string aside = copy + ".damaged";
+    const bool kept = PlatformRenameOwnFile(copy, aside) == 1;
+    PlatformDiagnostic("quoredit: the recovery copy " + copy + " is damaged" +
+                       (missing > 0 ? " (" + std::to_string(missing) + " cells missing)" : "") +
+                       (kept ? "; kept as " + aside : ""));
+    ShowMessage("Recovery copy is damaged, not used");
+    return false;
+}
+
 int16_t AskRecoverCopy(const std::string& path) {
-    const int64_t copyTime = PlatformOwnFileTime(RecoveryPathFor(path));
+    const std::string copy = RecoveryPathFor(path);
+    const int64_t copyTime = PlatformOwnFileTime(copy);
     const int64_t fileTime = PlatformFileTime(path);
     if (copyTime < 0 || copyTime <= fileTime) return 0;
+    if (!CopyIsWhole(copy)) return 0;
     const std::string key = ShowMessage("Recover unsaved changes (Y/N)?");
     if (key == "y" || key == "Y") return 1;
     return key == KeyEsc ? -1 : 0;
 }
 
 int16_t OfferUntitledRecovery() {
-    // The newest copy, should there be one for more than one tile set.
+    // The newest whole copy, should there be one for more than one tile set; a damaged one is
+    // set aside and the next newest looked at.
     int16_t tileset = -1;
-    int64_t newest = -1;
-    for (int16_t t = 0; t < 3; t++) {
-        const int64_t time = PlatformOwnFileTime(UntitledRecoveryPath(t));
-        if (time > newest) {
-            newest = time;
-            tileset = t;
+    for (int tries = 0; tries < 3 && tileset < 0; tries++) {
+        int64_t newest = -1;
+        for (int16_t t = 0; t < 3; t++) {
+            const int64_t time = PlatformOwnFileTime(UntitledRecoveryPath(t));
+            if (time > newest) {
+                newest = time;
+                tileset = t;
+            }
         }
+        if (tileset < 0) return 0;
+        if (!CopyIsWhole(UntitledRecoveryPath(tileset))) tileset = -1;
     }
     if (tileset < 0) return 0;
     const std::string key = ShowMessage("Recover unsaved level (Y/N)?");

@@ -29,11 +29,14 @@ void RemoveRecoveryCopy();
 void StartRecovery(const std::string& ownCopy);
 
 // Open Level: when the copy of `path` is newer than the file, asks "Recover unsaved changes
-// (Y/N)?". Returns 1 = read the copy, 0 = read the file, -1 = Esc, open nothing.
+// (Y/N)?". Returns 1 = read the copy, 0 = read the file, -1 = Esc, open nothing. A copy that is
+// not a whole level is never offered: "Recovery copy is damaged, not used" is shown, the copy
+// is set aside as ".NAME.recover.damaged" (and named on stderr), and 0 is returned.
 int16_t AskRecoverCopy(const std::string& path);
 // Start-up: when a copy of an untitled level lies in the start-up directory, asks "Recover
-// unsaved level (Y/N)?"; on y selects its tile set and makes it the level, untitled and
-// unsaved. Returns 1 when a level was recovered.
+// unsaved level (Y/N)?" about the newest whole one (damaged ones are told and set aside as
+// on Open Level); on y selects its tile set and makes it the level, untitled and unsaved.
+// Returns 1 when a level was recovered.
 int16_t OfferUntitledRecovery();
 
 // Whether a copy could not be written and the user has not been told yet. The editor's wait
