@@ -1,12 +1,12 @@
-// Level files of any content: reading one must never touch memory outside the planes, and a
-// level that was read must save and read back to exactly the same size and planes.
+// Level files of any content through the codec: decoding must never touch memory outside the
+// planes and must agree with the reference reader, and a level that was decoded must encode
+// and decode back to exactly the same size and planes, with no cell missing.
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
-#include "fuzz_dir.h"
 #include "level/level.h"
-#include "level/levelfile.h"
+#include "level/levelcodec.h"
 #include "level_codec.h"
 
 static void Fail(const char* what) {
@@ -30,35 +30,43 @@ static bool ReferenceRead(const uint8_t* data, size_t size, int32_t& width, int3
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    WriteFuzzFile("INPUT.ZT1", data, size);
     int32_t refWidth, refHeight;
     std::vector<int16_t> refTiles, refSprites;
     const bool readable = ReferenceRead(data, size, refWidth, refHeight, refTiles, refSprites);
-    if (ReadLevelFile("D:\\INPUT.ZT1") != (readable ? 1 : 0))
-        Fail("read where it should not, or not where it should");
-    if (!readable) return 0;
-    if (LevelWidth != refWidth || LevelHeight != refHeight || TilePlane != refTiles ||
-        SpritePlane != refSprites)
-        Fail("the planes read differ from the file's content");
+    // Another level in the value first, so that a decode has to deliver everything itself
+    // and a refused one can be seen to leave it alone.
+    Level level = BlankLevel(1, 1);
+    level.tiles.assign(2, 7);
+    const LevelDecodeResult result = DecodeLevel(data, size, level);
+    if ((result.status == kLevelDecoded) != readable)
+        Fail("decoded where it should not, or not where it should");
+    if (!readable) {
+        if (level.width != 1 || level.height != 1 || level.tiles != std::vector<int16_t>(2, 7))
+            Fail("a refused decode changed the level");
+        return 0;
+    }
+    if (level.width != refWidth || level.height != refHeight || level.tiles != refTiles ||
+        level.sprites != refSprites)
+        Fail("the planes decoded differ from the file's content");
 
-    const int32_t cells = static_cast<int32_t>(LevelWidth) * LevelHeight;
-    if (LevelWidth < 1 || LevelHeight < 1 || cells > MaxLevelCells) Fail("size out of range");
-    if (TilePlane.size() != static_cast<size_t>(cells) + 1 ||
-        SpritePlane.size() != static_cast<size_t>(cells) + 1)
+    const int32_t cells = level.Cells();
+    if (level.width < 1 || level.height < 1 || cells > MaxLevelCells) Fail("size out of range");
+    if (level.tiles.size() != static_cast<size_t>(cells) + 1 ||
+        level.sprites.size() != static_cast<size_t>(cells) + 1)
         Fail("planes do not match the size");
-    if (TilePlane[static_cast<size_t>(cells)] != 0 || SpritePlane[static_cast<size_t>(cells)] != 0)
+    if (level.tiles[static_cast<size_t>(cells)] != 0 ||
+        level.sprites[static_cast<size_t>(cells)] != 0)
         Fail("spare element not 0");
+    if (result.missingCells < 0 || result.missingCells > 2 * cells)
+        Fail("more cells missing than the level has");
 
-    const int16_t width = LevelWidth, height = LevelHeight;
-    const std::vector<int16_t> tiles = TilePlane, sprites = SpritePlane;
-    if (WriteLevelFile("D:\\COPY.ZT1") != 1) Fail("a level that was read could not be saved");
-    // Another level in memory first, so the second read has to deliver everything itself.
-    LevelWidth = 1;
-    LevelHeight = 1;
-    TilePlane.assign(2, 7);
-    SpritePlane.assign(2, 7);
-    if (ReadLevelFile("D:\\COPY.ZT1") != 1) Fail("a saved level could not be read");
-    if (LevelWidth != width || LevelHeight != height) Fail("size changed on the way round");
-    if (TilePlane != tiles || SpritePlane != sprites) Fail("planes changed on the way round");
+    std::vector<uint8_t> bytes;
+    if (EncodeLevel(level, bytes) != 1) Fail("a level that was decoded could not be encoded");
+    Level back = BlankLevel(1, 1);
+    const LevelDecodeResult again = DecodeLevel(bytes, back);
+    if (again.status != kLevelDecoded) Fail("an encoded level could not be decoded");
+    if (again.missingCells != 0) Fail("an encoded level lacks cells");
+    if (back.width != level.width || back.height != level.height) Fail("size changed");
+    if (back.tiles != level.tiles || back.sprites != level.sprites) Fail("planes changed");
     return 0;
 }

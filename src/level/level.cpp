@@ -1,6 +1,8 @@
 // The level model: the one level in memory, the cell accessor and the empty level with its
-// two-cell border.
+// two-cell border; and the copies between it and a level value.
 #include "level/level.h"
+
+#include "level/levelvalue.h"
 
 int16_t LevelWidth = 20;
 int16_t LevelHeight = 13;
@@ -69,4 +71,37 @@ int16_t BuildEmptyLevel() {
     }
     LevelSaved = 0;
     return tooBig;
+}
+
+Level BlankLevel(int16_t width, int16_t height) {
+    Level level;
+    level.width = width;
+    level.height = height;
+    const size_t cells = width > 0 && height > 0 ? static_cast<size_t>(level.Cells()) : 0;
+    level.tiles.assign(cells + 1, 0);
+    level.sprites.assign(cells + 1, 0);
+    return level;
+}
+
+Level CurrentLevelValue() {
+    Level level;
+    level.width = LevelWidth;
+    level.height = LevelHeight;
+    level.tiles = TilePlane;
+    level.sprites = SpritePlane;
+    return level;
+}
+
+void SetCurrentLevel(const Level& level) {
+    LevelWidth = level.width;
+    LevelHeight = level.height;
+    TilePlane = level.tiles;
+    SpritePlane = level.sprites;
+}
+
+void SetCurrentLevel(Level&& level) {
+    LevelWidth = level.width;
+    LevelHeight = level.height;
+    TilePlane.swap(level.tiles);
+    SpritePlane.swap(level.sprites);
 }

@@ -17,6 +17,11 @@ constexpr uint16_t LevelPlaneCount = 2;
 // Header words 8 to 15 are all zero.
 constexpr int32_t LevelZeroHeaderWords = 8;
 
+// The most bytes of a file that are read as a level. A level's cells never need more than
+// about 400 KB, even with every cell a run of its own; only a file padded with empty runs
+// could hold cells past this point, and there they count as missing.
+constexpr int32_t LevelFileReadLimit = 16 << 20;
+
 // The word that starts a run: marker, count, value.
 constexpr uint16_t LevelRunMarker = 0xFEFE;
 

@@ -48,6 +48,16 @@ void DrawText(const std::string& text, int16_t col, int16_t row) {
     }
 }
 
+void DrawGlyphs(const Surface& surface, const std::string& text, int32_t x, int32_t y) {
+    for (char ch : text) {
+        if (x >= surface.width) return;
+        uint8_t code = static_cast<uint8_t>(ch);
+        if (code > 127) code = 32;
+        DrawImageBounded(surface, x, y, GlyphImages[code], DatGlyphRecordSize, -1);
+        x += 8;
+    }
+}
+
 // Corners 23, 25, 28, 30; top and bottom edges 24 and 29; left and right edges 26 and 27;
 // the interior is blanked.
 void DrawFrame(int16_t col, int16_t row, int16_t width, int16_t height) {

@@ -4,9 +4,14 @@
 #include <cstdint>
 #include <string>
 
+#include "screen/screen.h"
+
 extern std::string ScreenText; // 1000 characters, cell (col, row) at row * 40 + col
 
 void DrawText(const std::string& text, int16_t col, int16_t row);
+// The glyphs of `text` in a row on `surface` from pixel (x, y) on, cut at its right edge
+// rather than carried on below; nothing is recorded in ScreenText.
+void DrawGlyphs(const Surface& surface, const std::string& text, int32_t x, int32_t y);
 void DrawFrame(int16_t col, int16_t row, int16_t width, int16_t height);
 void RestoreScreen(const std::string& saved);
 void ClearScreen();

@@ -69,11 +69,13 @@ static uint8_t NearestEntry(int32_t red, int32_t green, int32_t blue, int32_t co
     return static_cast<uint8_t>(bestIndex);
 }
 
-// Makes the block of `tile`: the cell is drawn exactly as the view draws it (DrawTile in the
-// screen's top-left corner over the background), then scaled down to Scale x Scale.
+// Makes the block of `tile`: the cell is drawn exactly as the view draws it (DrawTile over
+// the background, into a cell of its own), then scaled down to Scale x Scale.
 static int32_t MakeBlock(int16_t tile) {
-    FillBox(0, 0, TilePixels - 1, TilePixels - 1, OverviewBackground);
-    DrawTile(0, 0, tile);
+    uint8_t cell[TilePixels * TilePixels];
+    const Surface surface{cell, TilePixels, TilePixels, TilePixels};
+    FillBox(surface, 0, 0, TilePixels - 1, TilePixels - 1, OverviewBackground);
+    DrawTile(surface, 0, 0, tile);
     const int32_t offset = static_cast<int32_t>(Blocks.size());
     Blocks.resize(Blocks.size() + static_cast<size_t>(Scale * Scale));
     uint8_t* block = Blocks.data() + offset;
@@ -82,13 +84,13 @@ static int32_t MakeBlock(int16_t tile) {
         for (int bx = 0; bx < Scale; bx++) {
             const int x1 = bx * TilePixels / Scale, x2 = (bx + 1) * TilePixels / Scale;
             if (Scale == TilePixels) {
-                block[by * Scale + bx] = ScreenPixels[by * ScreenWidth + bx];
+                block[by * Scale + bx] = cell[by * TilePixels + bx];
                 continue;
             }
             int32_t red = 0, green = 0, blue = 0;
             for (int y = y1; y < y2; y++) {
                 for (int x = x1; x < x2; x++) {
-                    const uint8_t* colour = Palette[ScreenPixels[y * ScreenWidth + x]];
+                    const uint8_t* colour = Palette[cell[y * TilePixels + x]];
                     red += colour[0];
                     green += colour[1];
                     blue += colour[2];

@@ -10,9 +10,9 @@
 int16_t ShowOverview();
 
 // The overview's drawing, in the two parts it runs in: the picture of the level is made once
-// when the overview opens (the level does not change while it is shown; making it uses the
-// screen as scratch space), and every key draws the whole screen again from it, with the
-// rectangle around the view's cells from (viewLeft, viewTop).
+// when the overview opens (the level does not change while it is shown; the screen is not
+// touched), and every key draws the whole screen again from it, with the rectangle around the
+// view's cells from (viewLeft, viewTop).
 void MakeOverviewPicture();
 void DrawOverview(int16_t viewLeft, int16_t viewTop);
 

@@ -1,7 +1,9 @@
 // Levels, pictures and saved files for quortool's render, export and import commands.
 #include "level_access.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -11,7 +13,8 @@
 
 #include "../mkdat/datlayout.h"
 #include "level/level.h"
-#include "level/levelfile.h"
+#include "level/levelcodec.h"
+#include "level/levelformat.h"
 #include "platform/dos_host.h"
 #include "platform/host_calls.h"
 #include "quortool.h"
@@ -25,31 +28,80 @@ bool ToolFail(const std::string& message) {
     return false;
 }
 
-static void StartDosLayer() {
-    static bool started = false;
-    if (!started) DosHostInit();
-    started = true;
-}
-
-bool ToolReadLevel(const std::string& path) {
+bool ToolReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes, int64_t& length) {
     struct stat st;
     if (HostStat(path.c_str(), &st) != 0)
         return ToolFail(path + (errno == ENOENT ? ": no such file" : ": cannot be read"));
     if (!S_ISREG(st.st_mode)) return ToolFail(path + ": not a regular file");
-    StartDosLayer();
-    if (!ReadLevelFile(HostToDosPath(path))) return ToolFail(path + ": not a level file");
+    // O_NONBLOCK keeps a fifo put in the file's place since the check from blocking the open;
+    // the check on the open file then refuses it.
+    const int fd = HostOpen(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return ToolFail(path + ": cannot be read");
+    if (HostFstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        HostClose(fd);
+        return ToolFail(path + ": not a regular file");
+    }
+    length = static_cast<int64_t>(st.st_size);
+    // Only as much as the editor reads of a level file, however long the file is.
+    const size_t limit = LevelFileReadLimit;
+    bytes.resize(static_cast<size_t>(std::clamp<int64_t>(length, 0, LevelFileReadLimit)));
+    size_t have = 0;
+    bool failed = false;
+    while (have < limit) {
+        if (have == bytes.size()) bytes.resize(std::min(std::max<size_t>(2 * have, 65536), limit));
+        const ssize_t n = HostRead(fd, bytes.data() + have, bytes.size() - have);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            failed = n < 0;
+            break;
+        }
+        have += static_cast<size_t>(n);
+    }
+    HostClose(fd);
+    bytes.resize(have);
+    if (failed) return ToolFail(path + ": cannot be read");
     return true;
 }
 
-bool ToolWriteLevel(const std::string& path) {
+bool ToolDecodeLevel(const std::string& path, const std::vector<uint8_t>& bytes, Level& level) {
+    const LevelDecodeResult result = DecodeLevel(bytes, level);
+    if (result.status == kLevelDecoded) return true;
+    auto word = [&](size_t at) {
+        const int lo = at < bytes.size() ? bytes[at] : 0;
+        const int hi = at + 1 < bytes.size() ? bytes[at + 1] : 0;
+        return static_cast<int16_t>(lo | hi << 8);
+    };
+    return ToolFail(path + ": not a level file (size " + std::to_string(word(LevelWidthField)) +
+                    " x " + std::to_string(word(LevelHeightField)) + "; a level has 1 to " +
+                    std::to_string(MaxLevelCells) + " cells)");
+}
+
+bool ToolReadLevel(const std::string& path, Level& level) {
+    std::vector<uint8_t> bytes;
+    int64_t length = 0;
+    return ToolReadFileBytes(path, bytes, length) && ToolDecodeLevel(path, bytes, level);
+}
+
+bool ToolListableLevelName(const std::string& path) {
+    const std::string name = path.substr(ToolDirectoryOf(path).size());
+    if (name.empty() || name == "." || name == "..")
+        return ToolFail(path + ": names a directory, not a level file");
     // The editor separates directories with a backslash: a name holding one would be a
     // different file to it.
-    const size_t slash = path.rfind('/');
-    if (path.find('\\', slash == std::string::npos ? 0 : slash) != std::string::npos)
+    if (name.find('\\') != std::string::npos)
         return ToolFail(path + ": names with a backslash cannot be used");
-    StartDosLayer();
-    if (!WriteLevelFile(HostToDosPath(path))) return ToolFail(path + ": cannot be written");
+    if (name[0] == '.' || name.size() > DosMaxNameLength)
+        return ToolFail(path + ": the editor only lists files whose names have at most " +
+                        std::to_string(DosMaxNameLength) +
+                        " characters and do not begin with \".\"");
     return true;
+}
+
+bool ToolWriteLevel(const std::string& path, const Level& level) {
+    if (!ToolListableLevelName(path)) return false;
+    std::vector<uint8_t> bytes;
+    if (EncodeLevel(level, bytes) != 1) return ToolFail(path + ": cannot be written");
+    return ToolSaveFile(path, bytes);
 }
 
 std::string ToolDirectoryOf(const std::string& path) {

@@ -6,14 +6,26 @@
 #include <string>
 #include <vector>
 
+#include "level/levelvalue.h"
+
 // Prints "quortool: MESSAGE" on stderr, sets the exit status to 2 and returns false.
 bool ToolFail(const std::string& message);
 
-// Reads the level file at host path `path` into the level in memory through the editor's own
-// codec, or says why it cannot.
-bool ToolReadLevel(const std::string& path);
-// Writes the level in memory to host path `path` through the editor's own codec.
-bool ToolWriteLevel(const std::string& path);
+// The bytes of the regular host file `path` (at most LevelFileReadLimit of them, as the editor
+// reads) and the file's whole length, or says why they cannot be read.
+bool ToolReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes, int64_t& length);
+// Decodes the bytes read from `path` with the editor's own codec into `level`, or says why
+// they are not a level.
+bool ToolDecodeLevel(const std::string& path, const std::vector<uint8_t>& bytes, Level& level);
+// Both: the level file at host path `path` into `level`.
+bool ToolReadLevel(const std::string& path, Level& level);
+// Whether `path` names a file the editor's browser lists again: a name, not a directory's,
+// without a backslash (a separator to the editor), not hidden and not longer than a listing
+// holds; says why not.
+bool ToolListableLevelName(const std::string& path);
+// Writes `level` to host path `path` through the editor's own codec, as the editor saves: a
+// name the editor's browser lists, a temporary file, then a rename.
+bool ToolWriteLevel(const std::string& path, const Level& level);
 
 // The tile set a level file's name implies: .zt1 is 0, .zt2 is 1, .zt3 is 2, anything else 0.
 int ToolSetFromName(const std::string& path);

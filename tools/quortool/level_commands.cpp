@@ -4,15 +4,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "level/level.h"
-#include "level/levelfile.h"
 #include "level/levelformat.h"
+#include "level/levelvalue.h"
+#include "level_access.h"
 #include "platform/dos_host.h"
-#include "platform/host_calls.h"
 #include "quortool.h"
 #include "tool_input.h"
 
@@ -26,21 +27,6 @@ static std::string BaseName(const std::string& path) {
     return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
-// The header bytes of a regular file (zeros where it is shorter) and its length; "" or why
-// the file cannot be read.
-static std::string ReadHeader(const std::string& path, uint8_t* header, long long& length) {
-    std::string error;
-    const int fd = ToolOpenInput(path, error);
-    if (fd < 0) return error;
-    std::fill(header, header + LevelHeaderBytes, 0);
-    struct stat st;
-    const bool got = HostFstat(fd, &st) == 0 && pread(fd, header, LevelHeaderBytes, 0) >= 0;
-    HostClose(fd);
-    if (!got) return "cannot be read";
-    length = static_cast<long long>(st.st_size);
-    return "";
-}
-
 static uint16_t Word(const uint8_t* p) {
     return static_cast<uint16_t>(p[0] | p[1] << 8);
 }
@@ -52,23 +38,6 @@ static bool UsableHostPath(const std::string& path) {
     if (BaseName(path).find('\\') == std::string::npos) return true;
     ToolError(path + ": names with a backslash cannot be used");
     return false;
-}
-
-// A level is only written under a name the editor's browser lists again: not a directory's
-// name, not hidden (a name that is only an extension among them), not longer than a listing
-// holds.
-static bool ListableLevelName(const std::string& path) {
-    const std::string name = BaseName(path);
-    if (name.empty() || name == "." || name == "..") {
-        ToolError(path + ": names a directory, not a level file");
-        return false;
-    }
-    if (name[0] == '.' || name.size() > DosMaxNameLength) {
-        ToolError(path + ": the editor only lists files whose names have at most " +
-                  std::to_string(DosMaxNameLength) + " characters and do not begin with \".\"");
-        return false;
-    }
-    return true;
 }
 
 // The host path that the editor's DOS path for host path `path` names. The editor matches
@@ -88,47 +57,29 @@ static std::string ExactHostPath(const std::string& path) {
     return host;
 }
 
-// Reads the level at host path `path` into the level in memory, or explains why it cannot.
-static bool LoadLevel(const std::string& path) {
+// Reads the level at host path `path` into `level`, with the file's bytes and its length, or
+// explains why it cannot.
+static bool LoadLevel(const std::string& path, Level& level, std::vector<uint8_t>& bytes,
+                      int64_t& length) {
     if (!UsableHostPath(path)) return false;
-    uint8_t header[LevelHeaderBytes];
-    long long length = 0;
-    const std::string problem = ReadHeader(path, header, length);
-    if (!problem.empty()) {
-        ToolError(path + ": " + problem);
-        return false;
-    }
     std::string name = BaseName(path);
     if (name.empty() || name[0] == '.' || name.size() > DosMaxNameLength) {
         ToolError(path + ": the editor only reads files whose names have at most " +
                   std::to_string(DosMaxNameLength) + " characters and do not begin with \".\"");
         return false;
     }
-    int32_t w = static_cast<int16_t>(Word(header + LevelWidthField));
-    int32_t h = static_cast<int16_t>(Word(header + LevelHeightField));
-    if (w < 1 || h < 1 || w * h > MaxLevelCells) {
-        ToolError(path + ": not a level file (size " + std::to_string(w) + " x " +
-                  std::to_string(h) + "; a level has 1 to " + std::to_string(MaxLevelCells) +
-                  " cells)");
-        return false;
-    }
-    DosHostInit();
-    if (!ReadLevelFile(HostToDosPath(path))) {
-        ToolError(path + ": cannot be read");
-        return false;
-    }
-    return true;
+    return ToolReadFileBytes(path, bytes, length) && ToolDecodeLevel(path, bytes, level);
 }
 
 // Prints one plane as rows of numbers; false as soon as stdout has refused a write, so that
 // a full disk does not take the rest of a large level in vain.
-static bool PrintPlane(const std::vector<int16_t>& plane) {
+static bool PrintPlane(const Level& level, const std::vector<int16_t>& plane) {
     std::printf("[\n");
-    for (int32_t row = 0; row < LevelHeight; row++) {
+    for (int32_t row = 0; row < level.height; row++) {
         std::printf("  [");
-        for (int32_t col = 0; col < LevelWidth; col++)
-            std::printf(col ? ", %d" : "%d", plane[static_cast<size_t>(row * LevelWidth + col)]);
-        std::printf(row + 1 < LevelHeight ? "],\n" : "]\n");
+        for (int32_t col = 0; col < level.width; col++)
+            std::printf(col ? ", %d" : "%d", plane[level.Index(col, row)]);
+        std::printf(row + 1 < level.height ? "],\n" : "]\n");
         if (!StdoutWritten(false)) return false;
     }
     std::printf("]");
@@ -136,11 +87,14 @@ static bool PrintPlane(const std::vector<int16_t>& plane) {
 }
 
 static void Dump() {
-    if (!LoadLevel(DumpPath)) return;
-    std::printf("{\"width\": %d, \"height\": %d,\n\"tiles\": ", LevelWidth, LevelHeight);
-    if (!PrintPlane(TilePlane)) return;
+    Level level;
+    std::vector<uint8_t> bytes;
+    int64_t length = 0;
+    if (!LoadLevel(DumpPath, level, bytes, length)) return;
+    std::printf("{\"width\": %d, \"height\": %d,\n\"tiles\": ", level.width, level.height);
+    if (!PrintPlane(level, level.tiles)) return;
     std::printf(",\n\"sprites\": ");
-    if (!PrintPlane(SpritePlane)) return;
+    if (!PrintPlane(level, level.sprites)) return;
     std::printf("}\n");
     StdoutWritten(true);
 }
@@ -201,7 +155,7 @@ static bool TakeSize(const nlohmann::json& doc, const char* key, int32_t& value)
 }
 
 static void Build() {
-    if (!UsableHostPath(BuildLevelPath) || !ListableLevelName(BuildLevelPath)) return;
+    if (!UsableHostPath(BuildLevelPath) || !ToolListableLevelName(BuildLevelPath)) return;
     std::string text;
     const std::string problem = ToolReadInput(BuildJsonPath, text);
     if (!problem.empty()) {
@@ -227,12 +181,10 @@ static void Build() {
                   std::to_string(MaxLevelCells) + ")");
         return;
     }
-    std::vector<int16_t> tiles, sprites;
-    if (!TakePlane(doc, "tiles", w, h, tiles) || !TakePlane(doc, "sprites", w, h, sprites)) return;
-    LevelWidth = static_cast<int16_t>(w);
-    LevelHeight = static_cast<int16_t>(h);
-    TilePlane.swap(tiles);
-    SpritePlane.swap(sprites);
+    Level level = BlankLevel(static_cast<int16_t>(w), static_cast<int16_t>(h));
+    if (!TakePlane(doc, "tiles", w, h, level.tiles) ||
+        !TakePlane(doc, "sprites", w, h, level.sprites))
+        return;
     DosHostInit();
     // Where a name exists only in other case, the editor's path would reach that other file
     // and replace it; the file asked for is a different one on the host.
@@ -242,27 +194,28 @@ static void Build() {
                   " instead, whose name differs only in case");
         return;
     }
-    if (!WriteLevelFile(HostToDosPath(BuildLevelPath)))
-        ToolError(BuildLevelPath + ": cannot be written");
+    ToolWriteLevel(BuildLevelPath, level);
 }
 
 static void Info() {
-    if (!LoadLevel(InfoPath)) return;
-    uint8_t header[LevelHeaderBytes];
-    long long length = 0;
-    ReadHeader(InfoPath, header, length);
-    const uint32_t cells = static_cast<uint32_t>(LevelWidth * LevelHeight);
+    Level level;
+    std::vector<uint8_t> header;
+    int64_t length = 0;
+    if (!LoadLevel(InfoPath, level, header, length)) return;
+    // The header's fields as the file holds them, zeros where it is shorter.
+    header.resize(std::max<size_t>(header.size(), LevelHeaderBytes), 0);
+    const uint32_t cells = static_cast<uint32_t>(level.Cells());
     const uint32_t padded = static_cast<uint32_t>(PaddedPlaneLength(static_cast<int32_t>(cells)));
-    const uint32_t lengthField = Word(header + LevelLengthField) |
-                                 static_cast<uint32_t>(Word(header + LevelLengthField + 2)) << 16;
-    const uint32_t planeField = Word(header + LevelPlaneSizeField);
+    const uint32_t lengthField = Word(&header[LevelLengthField]) |
+                                 static_cast<uint32_t>(Word(&header[LevelLengthField + 2])) << 16;
+    const uint32_t planeField = Word(&header[LevelPlaneSizeField]);
     auto verdict = [](uint32_t field, uint32_t expected) {
         return field == expected ? std::string("agrees")
                                  : "expected " + std::to_string(expected) + " for this size";
     };
-    std::printf("size: %d x %d\n", LevelWidth, LevelHeight);
+    std::printf("size: %d x %d\n", level.width, level.height);
     std::printf("cells: %u\n", cells);
-    std::printf("file length: %lld\n", length);
+    std::printf("file length: %lld\n", static_cast<long long>(length));
     std::printf("length field: %u (%s)\n", lengthField,
                 verdict(lengthField, LevelDecodedLength(static_cast<int32_t>(cells))).c_str());
     std::printf("plane size field: %u (%s)\n", planeField, verdict(planeField, 2 * padded).c_str());

@@ -1,4 +1,5 @@
-// quortool render: a whole level as one PNG picture, drawn by the editor's own view code.
+// quortool render: a whole level as one PNG picture, drawn by the editor's own view code into
+// a picture of its own.
 #include <string>
 #include <vector>
 
@@ -19,17 +20,19 @@ static bool RenderNoSprites = false, RenderGrid = false, RenderRaw = false;
 static constexpr uint8_t RenderBackground = 0;
 
 static void Render() {
-    if (!ToolReadLevel(RenderLevelPath)) return;
+    Level level;
+    if (!ToolReadLevel(RenderLevelPath, level)) return;
     const int set = RenderSet >= 0 ? RenderSet : ToolSetFromName(RenderLevelPath);
     if (!ToolUseTileSet(RenderDataPath, set)) return;
     RawSpriteMode = RenderRaw ? 1 : 0;
-    std::vector<uint8_t> pixels;
-    DrawLevelPicture(pixels, RenderNoSprites ? 0 : 1, RenderGrid ? 1 : 0, RenderBackground);
+    const int width = level.width * 16, height = level.height * 16;
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+    DrawLevelPicture(PictureSurface(pixels, width, height), level, RenderNoSprites ? 0 : 1,
+                     RenderGrid ? 1 : 0, RenderBackground);
     std::vector<uint8_t> png;
-    if (!EncodePng(LevelWidth * 16, LevelHeight * 16, pixels.data(), Palette, nullptr, png,
-                   RenderScale)) {
-        ToolFail(RenderOutPath + ": a picture of " + std::to_string(LevelWidth * 16 * RenderScale) +
-                 " x " + std::to_string(LevelHeight * 16 * RenderScale) + " pixels cannot be made");
+    if (!EncodePng(width, height, pixels.data(), Palette, nullptr, png, RenderScale)) {
+        ToolFail(RenderOutPath + ": a picture of " + std::to_string(width * RenderScale) + " x " +
+                 std::to_string(height * RenderScale) + " pixels cannot be made");
         return;
     }
     ToolSaveFile(RenderOutPath, png);

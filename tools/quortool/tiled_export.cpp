@@ -2,7 +2,6 @@
 // it, so that Tiled shows the level exactly as the editor draws it. Every picture is drawn by
 // the editor's own code (DrawTile, DrawSpriteCell); see tiled_map.h for how values are kept.
 #include <algorithm>
-#include <cstring>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
@@ -30,35 +29,20 @@ struct TilePicture {
     std::vector<uint8_t> pixels, alpha;
 };
 
-// Draws with `draw(x, y)` (the picture's top-left corner on the screen) twice, over two
-// different backgrounds: a pixel that follows the background is one the editor's drawing
-// leaves see-through. Pictures taller than the screen are taken in bands.
-static TilePicture Capture(int width, int height, const std::function<void(int, int)>& draw) {
+// Draws with `draw` into a picture of its own twice, over two different backgrounds: a pixel
+// that follows the background is one the editor's drawing leaves see-through.
+static TilePicture Capture(int width, int height, const std::function<void(const Surface&)>& draw) {
     TilePicture p;
     p.width = std::max(width, 1);
     p.height = std::max(height, 1);
     p.pixels.assign(static_cast<size_t>(p.width) * p.height, 0);
     p.alpha.assign(p.pixels.size(), 0);
     if (width <= 0 || height <= 0) return p;
-    for (int top = 0; top < height; top += ScreenHeight) {
-        uint8_t first[ScreenWidth * ScreenHeight];
-        for (uint8_t background : {uint8_t(0), uint8_t(1)}) {
-            FillBox(0, 0, ScreenWidth - 1, ScreenHeight - 1, background);
-            draw(0, -top);
-            if (background == 0) {
-                std::memcpy(first, ScreenPixels, sizeof first);
-                continue;
-            }
-            for (int y = top; y < std::min(height, top + ScreenHeight); y++) {
-                for (int x = 0; x < width; x++) {
-                    const size_t at = static_cast<size_t>(y) * p.width + x;
-                    const int screen = (y - top) * ScreenWidth + x;
-                    p.pixels[at] = first[screen];
-                    p.alpha[at] = first[screen] == ScreenPixels[screen] ? 255 : 0;
-                }
-            }
-        }
-    }
+    std::vector<uint8_t> second(p.pixels.size(), 1);
+    draw(PictureSurface(p.pixels, width, height));
+    draw(PictureSurface(second, width, height));
+    for (size_t at = 0; at < p.pixels.size(); at++)
+        p.alpha[at] = p.pixels[at] == second[at] ? 255 : 0;
     return p;
 }
 
@@ -73,9 +57,7 @@ static void Paste(TilePicture& sheet, const TilePicture& piece, int x, int y) {
 }
 
 static TilePicture TileCapture(int16_t tile) {
-    return Capture(16, 16, [tile](int x, int y) {
-        DrawTile(static_cast<int16_t>(x), static_cast<int16_t>(y), tile);
-    });
+    return Capture(16, 16, [tile](const Surface& surface) { DrawTile(surface, 0, 0, tile); });
 }
 
 // A sprite value as the level view draws it at a cell: its picture, or its number.
@@ -86,9 +68,8 @@ static TilePicture SpriteCapture(int16_t value) {
         width = picture->size() >= 2 ? (*picture)[0] : 0;
         height = picture->size() >= 2 ? (*picture)[1] : 0;
     }
-    return Capture(width, height, [value](int x, int y) {
-        DrawSpriteCell(static_cast<int16_t>(x), static_cast<int16_t>(y), value, -1);
-    });
+    return Capture(width, height,
+                   [value](const Surface& surface) { DrawSpriteCell(surface, 0, 0, value, -1); });
 }
 
 struct SpriteTile {
@@ -108,12 +89,9 @@ struct MapPlan {
     std::vector<SpriteTile> sprites;
     int spriteWidth = 1, spriteHeight = 1;
     uint32_t otherFirstGid = 0, spriteFirstGid = 0;
+    int width = 0, height = 0;  // the level's size in cells
     std::vector<uint32_t> gids; // the tile layer, row by row
 };
-
-static size_t Cells() {
-    return static_cast<size_t>(LevelWidth) * static_cast<size_t>(LevelHeight);
-}
 
 static bool WritePicture(const std::string& directory, const std::string& file,
                          const TilePicture& p) {
@@ -123,8 +101,11 @@ static bool WritePicture(const std::string& directory, const std::string& file,
     return ToolSaveFile(directory + file, png);
 }
 
-static MapPlan PlanMap(const std::string& stem) {
+static MapPlan PlanMap(const Level& level, const std::string& stem) {
     MapPlan plan;
+    plan.width = level.width;
+    plan.height = level.height;
+    const size_t cells = static_cast<size_t>(level.Cells());
     // The atlas holds every tile number the set draws from its slots, in whole rows of the
     // tile picker; the rest of its last row shows what the editor shows for those numbers.
     int filled = 0;
@@ -142,10 +123,10 @@ static MapPlan PlanMap(const std::string& stem) {
               16 * (t / TiledAtlasColumns));
 
     std::set<int16_t> others, spriteValues;
-    for (size_t i = 0; i < Cells(); i++) {
-        if (TilePlane[i] < 0 || TilePlane[i] >= plan.atlasTiles) others.insert(TilePlane[i]);
-        if (SpritePlane[i] != 0 && SpritePicture(SpritePlane[i]) == nullptr)
-            spriteValues.insert(SpritePlane[i]);
+    for (size_t i = 0; i < cells; i++) {
+        const int16_t tile = level.tiles[i], sprite = level.sprites[i];
+        if (tile < 0 || tile >= plan.atlasTiles) others.insert(tile);
+        if (sprite != 0 && SpritePicture(sprite) == nullptr) spriteValues.insert(sprite);
     }
     plan.otherTiles.assign(others.begin(), others.end());
     plan.otherFile = stem + "-other-tiles.png";
@@ -174,9 +155,9 @@ static MapPlan PlanMap(const std::string& stem) {
 
     plan.otherFirstGid = 1 + static_cast<uint32_t>(plan.atlasTiles);
     plan.spriteFirstGid = plan.otherFirstGid + static_cast<uint32_t>(plan.otherTiles.size());
-    plan.gids.resize(Cells());
-    for (size_t i = 0; i < Cells(); i++) {
-        const int16_t t = TilePlane[i];
+    plan.gids.resize(cells);
+    for (size_t i = 0; i < cells; i++) {
+        const int16_t t = level.tiles[i];
         if (t >= 0 && t < plan.atlasTiles)
             plan.gids[i] = 1 + static_cast<uint32_t>(t);
         else
@@ -196,11 +177,11 @@ struct SpriteObject {
     int16_t value;
 };
 
-static std::vector<SpriteObject> PlanObjects(const MapPlan& plan) {
+static std::vector<SpriteObject> PlanObjects(const Level& level, const MapPlan& plan) {
     std::vector<SpriteObject> objects;
-    for (int r = 0; r < LevelHeight; r++) {
-        for (int c = 0; c < LevelWidth; c++) {
-            const int16_t v = SpritePlane[static_cast<size_t>(r) * LevelWidth + c];
+    for (int r = 0; r < level.height; r++) {
+        for (int c = 0; c < level.width; c++) {
+            const int16_t v = level.Sprite(c, r);
             if (v == 0) continue;
             size_t k = 0;
             while (plan.sprites[k].value != v)
@@ -231,8 +212,8 @@ static std::string WriteTmx(const MapPlan& plan, const std::vector<SpriteObject>
     map.append_attribute("version") = "1.8";
     map.append_attribute("orientation") = "orthogonal";
     map.append_attribute("renderorder") = "right-down";
-    map.append_attribute("width") = LevelWidth;
-    map.append_attribute("height") = LevelHeight;
+    map.append_attribute("width") = plan.width;
+    map.append_attribute("height") = plan.height;
     map.append_attribute("tilewidth") = 16;
     map.append_attribute("tileheight") = 16;
     map.append_attribute("infinite") = 0;
@@ -295,15 +276,15 @@ static std::string WriteTmx(const MapPlan& plan, const std::vector<SpriteObject>
     pugi::xml_node layer = map.append_child("layer");
     layer.append_attribute("id") = 1;
     layer.append_attribute("name") = TiledTileLayer;
-    layer.append_attribute("width") = LevelWidth;
-    layer.append_attribute("height") = LevelHeight;
+    layer.append_attribute("width") = plan.width;
+    layer.append_attribute("height") = plan.height;
     pugi::xml_node data = layer.append_child("data");
     data.append_attribute("encoding") = "csv";
     std::string csv = "\n";
     for (size_t i = 0; i < plan.gids.size(); i++) {
         csv += std::to_string(plan.gids[i]);
         if (i + 1 < plan.gids.size()) csv += ',';
-        if ((i + 1) % static_cast<size_t>(LevelWidth) == 0) csv += '\n';
+        if ((i + 1) % static_cast<size_t>(plan.width) == 0) csv += '\n';
     }
     data.append_child(pugi::node_pcdata).set_value(csv.c_str());
 
@@ -399,8 +380,8 @@ static std::string WriteTmj(const MapPlan& plan, const std::vector<SpriteObject>
                       {"type", "tilelayer"},
                       {"x", 0},
                       {"y", 0},
-                      {"width", LevelWidth},
-                      {"height", LevelHeight},
+                      {"width", plan.width},
+                      {"height", plan.height},
                       {"opacity", 1},
                       {"visible", true},
                       {"data", plan.gids}});
@@ -417,8 +398,8 @@ static std::string WriteTmj(const MapPlan& plan, const std::vector<SpriteObject>
                 {"version", "1.8"},
                 {"orientation", "orthogonal"},
                 {"renderorder", "right-down"},
-                {"width", LevelWidth},
-                {"height", LevelHeight},
+                {"width", plan.width},
+                {"height", plan.height},
                 {"tilewidth", 16},
                 {"tileheight", 16},
                 {"infinite", false},
@@ -463,13 +444,14 @@ static void Export() {
         ToolFail(ExportOutPath + ": a JSON map's name must be UTF-8 text (or write .tmx)");
         return;
     }
-    if (!ToolReadLevel(ExportLevelPath)) return;
+    Level level;
+    if (!ToolReadLevel(ExportLevelPath, level)) return;
     const int set = ExportSet >= 0 ? ExportSet : ToolSetFromName(ExportLevelPath);
     if (!ToolUseTileSet(ExportDataPath, set)) return;
     RawSpriteMode = 0;
     const std::string directory = ToolDirectoryOf(ExportOutPath);
-    const MapPlan plan = PlanMap(ToolStemOf(ExportOutPath));
-    const std::vector<SpriteObject> objects = PlanObjects(plan);
+    const MapPlan plan = PlanMap(level, ToolStemOf(ExportOutPath));
+    const std::vector<SpriteObject> objects = PlanObjects(level, plan);
     // The pictures first: a map is only written once everything it names is in place.
     if (!WritePicture(directory, plan.atlasFile, plan.atlas)) return;
     if (!plan.otherTiles.empty() && !WritePicture(directory, plan.otherFile, plan.other)) return;

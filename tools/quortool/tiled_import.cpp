@@ -557,7 +557,7 @@ static void CheckShape(const Map& m) {
                std::to_string(m.height) + ")");
 }
 
-static void MakeLevel(const Map& m) {
+static void MakeLevel(const Map& m, Level& level) {
     CheckShape(m);
     const size_t cells = static_cast<size_t>(m.width * m.height);
     std::vector<int16_t> tiles(cells + 1, 0), sprites(cells + 1, 0);
@@ -594,13 +594,14 @@ static void MakeLevel(const Map& m) {
         taken[at] = true;
         sprites[at] = StoredWord(value, what + ": value");
     }
-    LevelWidth = static_cast<int16_t>(m.width);
-    LevelHeight = static_cast<int16_t>(m.height);
-    TilePlane.swap(tiles);
-    SpritePlane.swap(sprites);
+    level.width = static_cast<int16_t>(m.width);
+    level.height = static_cast<int16_t>(m.height);
+    level.tiles.swap(tiles);
+    level.sprites.swap(sprites);
 }
 
 static void Import() {
+    Level level;
     try {
         const std::string text = ReadMapText(ImportMapPath, ImportMapPath);
         Map m;
@@ -608,7 +609,7 @@ static void Import() {
             ReadTmj(text, ImportMapPath, m);
         else
             ReadTmx(text, ImportMapPath, m);
-        MakeLevel(m);
+        MakeLevel(m, level);
     } catch (const MapError& e) {
         const bool named = e.message.compare(0, ImportMapPath.size(), ImportMapPath) == 0;
         ToolFail(named ? e.message : ImportMapPath + ": " + e.message);
@@ -617,7 +618,7 @@ static void Import() {
         ToolFail(ImportMapPath + ": " + e.what());
         return;
     }
-    ToolWriteLevel(ImportLevelPath);
+    ToolWriteLevel(ImportLevelPath, level);
 }
 
 void RegisterImportCommand(CLI::App& app) {
