@@ -22,9 +22,11 @@ FUZZERS := levelfile_fuzz datafile_fuzz replay_script_fuzz
 
 SHELL := /bin/bash
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
-# Any sanitizer report ends the program with a failure, with a stack to go on.
+# Any sanitizer report ends the program with a failure, with a stack to go on; only the leaks
+# that tests/lsan.supp names (inside system libraries) are not reported.
 SAN_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
-           UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+           UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+           LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
 .PHONY: deps deps-fuzz deps-bench build build-editor build-asan build-fuzz run test test-plain \
         test-asan fuzz-smoke fuzz soak bench install docs samples clean

@@ -4,11 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <sys/wait.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 #include "platform/dos_host.h"
+#include "platform/host_calls.h"
 #include "platform/platform.h"
 #include "temp_tree.h"
 
@@ -124,20 +128,40 @@ TEST_F(DosHostTest, DeepDirectoriesNeedABufferTheyFitIn) {
 }
 
 // The DOS text of a directory the layer has shown stands for that real directory, even where
-// another one reads alike (case) and after the current directory has moved on; the directory
-// shown last under a text wins.
+// another one reads alike (case) and after the current directory has moved on. Between two
+// shown directories of one text, the current one wins, and while the current directory is
+// elsewhere, the one shown last. Each step changes directory (unless "") and then resolves.
 TEST_F(DosHostTest, ADirectoryShownKeepsItsRealNames) {
     tree.Dir("case/levels");
     tree.Dir("case/LEVELS");
     ASSERT_EQ(DosChangeDirectory("D:\\case\\levels"), 1);
     EXPECT_EQ(Cwd(4), "CASE\\LEVELS");
-    EXPECT_EQ(DosPathToHost("D:\\CASE\\LEVELS\\MINE.ZT1"), tree.Path("case/levels/MINE.ZT1"));
-    ASSERT_EQ(DosChangeDirectory("D:\\"), 1);
-    EXPECT_EQ(DosPathToHost("D:\\CASE\\LEVELS\\MINE.ZT1"), tree.Path("case/levels/MINE.ZT1"));
-    EXPECT_EQ(DosPathToHost("d:/case/levels/../levels/x"), tree.Path("case/levels/x"));
-    ASSERT_EQ(DosChangeDirectory("D:\\case\\LEVELS"), 1);
-    EXPECT_EQ(DosPathToHost("D:\\CASE\\LEVELS\\MINE.ZT1"), tree.Path("case/LEVELS/MINE.ZT1"));
+    struct Step {
+        const char* change;
+        const char* dos;
+        std::string host;
+    } steps[] = {
+        {"", "D:\\CASE\\LEVELS\\MINE.ZT1", tree.Path("case/levels/MINE.ZT1")},
+        {"D:\\", "D:\\CASE\\LEVELS\\MINE.ZT1", tree.Path("case/levels/MINE.ZT1")},
+        {"", "d:/case/levels/../levels/x", tree.Path("case/levels/x")},
+        {"D:\\case\\LEVELS", "D:\\CASE\\LEVELS\\MINE.ZT1", tree.Path("case/LEVELS/MINE.ZT1")},
+        // Both shown, the current directory elsewhere: the one shown last, either way round.
+        {"D:\\", "D:\\CASE\\LEVELS\\MINE.ZT1", tree.Path("case/LEVELS/MINE.ZT1")},
+        {"D:\\case\\levels", "D:\\CASE\\LEVELS\\MINE.ZT1", tree.Path("case/levels/MINE.ZT1")},
+        {"D:\\case", "D:\\CASE\\LEVELS\\MINE.ZT1", tree.Path("case/levels/MINE.ZT1")},
+        // A path relative to the current directory is resolved name by name, exact first.
+        {"", "D:LEVELS\\MINE.ZT1", tree.Path("case/LEVELS/MINE.ZT1")},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::string(s.change) + " then " + s.dos);
+        if (*s.change != '\0') {
+            ASSERT_EQ(DosChangeDirectory(s.change), 1);
+        }
+        EXPECT_EQ(DosPathToHost(s.dos), s.host);
+    }
+    EXPECT_EQ(Cwd(4), "CASE");
     // A longer text than any shown is resolved name by name below the shown part.
+    ASSERT_EQ(DosChangeDirectory("D:\\case\\LEVELS"), 1);
     tree.Dir("case/LEVELS/Sub");
     EXPECT_EQ(DosPathToHost("D:\\CASE\\LEVELS\\SUB\\A"), tree.Path("case/LEVELS/Sub/A"));
 }
@@ -401,4 +425,138 @@ TEST_F(DosHostTest, LongNamesAreSavedAsWellAsShortOnes) {
     // One byte more than the directory holds is no name, for the file or its temporary.
     EXPECT_EQ(HostSaveFile(tree.Path(std::string(size_t(longest) + 1, 'n')), "x", 1), 0);
     EXPECT_EQ(tree.List(), names);
+}
+
+// The program's own files (recovery copies) belong to exactly one name: never matched in
+// other case, never reached through a symbolic link, whether written, looked at, read, moved
+// or removed. A link at the name is replaced itself; what it points at stays as it was.
+TEST_F(DosHostTest, OwnFilesAreNamedExactlyAndNeverFollowLinks) {
+    const std::vector<uint8_t> precious = {7, 7, 7};
+    tree.File("precious.zt1", precious);
+    tree.File(".Mine.zt1.recover", {1});
+    ASSERT_EQ(symlink("precious.zt1", tree.Path(".link.recover").c_str()), 0);
+    ASSERT_EQ(symlink("precious.zt1", tree.Path(".other.recover").c_str()), 0);
+
+    // Looked at and read: only the regular file at exactly that name.
+    EXPECT_GT(PlatformOwnFileTime("D:\\.Mine.zt1.recover"), 0);
+    EXPECT_EQ(PlatformOwnFileTime("D:\\.mine.zt1.recover"), -1) << "other case";
+    EXPECT_EQ(PlatformOwnFileTime("D:\\.link.recover"), -1) << "a link is no file of ours";
+    EXPECT_GT(PlatformFileTime("D:\\.link.recover"), 0) << "while a user's file follows it";
+    EXPECT_EQ(PlatformOpenFile("D:\\.mine.zt1.recover", kFileReadOwn), -1);
+    EXPECT_EQ(PlatformOpenFile("D:\\.link.recover", kFileReadOwn), -1);
+    const int h = PlatformOpenFile("D:\\.Mine.zt1.recover", kFileReadOwn);
+    ASSERT_GE(h, 0);
+    EXPECT_EQ(PlatformCloseFile(h), 1);
+
+    // Written: a new file beside the one in other case, and over the link, never through it.
+    ASSERT_EQ(PlatformSaveOwnFile("D:\\.mine.zt1.recover", "abc", 3), 1);
+    EXPECT_EQ(tree.Read(".Mine.zt1.recover"), std::vector<uint8_t>{1});
+    EXPECT_EQ(tree.Read(".mine.zt1.recover"), (std::vector<uint8_t>{'a', 'b', 'c'}));
+    ASSERT_EQ(PlatformSaveOwnFile("D:\\.link.recover", "new", 3), 1);
+    EXPECT_EQ(tree.Read("precious.zt1"), precious);
+    struct stat st;
+    ASSERT_EQ(lstat(tree.Path(".link.recover").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << "a copy is its owner's only";
+    tree.Dir(".dir.recover");
+    EXPECT_EQ(PlatformSaveOwnFile("D:\\.dir.recover", "x", 1), 0);
+
+    // Moved aside and removed: by exact name; a link is removed itself.
+    EXPECT_EQ(PlatformRenameOwnFile("D:\\.MINE.ZT1.RECOVER", "D:\\.aside"), 0);
+    EXPECT_EQ(PlatformRenameOwnFile("D:\\.other.recover", "D:\\.aside"), 0) << "not a file";
+    EXPECT_EQ(PlatformRenameOwnFile("D:\\.mine.zt1.recover", "D:\\.aside"), 1);
+    EXPECT_EQ(tree.Read(".aside"), (std::vector<uint8_t>{'a', 'b', 'c'}));
+    EXPECT_EQ(PlatformDeleteOwnFile("D:\\.MINE.ZT1.RECOVER"), 0);
+    EXPECT_TRUE(tree.Exists(".Mine.zt1.recover"));
+    EXPECT_EQ(PlatformDeleteOwnFile("D:\\.other.recover"), 1);
+    EXPECT_EQ(tree.Read("precious.zt1"), precious);
+    EXPECT_EQ(PlatformDeleteOwnFile("D:\\.dir.recover"), 0);
+
+    // The name a level's copy is named after: the file the path reaches, in its real case.
+    tree.File("Level.zt1");
+    EXPECT_EQ(PlatformHostName("D:\\LEVEL.ZT1"), "Level.zt1");
+    EXPECT_EQ(PlatformHostName("D:\\NEW.ZT1"), "NEW.ZT1");
+}
+
+// A process number that is not running: a child that has ended and been waited for.
+static long EndedProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return static_cast<long>(child);
+}
+
+// A save removes the temporary files that saves of a killed program left in its directory:
+// those named exactly as a save names them, regular files of this user, whose process has
+// ended and which are older than the saving process. Nothing else is touched.
+TEST_F(DosHostTest, ASaveRemovesTheTemporaryFilesOfKilledSaves) {
+    const std::string dead = std::to_string(EndedProcess());
+    const std::string alive = std::to_string(getpid());
+    struct Case {
+        std::string name;
+        bool removed;
+        int kind = 0; // 0 = file, 1 = directory, 2 = symbolic link, 3 = changed just now
+    } cases[] = {
+        {".mine.zt1." + dead + "-1-1a2b.tmp", true},
+        {"..mine.zt1.recover." + dead + "-12-0.tmp", true},
+        {"..untitled.zt3.recover." + dead + "-3-ff.tmp", true},
+        {"." + dead + "-1-1a.tmp", false}, // no name part
+        {".mine.zt1." + alive + "-1-1a2b.tmp", false},
+        {".mine.zt1.1-1-1a2b.tmp", false}, // process 1 runs
+        {".dir.zt1." + dead + "-1-1a2b.tmp", false, 1},
+        {".link.zt1." + dead + "-1-1a2b.tmp", false, 2},
+        {".new.zt1." + dead + "-1-1a2b.tmp", false, 3},
+        {"mine.zt1." + dead + "-1-1a2b.tmp", false},
+        {".mine.zt1." + dead + "-1-1a2b.tmp~", false},
+        {".mine.zt1." + dead + "-1-1A2B.tmp", false},
+        {".mine.zt1.0" + dead + "-1-1a2b.tmp", false},
+        {".mine.zt1." + dead + "-01-1a2b.tmp", false},
+        {".mine.zt1." + dead + "-1-01a2b.tmp", false},
+        {".mine.zt1." + dead + "-1.tmp", false},
+        {".mine.zt1." + dead + "-1-1a-2.tmp", false},
+        {".mine.zt1." + dead + "--1a2b.tmp", false},
+        {".mine.zt1.x" + dead + "-1-1a2b.tmp", false},
+    };
+    const auto hourAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const Case& c : cases) {
+        if (c.kind == 1)
+            tree.Dir(c.name);
+        else if (c.kind == 2)
+            ASSERT_EQ(symlink("keep.zt1", tree.Path(c.name).c_str()), 0);
+        else
+            tree.Text(c.name, "left");
+        if (c.kind == 0 || c.kind == 1)
+            std::filesystem::last_write_time(tree.Path(c.name), hourAgo);
+    }
+    tree.Text("keep.zt1", "keep");
+    ASSERT_EQ(HostSaveFile(tree.Path("mine.zt1"), "new", 3), 1);
+    for (const Case& c : cases)
+        EXPECT_EQ(tree.Exists(c.name), !c.removed) << c.name;
+    EXPECT_EQ(tree.Read("keep.zt1"), (std::vector<uint8_t>{'k', 'e', 'e', 'p'}));
+}
+
+// Failures the file calls meet on a failing disk: a read that fails is no end of the file,
+// and a name that cannot be looked at is not taken for absent (which would send a path in
+// other case to another file).
+TEST_F(DosHostTest, AFailedReadOrLookIsNotTakenForTheEndOrForNothing) {
+    tree.Text("data.bin", "0123456789");
+    int h = PlatformOpenFile("D:\\DATA.BIN", kFileRead);
+    ASSERT_GE(h, 0);
+    char buffer[4];
+    HostFailCall(1, "");
+    EXPECT_EQ(PlatformReadFile(h, buffer, 4), 0);
+    EXPECT_EQ(PlatformCloseFile(h), 0) << "the close reports the failed read";
+    h = PlatformOpenFile("D:\\DATA.BIN", kFileRead);
+    ASSERT_GE(h, 0);
+    EXPECT_EQ(PlatformReadFile(h, buffer, 4), 4);
+    EXPECT_EQ(PlatformReadFile(h, buffer, 4), 4);
+    EXPECT_EQ(PlatformReadFile(h, buffer, 4), 2);
+    EXPECT_EQ(PlatformCloseFile(h), 1) << "the end of the file is no failure";
+
+    tree.Text("Mine.zt1", "other");
+    tree.Text("mine.zt1", "this");
+    HostFailCall(1, "");
+    EXPECT_EQ(DosPathToHost("D:\\mine.zt1"), tree.Path("mine.zt1"));
+    HostFailCall(0, "");
 }

@@ -10,6 +10,7 @@
 
 #include "level/level.h"
 #include "level/levelfile.h"
+#include "level/levelformat.h"
 #include "level_codec.h"
 #include "platform/dos_host.h"
 #include "platform/platform.h"
@@ -222,6 +223,53 @@ TEST_F(LevelFileTest, FilesThatEndEarlyKeepZerosWhereTheyDoNotReach) {
     ReadBytes(LevelBytes(5, 2, {}), tiles, sprites);
     EXPECT_EQ(TheLevel.LevelWidth, 5);
     EXPECT_EQ(tiles, std::vector<int16_t>(10, 0));
+}
+
+// How much of a file that ends early is missing: every cell value of either plane it does not
+// hold, counting the copies of a run whose count or value it cut off; a file that is no level
+// gives -1. The level in memory stays as it was.
+TEST_F(LevelFileTest, TheCellsAFileEndsBeforeAreCounted) {
+    const int32_t padded = PaddedPlaneLength(10); // a 5 x 2 level
+    const std::vector<uint16_t> head = {0xFEFE, 8, 0};
+    auto words = [&](int tiles, int sprites) {
+        std::vector<uint16_t> coded = head;
+        for (int i = 0; i < tiles; i++)
+            coded.push_back(static_cast<uint16_t>(i + 1));
+        if (sprites > 0)
+            for (int i = tiles; i < padded; i++)
+                coded.push_back(0);
+        for (int i = 0; i < sprites; i++)
+            coded.push_back(7);
+        return coded;
+    };
+    std::vector<uint16_t> cutRun = head;
+    cutRun.insert(cutRun.end(), {0xFEFE, 5}); // five copies of a value the file does not hold
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        int32_t missing;
+    } cases[] = {
+        {"whole", LevelBytes(5, 2, words(10, 10)), 0},
+        {"the header only", LevelBytes(5, 2, {}), 20},
+        {"three tiles", LevelBytes(5, 2, words(3, 0)), 17},
+        {"all tiles and four sprites", LevelBytes(5, 2, words(10, 4)), 6},
+        {"all but the last sprite", LevelBytes(5, 2, words(10, 9)), 1},
+        {"a run cut before its value", LevelBytes(5, 2, cutRun), 20},
+        {"no level", LevelBytes(0, 2, words(10, 10)), -1},
+    };
+    MakeLevel(6, 6, {42});
+    const std::vector<int16_t> tiles(TilePlane);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tree.File("t.zt1", c.bytes);
+        tree.File(".t.zt1.recover", c.bytes);
+        EXPECT_EQ(MissingLevelCells("D:\\T.ZT1", false), c.missing);
+        EXPECT_EQ(MissingLevelCells("D:\\.t.zt1.recover", true), c.missing);
+        EXPECT_EQ(TilePlane, tiles);
+        EXPECT_EQ(LevelWidth, 6);
+    }
+    EXPECT_EQ(MissingLevelCells("D:\\MISSING.ZT1", false), -1);
+    EXPECT_EQ(MissingLevelCells("D:\\.T.ZT1.RECOVER", true), -1) << "an own file's exact name";
 }
 
 TEST_F(LevelFileTest, FilesThatAreNotLevelsChangeNothing) {

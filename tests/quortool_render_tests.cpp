@@ -96,6 +96,8 @@ TEST_F(RenderTest, DrawsTheLevelAsTheEditorWithTheAskedOptions) {
         {"f.zt3", "--data '" DATA_FILE "' --set 1", 1, 1, 0, 0, 1},
         // The lowest set against a name that implies another: 0 is a choice, not "unset".
         {"g.zt2", "--set 0", 0, 1, 0, 0, 1},
+        // The largest scale, the last value the option takes.
+        {"h.zt1", "--scale 8", 0, 1, 0, 0, 8},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

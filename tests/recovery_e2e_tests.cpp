@@ -161,41 +161,231 @@ TEST_F(RecoveryTest, RecoveryOnOpen) {
 
 // A copy of an untitled level in the start-up directory is offered before the main menu: y
 // selects its tile set and goes into the editor with it, untitled and unsaved; n goes on to
-// the menu and leaves the copy.
+// the menu and leaves the copy. Each tile set's copy is looked for; of two, the newer is
+// offered and the other stays.
 TEST_F(RecoveryTest, RecoveryAtStartUp) {
-    const std::string copy = LevelBytes(200, 3, 144);
-    for (const char* answer : {"y", "n"}) {
-        SCOPED_TRACE(answer);
-        fs::remove(dir / "got.zt2");
-        WriteAll(dir / ".untitled.zt2.recover", copy);
-        RunResult r = Run(Start() + Text("ask.txt") + Key(answer) + Text("after.txt") +
+    struct Case {
+        const char* name;
+        std::vector<int> sets; // the tile sets (1 to 3) with a copy, the newest last
+        const char* answer;
+    } cases[] = {
+        {"zt1, y", {1}, "y"},
+        {"zt2, y", {2}, "y"},
+        {"zt3, y", {3}, "y"},
+        {"zt2, n", {2}, "n"},
+        {"zt3 and the newer zt1", {3, 1}, "y"},
+        {"zt1 and the newer zt3", {1, 3}, "y"},
+        {"zt2 and the newer zt3", {2, 3}, "y"},
+    };
+    auto copyOf = [](int set) { return ".untitled.zt" + std::to_string(set) + ".recover"; };
+    auto contentOf = [](int set) { return LevelBytes(static_cast<uint16_t>(200 + set), 3, 144); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int set = 1; set <= 3; set++) {
+            fs::remove(dir / ("got.zt" + std::to_string(set)));
+            fs::remove(dir / copyOf(set));
+        }
+        for (int set : c.sets) {
+            WriteAll(dir / copyOf(set), contentOf(set));
+            if (set != c.sets.back()) AgeFile(dir / copyOf(set));
+        }
+        const int chosen = c.sets.back();
+        const std::string got = "got.zt" + std::to_string(chosen);
+        RunResult r = Run(Start() + Text("ask.txt") + Key(c.answer) + Text("after.txt") +
                           "title title.txt\n" + SaveAs("got"));
         ASSERT_EQ(r.status, 0);
         EXPECT_TRUE(ShowsMessage(DumpOf("ask.txt"), "Recover unsaved level (Y/N)?"));
-        if (std::string(answer) == "y") {
+        for (int set : c.sets)
+            if (set != chosen) {
+                EXPECT_EQ(FileOf(copyOf(set)), contentOf(set)) << "the older stays";
+            }
+        if (std::string(c.answer) == "y") {
             EXPECT_EQ(FileOf("title.txt"), "quoredit - untitled *\n");
             EXPECT_EQ(DumpOf("after.txt").at(16, 24, 4), "x0  "); // the editor
-            EXPECT_EQ(FileOf("got.zt2"), copy); // saved with the second tile set's extension
-            EXPECT_FALSE(fs::exists(dir / ".untitled.zt2.recover"));
+            EXPECT_EQ(FileOf(got), contentOf(chosen)); // saved with its tile set's extension
+            EXPECT_FALSE(fs::exists(dir / copyOf(chosen)));
         } else {
             EXPECT_EQ(FileOf("title.txt"), "quoredit\n");
             EXPECT_EQ(DumpOf("after.txt").at(10, 6, 17), "  THE QUOR EDITOR");
-            EXPECT_TRUE(fs::exists(dir / ".untitled.zt2.recover"));
+            EXPECT_TRUE(fs::exists(dir / copyOf(chosen)));
         }
     }
 }
 
-// A copy that cannot be written (a directory stands in its place) is one line on stderr, not
-// a question on the screen; it is tried again at the next occasion, not at every wait.
-TEST_F(RecoveryTest, ACopyThatCannotBeWrittenIsReportedOnce) {
+// A copy that cannot be written (a directory stands in its place) is one line on stderr at
+// each try, and the window says so once, as soon as it happens, where no dialog is open; it is
+// tried again at the next occasion, not at every wait.
+TEST_F(RecoveryTest, ACopyThatCannotBeWrittenIsToldOnceInTheWindow) {
     fs::create_directories(Copy());
-    RunResult r = Run(Start() + Open("start") + Edit() + Text("before.txt") + "wait 31\n" +
-                      Text("screen.txt") + "wait 60\n" + Key("Right") + Key("Space") + "wait 31\n");
+    RunResult r = Run(Start() + Open("start") + Edit() + "wait 31\n" + Text("told.txt") +
+                      Key("Space") + "wait 0.01\n" + Text("after.txt") + "wait 60\n" +
+                      Key("Right") + Key("Space") + "wait 31\n" + Text("again.txt"));
     ASSERT_EQ(r.status, 0);
-    EXPECT_EQ(DumpOf("screen.txt").rows, DumpOf("before.txt").rows);
+    EXPECT_TRUE(ShowsMessage(DumpOf("told.txt"), "Recovery copy cannot be written!"));
+    EXPECT_EQ(DumpOf("after.txt").row(12).find("Recovery"), std::string::npos)
+        << "the key that answered the message is not an editor key";
+    EXPECT_EQ(DumpOf("after.txt").at(16, 24, 9), "x0   y0  ");
+    EXPECT_EQ(DumpOf("again.txt").row(12).find("Recovery"), std::string::npos) << "told once";
+    EXPECT_EQ(DumpOf("again.txt").at(16, 24, 9), "x1   y0  ");
     EXPECT_EQ(Lines(r.err), 2) << r.err;
     EXPECT_NE(r.err.find(".start.zt1.recover"), std::string::npos);
     EXPECT_TRUE(fs::is_directory(Copy()));
+}
+
+// A copy is the program's own file: a symbolic link planted at its name is replaced when the
+// copy is written, never written through (not to another file, not to the level itself), and
+// is never offered as a copy.
+TEST_F(RecoveryTest, ALinkAtTheCopysNameIsNeverFollowed) {
+    struct Case {
+        const char* name;
+        const char* target;
+        std::string keys; // after the level is opened
+        bool asked;       // whether Open Level asked about a copy
+    } cases[] = {
+        {"to another file", "other.zt1", Edit() + "wait 31\n", false},
+        {"to the level, changes given up", "start.zt1",
+         Edit() + "wait 31\n" + Key("Esc") + MenuItem(10) + Key("y") + Key("n"), false},
+        {"to a newer level, not offered", "other.zt1", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAll(dir / "start.zt1", LevelBytes(143));
+        WriteAll(dir / "other.zt1", LevelBytes(150, 9));
+        AgeFile(dir / "start.zt1");
+        fs::remove(Copy());
+        fs::create_symlink(c.target, Copy());
+        RunResult r = Run(Start() + MenuItem(1) + ClearField() + Type("start") + Key("Enter") +
+                          Text("ask.txt") + c.keys);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(ShowsMessage(DumpOf("ask.txt"), "Recover unsaved changes (Y/N)?"), c.asked);
+        EXPECT_EQ(FileOf("start.zt1"), LevelBytes(143));
+        EXPECT_EQ(FileOf("other.zt1"), LevelBytes(150, 9));
+        if (c.keys.empty()) continue;
+        // Written on the clock: the copy stands in the link's place (and went again when the
+        // changes were given up).
+        const bool quit = std::string(c.name).find("given up") != std::string::npos;
+        EXPECT_EQ(fs::exists(fs::symlink_status(Copy())), !quit);
+        if (!quit) {
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Copy())));
+            EXPECT_EQ(FileOf(Copy().filename()), LevelBytes(144));
+        }
+    }
+}
+
+// Two level files whose names differ only in case each have a copy of their own: editing one
+// never writes the other's copy, and opening one never offers the other's.
+TEST_F(RecoveryTest, NamesThatDifferOnlyInCaseHaveCopiesOfTheirOwn) {
+    WriteAll(dir / "Mine.zt1", LevelBytes(143));
+    WriteAll(dir / "mine.zt1", LevelBytes(145));
+    AgeFile(dir / "Mine.zt1");
+    AgeFile(dir / "mine.zt1");
+    RunResult r = Run(Start() + Open("Mine") + Edit() + "wait 31\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(FileOf(".Mine.zt1.recover"), LevelBytes(144));
+    EXPECT_FALSE(fs::exists(dir / ".mine.zt1.recover"));
+    for (const char* name : {"mine", "MINE", "Mine"}) {
+        SCOPED_TRACE(name);
+        r = Run(Start() + Open(name) + Text("ask.txt"));
+        ASSERT_EQ(r.status, 0) << r.err;
+        // "MINE" reaches Mine.zt1, the first of the two in byte order, as any path does.
+        EXPECT_EQ(ShowsMessage(DumpOf("ask.txt"), "Recover unsaved changes (Y/N)?"),
+                  std::string(name) != "mine");
+    }
+}
+
+// A copy or a level file that ends early is never presented as the level. A damaged copy is
+// not offered: "Recovery copy is damaged, not used", it is set aside beside the level (named on
+// stderr), and the file opens. A damaged level file tells how much is missing and asks: y
+// opens it with zeros where the file ends, anything else opens nothing.
+TEST_F(RecoveryTest, DamagedCopiesAndFilesAreToldNotTakenForTheLevel) {
+    // The header (26 bytes) and 100 of the 408 tiles: 308 tiles and 408 sprites are missing.
+    auto cut = [](std::string bytes) { return bytes.substr(0, 26 + 200); };
+    const fs::path aside = dir / ".start.zt1.recover.damaged";
+    struct Case {
+        const char* name;
+        std::string file, copy; // copy "" = none
+        std::string answer;     // to the question about the damaged file, "" = none asked
+        const char* message;    // what Open Level shows first
+        std::string level;      // what opens, "" = nothing
+    } cases[] = {
+        {"damaged copy", LevelBytes(143), cut(LevelBytes(144, 255)), "",
+         "Recovery copy is damaged, not used", LevelBytes(143)},
+        {"damaged copy, not a level", LevelBytes(143), "abc", "",
+         "Recovery copy is damaged, not used", LevelBytes(143)},
+        {"damaged file, y", cut(LevelBytes(150)), "", "y", "Level file is damaged:",
+         [] {
+             Level level = EmptyLevel(24, 17);
+             SetTile(level, 2, 2, 150);
+             for (size_t i = 100; i < level.tiles.size(); i++)
+                 level.tiles[i] = 0;
+             level.sprites.assign(level.sprites.size(), 0);
+             return FileBytes(level);
+         }()},
+        {"damaged file, n", cut(LevelBytes(150)), "", "n", "Level file is damaged:", ""},
+        {"damaged file, Esc", cut(LevelBytes(150)), "", "Esc", "Level file is damaged:", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* f : {"level.zt1", "title.txt"})
+            fs::remove(dir / f);
+        fs::remove(aside);
+        fs::remove(Copy());
+        WriteAll(dir / "start.zt1", c.file);
+        if (!c.copy.empty()) {
+            WriteAll(Copy(), c.copy);
+            AgeFile(dir / "start.zt1");
+        }
+        RunResult r = Run(Start() + Open("start") + Text("told.txt") +
+                          (c.answer.empty() ? Key("Space") : Key(c.answer)) +
+                          "wait 0.01\ntitle title.txt\n" + SaveAs("level"));
+        ASSERT_EQ(r.status, 0);
+        const Dump told = DumpOf("told.txt");
+        EXPECT_TRUE(ShowsMessage(told, c.message)) << told.row(12);
+        if (!c.answer.empty()) {
+            EXPECT_NE(told.row(13).find("716 cells missing. Open it (Y/N)?"), std::string::npos)
+                << told.row(13);
+        }
+        EXPECT_EQ(FileOf("start.zt1"), c.file);
+        if (c.copy.empty()) {
+            EXPECT_EQ(r.err, "");
+        } else {
+            EXPECT_EQ(FileOf(aside.filename()), c.copy) << "the damaged copy is kept aside";
+            EXPECT_FALSE(fs::exists(Copy()));
+            EXPECT_NE(r.err.find(aside.filename().string()), std::string::npos) << r.err;
+        }
+        if (c.level.empty()) {
+            EXPECT_EQ(FileOf("title.txt"), "quoredit\n");
+        } else {
+            EXPECT_EQ(FileOf("title.txt"), "quoredit - start.zt1\n");
+            EXPECT_EQ(FileOf("level.zt1"), c.level);
+        }
+    }
+}
+
+// A damaged copy of an untitled level is told and set aside at start-up; an older whole copy
+// of another tile set is offered instead.
+TEST_F(RecoveryTest, ADamagedUntitledCopyIsNotOffered) {
+    for (bool older : {false, true}) {
+        SCOPED_TRACE(older ? "with an older whole copy" : "alone");
+        fs::remove(dir / ".untitled.zt2.recover");
+        fs::remove(dir / ".untitled.zt1.recover.damaged");
+        WriteAll(dir / ".untitled.zt1.recover", LevelBytes(144).substr(0, 30));
+        if (older) {
+            WriteAll(dir / ".untitled.zt2.recover", LevelBytes(201, 3));
+            AgeFile(dir / ".untitled.zt2.recover");
+        }
+        RunResult r =
+            Run(Start() + Text("told.txt") + Key("Space") + "wait 0.01\n" + Text("next.txt"));
+        ASSERT_EQ(r.status, 0);
+        EXPECT_TRUE(ShowsMessage(DumpOf("told.txt"), "Recovery copy is damaged, not used"));
+        EXPECT_EQ(FileOf(".untitled.zt1.recover.damaged"), LevelBytes(144).substr(0, 30));
+        EXPECT_FALSE(fs::exists(dir / ".untitled.zt1.recover"));
+        if (older) {
+            EXPECT_TRUE(ShowsMessage(DumpOf("next.txt"), "Recover unsaved level (Y/N)?"));
+        } else {
+            EXPECT_EQ(DumpOf("next.txt").at(10, 6, 17), "  THE QUOR EDITOR");
+        }
+    }
 }
 
 // Told to stop while it waits, the program keeps the level in its copy and ends: the copy

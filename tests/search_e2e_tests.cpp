@@ -22,6 +22,14 @@ RefLevel SearchLevel() {
     return level;
 }
 
+// Tile 50 and sprite 7 on the level's first cell (0, 0) only, in the border.
+Level CornerLevel() {
+    Level level = EmptyLevel(24, 17);
+    SetTile(level, 0, 0, 50);
+    SetSprite(level, 0, 0, 7);
+    return level;
+}
+
 // 64 x 34, with tile 50 on (2, 2) and on (50, 25), far outside the first view.
 RefLevel WideLevel() {
     RefLevel level = EmptyLevel(64, 34);
@@ -54,6 +62,15 @@ TEST_F(SearchTest, NextCellOfTheCurrentTileOrSpriteWrapsRound) {
         {"Ctrl+N", SearchLevel(), Key("Ctrl+A") + Key("Ctrl+N"), 9, 2, nullptr},
         {"Ctrl+N twice", SearchLevel(), Key("Ctrl+A") + Key("Ctrl+N", 2), 3, 14, nullptr},
         {"Ctrl+N wraps round", SearchLevel(), Key("Ctrl+A") + Key("Ctrl+N", 3), 2, 2, nullptr},
+        // The search wraps round to the level's very first cell. The tile and the sprite are
+        // taken there, then the cursor goes back to (2, 2) to search from.
+        {"n wraps round to (0, 0)", CornerLevel(),
+         Key("Up", 2) + Key("Left", 2) + Key(".") + Key("Down", 2) + Key("Right", 2) + Key("n"), 0,
+         0, "0,0"},
+        {"Ctrl+N wraps round to (0, 0)", CornerLevel(),
+         Key("Up", 2) + Key("Left", 2) + Key("Ctrl+A") + Key("Down", 2) + Key("Right", 2) +
+             Key("Ctrl+N"),
+         0, 0, "0,0"},
         {"Ctrl+N finds only the cursor's cell", SearchLevel(),
          Key("Right", 5) + Key("Down", 5) + Key("Ctrl+A") + Key("Ctrl+N"), 7, 7, nullptr},
         // The view scrolls the least needed: the cell lands in its bottom-right corner; back

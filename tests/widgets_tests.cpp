@@ -245,6 +245,25 @@ TEST_F(WidgetsTest, MessageBoxIsCentredAndPutsTheScreenBack) {
         EXPECT_EQ(ShowMessage("Quit (Y/N?)"), key);
         EXPECT_EQ(ScreenText, std::string(1000, '.'));
     }
+
+    // Two lines: a row taller, as wide as the longer line, the pointer after the second.
+    ScreenText.assign(1000, '.');
+    Script("wait 0.01");
+    EXPECT_THROW(ShowMessage("Level file is damaged:", "816 cells missing. Open it (Y/N)?"),
+                 ScriptEnded);
+    EXPECT_EQ(Cell(1, 11), '.');
+    EXPECT_EQ(Cell(2, 11), 23);
+    EXPECT_EQ(Cell(37, 11), 25);
+    EXPECT_EQ(Cell(2, 14), 28);
+    EXPECT_EQ(Cell(37, 14), 30);
+    EXPECT_EQ(Cell(2, 15), '.');
+    EXPECT_EQ(ScreenText.substr(12 * 40 + 3, 23), "Level file is damaged: ");
+    EXPECT_EQ(ScreenText.substr(13 * 40 + 3, 33), "816 cells missing. Open it (Y/N)?");
+    EXPECT_EQ(Cell(36, 13), 9);
+    ScreenText.assign(1000, '.');
+    Script("key y");
+    EXPECT_EQ(ShowMessage("Level file is damaged:", "816 cells missing. Open it (Y/N)?"), "y");
+    EXPECT_EQ(ScreenText, std::string(1000, '.'));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #include "backend/replay_script.h"
 #include "platform/dos_host.h"
+#include "platform/host_calls.h"
 #include "platform/platform.h"
 #include "platform/png.h"
 #include "platform/textscreen.h"
@@ -215,6 +216,9 @@ std::string PlatformPollKey() {
             break;
         case kStepTitle:
             WriteTitle(step);
+            break;
+        case kStepFailFile:
+            HostFailCall(step.micros, step.text);
             break;
         case kStepClose:
             // The system takes the request at its next poll, as it would from a window.

@@ -363,6 +363,17 @@ int ParseReplayScript(const std::string& text, const std::string& baseDir,
             step.mouse.times = static_cast<int16_t>(times);
             steps.push_back(step);
             keySeen = true;
+        } else if (word == "failfile") {
+            // The failure-injection test's way into the editor's file calls.
+            const size_t split = arg.find_first_of(" \t");
+            static const int low[1] = {1};
+            static const int high[1] = {1000000};
+            int n = 0;
+            if (split == std::string_view::npos ||
+                !ParseNumbers(arg.substr(0, split), 1, low, high, &n))
+                return fail("expected a count from 1 to 1000000 and a file name");
+            steps.push_back(ReplayStep{
+                kStepFailFile, lineNumber, n, HostPath(baseDir, Trim(arg.substr(split))), {}});
         } else if (word == "close") {
             // The window's close button, as if the user had clicked it.
             if (!arg.empty()) return fail("close takes no argument");

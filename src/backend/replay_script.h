@@ -21,6 +21,7 @@ enum ReplayStepKind {
     kStepText,
     kStepTitle,
     kStepClose,
+    kStepFailFile,
     kStepClick,
     kStepDrag,
     kStepWheel
@@ -50,11 +51,12 @@ constexpr int kReplayMaxTimes = 100;
 struct ReplayStep {
     ReplayStepKind kind;
     int line;          // script line (the first one of a run of keys), for messages
-    int64_t micros;    // kStepWait: how long; kStepClock: the new time of day
+    int64_t micros;    // kStepWait: how long; kStepClock: the new time of day; kStepFailFile:
+                       // which file call from here fails
     std::string text;  // kStepKeys: the key strings one after another (an ordinary key is one
                        // character other than 0, an extended key is 0 and its scan code);
-                       // kStepShot, kStepText, kStepTitle: absolute host path of the file
-                       // to write
+                       // kStepShot, kStepText, kStepTitle, kStepFailFile: absolute host path
+                       // of the file to write
     ReplayMouse mouse; // kStepClick, kStepDrag, kStepWheel
 };
 

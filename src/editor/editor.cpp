@@ -322,12 +322,17 @@ void EditorLoop() {
         // The editor is the outermost loop: a close or a stop asked for while a dialog or a
         // command waited is answered here, once that dialog has left.
         AnswerLeaveRequest();
+        // A recovery copy that could not be written is told here, where no dialog is open;
+        // the wait below ends for it as soon as it happens.
+        if (TellRecoveryFailure() == 1)
+            RedrawView(Edit.ViewLeft, Edit.ViewTop, -1, -1, Edit.GridShown);
         DrawStatusArea();
         MouseEvent mouse;
-        const std::string key =
-            WaitWithCursor(static_cast<int16_t>(Edit.CursorCol * CellPixels),
-                           static_cast<int16_t>(Edit.CursorRow * CellPixels), &mouse);
-        if (LeaveRequested()) continue;
+        const std::string key = WaitWithCursor(static_cast<int16_t>(Edit.CursorCol * CellPixels),
+                                               static_cast<int16_t>(Edit.CursorRow * CellPixels),
+                                               &mouse, RecoveryFailureToTell);
+        // A wait ended for neither a key nor the mouse was ended for the message above.
+        if (LeaveRequested() || (key.empty() && mouse.kind == kMouseNone)) continue;
         if (key.empty())
             EditorMouse(mouse);
         else

@@ -134,7 +134,7 @@ void PutTile(int16_t col, int16_t row, int16_t tile) {
     }
 }
 
-std::string WaitWithCursor(int16_t x, int16_t y, MouseEvent* mouse) {
+std::string WaitWithCursor(int16_t x, int16_t y, MouseEvent* mouse, bool (*endWait)()) {
     constexpr double BlinkSeconds = 0.25;
     DrawCursor(x, y, 1);
     std::string key;
@@ -149,6 +149,7 @@ std::string WaitWithCursor(int16_t x, int16_t y, MouseEvent* mouse) {
             *mouse = event;
             break;
         }
+        if (key.empty() && endWait != nullptr && endWait()) break;
         const double now = PlatformClock();
         if (now - t0 >= BlinkSeconds) {
             t0 = now;

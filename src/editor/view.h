@@ -25,5 +25,7 @@ void PutSprite(int16_t col, int16_t row, int16_t sprite);
 // Shows the cursor on the cell at (x, y), waits for a key while blinking it every quarter
 // second, hides it again and returns the key. The editor and both pickers wait this way.
 // With `mouse`, a click or a turn of the wheel ends the wait too: "" is returned and the
-// event is in `mouse`.
-std::string WaitWithCursor(int16_t x, int16_t y, MouseEvent* mouse = nullptr);
+// event is in `mouse`. With `endWait`, the wait also ends, returning "" without a mouse
+// event, as soon as it returns true.
+std::string WaitWithCursor(int16_t x, int16_t y, MouseEvent* mouse = nullptr,
+                           bool (*endWait)() = nullptr);

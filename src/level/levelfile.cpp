@@ -41,22 +41,43 @@ static size_t ReadFileBytes(int handle, std::unique_ptr<uint8_t[]>& bytes) {
     return have;
 }
 
-int16_t ReadLevelFile(const std::string& path) {
-    if (FindFile(path, 0).empty()) return 0;
-    return ReadUnlistedLevelFile(path);
-}
-
-int16_t ReadUnlistedLevelFile(const std::string& path) {
-    int handle = PlatformOpenFile(path, kFileRead);
-    if (handle < 0) return 0;
+// Decodes the level file at `path`, opened in `mode`, into `level`. A read that failed is no
+// end of the file: what came is not the level.
+static LevelDecodeResult DecodeLevelFile(const std::string& path, int mode, Level& level) {
+    LevelDecodeResult failed;
+    failed.status = kLevelSizeNotPositive;
+    int handle = PlatformOpenFile(path, mode);
+    if (handle < 0) return failed;
     std::unique_ptr<uint8_t[]> bytes;
     const size_t size = ReadFileBytes(handle, bytes);
-    PlatformCloseFile(handle);
+    if (PlatformCloseFile(handle) != 1) return failed;
+    return DecodeLevel(bytes.get(), size, level);
+}
+
+// Reads the level file at `path`, opened in `mode`, and makes it the level.
+static int16_t ReadLevelFrom(const std::string& path, int mode) {
     Level level;
-    if (DecodeLevel(bytes.get(), size, level).status != kLevelDecoded) return 0;
+    if (DecodeLevelFile(path, mode, level).status != kLevelDecoded) return 0;
     SetCurrentLevel(std::move(level));
     TheLevel.LevelSaved = 1;
     return 1;
+}
+
+int16_t ReadLevelFile(const std::string& path) {
+    if (FindFile(path, 0).empty()) return 0;
+    return ReadLevelFrom(path, kFileRead);
+}
+
+int16_t ReadUnlistedLevelFile(const std::string& path) {
+    return ReadLevelFrom(path, kFileReadOwn);
+}
+
+int32_t MissingLevelCells(const std::string& path, bool unlisted) {
+    if (!unlisted && FindFile(path, 0).empty()) return -1;
+    Level level;
+    const LevelDecodeResult result =
+        DecodeLevelFile(path, unlisted ? kFileReadOwn : kFileRead, level);
+    return result.status == kLevelDecoded ? result.missingCells : -1;
 }
 
 int16_t EncodeLevel(std::vector<uint8_t>& out) {

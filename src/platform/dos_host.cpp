@@ -14,6 +14,7 @@
 
 #include "platform/ascii.h"
 #include "platform/dos_paths.h"
+#include "platform/host_calls.h"
 #include "platform/platform.h"
 
 // A drive is a host directory that serves as its root, plus the host names of the
@@ -116,8 +117,10 @@ static std::string HostWorkingDirectory() {
 static std::string MatchHostName(const std::string& dir, const std::string& name) {
     struct stat st;
     std::string exact = HostPathOf(dir, {name});
-    if (lstat(exact.c_str(), &st) == 0) return name;
-    DIR* d = opendir(dir.c_str());
+    // Only a name that is not there is looked for in other case: one that cannot be looked
+    // at (a failing disk) may well be there, and another file must not be taken for it.
+    if (HostLstat(exact.c_str(), &st) == 0 || errno != ENOENT) return name;
+    DIR* d = HostOpenDir(dir.c_str());
     if (!d) return name;
     std::string best;
     bool found = false;
@@ -238,9 +241,10 @@ static std::string StartFromKnownDirectory(int drive, const std::string& rest,
 }
 
 // Resolves a DOS path to the drive it lies on and the host names below that drive's root.
-// Returns false when the path names a drive that does not exist.
-static bool ResolveDosPath(const std::string& dosPath, int& drive,
-                           std::vector<std::string>& comps) {
+// With `exactLast`, the last name is kept exactly as typed. Returns false when the path names
+// a drive that does not exist.
+static bool ResolveDosPath(const std::string& dosPath, int& drive, std::vector<std::string>& comps,
+                           bool exactLast = false) {
     DosEnsureInit();
     std::string rest = dosPath;
     drive = Host.CurrentDrive;
@@ -257,14 +261,19 @@ static bool ResolveDosPath(const std::string& dosPath, int& drive,
     } else {
         comps = Host.Drives[drive].cwd;
     }
-    for (const std::string& part : SplitComponents(rest)) {
+    const std::vector<std::string> parts = SplitComponents(rest);
+    for (size_t i = 0; i < parts.size(); i++) {
+        const std::string& part = parts[i];
         if (part == ".") continue;
         if (part == "..") {
             // The root is its own parent, as in DOS; a path never climbs out of its drive.
             if (!comps.empty()) comps.pop_back();
             continue;
         }
-        comps.push_back(MatchHostName(HostPathOf(Host.Drives[drive].root, comps), part));
+        if (exactLast && i + 1 == parts.size())
+            comps.push_back(part);
+        else
+            comps.push_back(MatchHostName(HostPathOf(Host.Drives[drive].root, comps), part));
     }
     return true;
 }
@@ -273,6 +282,18 @@ std::string DosPathToHost(const std::string& dosPath) {
     int drive;
     std::vector<std::string> comps;
     if (!ResolveDosPath(dosPath, drive, comps)) return "";
+    return HostPathOf(Host.Drives[drive].root, comps);
+}
+
+std::string DosPathToHostExactName(const std::string& dosPath) {
+    // A name, not a directory: a path that ends in a separator, "." or ".." names none.
+    const std::string rest = dosPath.size() >= 2 && dosPath[1] == ':' ? dosPath.substr(2) : dosPath;
+    if (rest.empty() || IsSeparator(rest.back())) return "";
+    const std::vector<std::string> parts = SplitComponents(rest);
+    if (parts.empty() || parts.back() == "." || parts.back() == "..") return "";
+    int drive;
+    std::vector<std::string> comps;
+    if (!ResolveDosPath(dosPath, drive, comps, true)) return "";
     return HostPathOf(Host.Drives[drive].root, comps);
 }
 
@@ -350,7 +371,7 @@ int DosChangeDirectory(const std::string& path) {
     if (!ResolveDosPath(path, drive, comps)) return 0;
     std::string host = HostPathOf(Host.Drives[drive].root, comps);
     struct stat st;
-    if (stat(host.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return 0;
+    if (HostStat(host.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return 0;
     if (access(host.c_str(), X_OK) != 0) return 0;
     Host.Drives[drive].cwd = comps;
     RememberDirectory(drive, comps);

@@ -18,6 +18,10 @@ void DosMapDrive(char letter, const std::string& hostDir);
 // exact match first; a last component that does not exist is kept as typed). "" when the
 // drive does not exist.
 std::string DosPathToHost(const std::string& dosPath);
+// The same, but with the last name kept exactly as typed, never matched in other case: the
+// name of one of the program's own files (a recovery copy), which belongs to exactly one
+// name. "" when the drive does not exist or the path ends in a directory ("\\", ".", "..").
+std::string DosPathToHostExactName(const std::string& dosPath);
 // Turns a host path (absolute or relative to the working directory) into a DOS path on C:.
 std::string HostToDosPath(const std::string& hostPath);
 // The host side of PlatformSaveFile, for tools that name files by host paths: makes `data`

@@ -14,6 +14,7 @@
 #include "platform/ascii.h"
 #include "platform/dos_host.h"
 #include "platform/dos_paths.h"
+#include "platform/host_calls.h"
 #include "platform/platform.h"
 
 // Where the search buffer keeps what a search found, as DOS does.
@@ -137,7 +138,7 @@ int DosFindFirst(const char* searchPath, int attr, uint8_t* searchBuffer) {
     if (pattern.empty()) return 0;
     std::string hostDir = DosPathToHost(dirPart);
     if (hostDir.empty()) return 0;
-    DIR* d = opendir(hostDir.c_str());
+    DIR* d = HostOpenDir(hostDir.c_str());
     if (!d) return 0;
     while (struct dirent* e = readdir(d)) {
         std::string name = e->d_name;
@@ -148,7 +149,7 @@ int DosFindFirst(const char* searchPath, int attr, uint8_t* searchBuffer) {
         if (full.back() != '/') full += '/';
         full += name;
         struct stat st;
-        if (stat(full.c_str(), &st) != 0) continue;
+        if (HostStat(full.c_str(), &st) != 0) continue;
         SearchEntry entry;
         entry.name = AsciiUpper(name);
         if (S_ISDIR(st.st_mode)) {

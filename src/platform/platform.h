@@ -90,13 +90,16 @@ int PlatformTakeMouse(MouseEvent& event);
 // Files are named by DOS paths (drive, backslashes, any case), resolved by the host DOS layer.
 // Handles are small non-negative numbers; -1 means the file could not be opened.
 
-enum PlatformFileMode { kFileRead = 0, kFileWrite = 1 };
+// kFileReadOwn reads one of the program's own files (see below): its last name exactly as
+// given, never through a symbolic link.
+enum PlatformFileMode { kFileRead = 0, kFileWrite = 1, kFileReadOwn = 2 };
 
 // Opens a file for reading, or for writing (created when missing, emptied when present).
 // Special files (devices, fifos, sockets) are never opened.
 int PlatformOpenFile(const std::string& dosPath, int mode);
 // Reads up to `count` bytes at the current position; bytes past the end of the file read as
-// 0. Returns how many bytes really came from the file.
+// 0. Returns how many bytes really came from the file. A read that failed (a disk error, not
+// the end of the file) makes the file's close return 0.
 int32_t PlatformReadFile(int handle, void* buffer, int32_t count);
 // Writes `count` bytes at the current position. Returns 1 when all were written, else 0.
 int PlatformWriteFile(int handle, const void* buffer, int32_t count);
@@ -105,7 +108,7 @@ int PlatformSeekFile(int handle, int32_t offset);
 // The file's length in bytes, or -1.
 int32_t PlatformFileLength(int handle);
 // Closes the file; for a file opened for writing, flushes it to the disk first.
-// Returns 1 when everything written has reached the file, else 0.
+// Returns 1 when everything written has reached the file and every read succeeded, else 0.
 int PlatformCloseFile(int handle);
 // Makes `data` (`size` bytes) the whole content of the file `dosPath`, safely: the bytes go to
 // a new temporary file of a unique name beside the file (beside the file a symbolic link
@@ -121,6 +124,32 @@ int PlatformDeleteFile(const std::string& dosPath);
 // When the regular file `dosPath` was last changed, in nanoseconds since 1970; -1 when there
 // is no such file. Open Level compares a level's recovery copy with the level's file.
 int64_t PlatformFileTime(const std::string& dosPath);
+
+// ---- The program's own files ------------------------------------------------------------
+// Recovery copies are the program's own hidden files, not the user's: each belongs to exactly
+// one name. For these functions the last name of `dosPath` is taken exactly as given, never
+// matched in other case as other names are, and a symbolic link standing at it is never
+// followed. The recovery copies (ui/recovery) call them: to write a copy when it is due and
+// on a signal to stop, to find and read one on Open Level and at start-up, to set a damaged
+// one aside and to remove one once the level is saved.
+
+// The name under which the last part of `dosPath` exists on the host: the name of the file
+// the path opens (as typed when it exists so, else one that differs only in case), or the
+// name as typed when there is none. A level's recovery copy is named after it.
+std::string PlatformHostName(const std::string& dosPath);
+// Makes `data` the whole content of the own file `dosPath`, as PlatformSaveFile does, except
+// that a symbolic link at the name is replaced itself and the file is readable and writable
+// by its owner only. 1 only when the complete file is in place.
+int PlatformSaveOwnFile(const std::string& dosPath, const void* data, int32_t size);
+// When the own file `dosPath` was last changed, as PlatformFileTime; -1 when no regular file
+// stands at exactly that name (a symbolic link there is no file of ours).
+int64_t PlatformOwnFileTime(const std::string& dosPath);
+// Moves the own file `fromDosPath`, a regular file, to `toDosPath` (same directory),
+// replacing a file or link there. 1 on success.
+int PlatformRenameOwnFile(const std::string& fromDosPath, const std::string& toDosPath);
+// Removes the own file `dosPath` (a regular file or a link standing at its name). 1 on
+// success.
+int PlatformDeleteOwnFile(const std::string& dosPath);
 
 // ---- DOS services (used by FILEFUNC and start-up) ---------------------------------------
 

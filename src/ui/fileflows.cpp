@@ -41,6 +41,17 @@ int16_t AskSaveChanges() {
     return 1;
 }
 
+// A level file that ends early is not presented as the level: the user is told how much of it
+// is missing and decides whether to open it (the missing cells as 0, as the editor has always
+// read them), which may be the best that is left of it. 1 = open it.
+static int16_t AskOpenDamaged(const std::string& path) {
+    const int32_t missing = MissingLevelCells(path, false);
+    if (missing <= 0) return 1; // whole, or no level at all, which the read below reports
+    const std::string key = ShowMessage("Level file is damaged:",
+                                        std::to_string(missing) + " cells missing. Open it (Y/N)?");
+    return key == "y" || key == "Y" ? 1 : 0;
+}
+
 int16_t OpenLevel() {
     if (AskSaveChanges() != 1) return 0;
     std::string path = BrowseFile(LevelExtension(), "");
@@ -48,6 +59,7 @@ int16_t OpenLevel() {
     // A recovery copy newer than the file holds changes that were never saved.
     const int16_t recover = AskRecoverCopy(path);
     if (recover < 0) return 0;
+    if (recover == 0 && AskOpenDamaged(path) != 1) return 0;
     const std::string copy = RecoveryPathFor(path);
     if (recover == 1 ? ReadUnlistedLevelFile(copy) != 1 : ReadLevelFile(path) != 1) {
         ShowMessage("Error loading level!");

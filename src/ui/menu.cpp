@@ -14,6 +14,7 @@
 #include "ui/newlevel.h"
 #include "ui/overview.h"
 #include "ui/quit.h"
+#include "ui/recovery.h"
 #include "ui/stats.h"
 #include "ui/tileset.h"
 #include "ui/widgets.h"
@@ -70,6 +71,8 @@ void MainMenu() {
         // The menu is an outermost loop too: a close or a stop asked for in one of its dialogs
         // is answered here, once the dialog has left.
         AnswerLeaveRequest();
+        // A recovery copy that could not be written is told here, where no dialog is open.
+        TellRecoveryFailure();
         DrawMenu();
         int16_t choice = SelectItem(ItemCol, FirstItemRow, kMenuItemCount, 0);
         if (LeaveRequested()) continue;

@@ -3,6 +3,8 @@
 // by polling the keyboard and times its animation from differences of the steady clock.
 #include "ui/widgets.h"
 
+#include <algorithm>
+
 #include "platform/platform.h"
 #include "screen/glyphs.h"
 #include "screen/screen.h"
@@ -167,14 +169,18 @@ std::string EditText(std::string& text, int16_t maxLength, int16_t col, int16_t 
     }
 }
 
-std::string ShowMessage(const std::string& message) {
+std::string ShowMessage(const std::string& message, const std::string& second) {
     std::string saved = ScreenText;
-    int32_t length = static_cast<int32_t>(message.size());
+    const bool two = !second.empty();
+    // The pointer stands after the last line.
+    const int32_t last = static_cast<int32_t>((two ? second : message).size());
+    int32_t length = std::max(static_cast<int32_t>(message.size()), last);
     int16_t left = static_cast<int16_t>(HalfRoundedToEven(37 - length));
-    DrawFrame(left, 11, static_cast<int16_t>(length + 3), 3);
+    DrawFrame(left, 11, static_cast<int16_t>(length + 3), two ? 4 : 3);
     DrawText(message, static_cast<int16_t>(left + 1), 12);
+    if (two) DrawText(second, static_cast<int16_t>(left + 1), 13);
     int frame = 0;
-    std::string key = WaitWithPointer(static_cast<int16_t>(left + 1 + length), 12, frame);
+    std::string key = WaitWithPointer(static_cast<int16_t>(left + 1 + last), two ? 13 : 12, frame);
     RestoreScreen(saved);
     return key;
 }

@@ -16,7 +16,10 @@ int16_t SelectItem(int16_t col, int16_t row, int16_t count, int16_t start);
 // the input too: "" is returned and the event is in `mouse`.
 std::string EditText(std::string& text, int16_t maxLength, int16_t col, int16_t row,
                      bool* offered = nullptr, MouseEvent* mouse = nullptr);
-std::string ShowMessage(const std::string& message);
+// A framed box centred on row 12, with `message` on that row and, when given, `second` on the
+// row below; waits for a key with the pointer after the last line, puts the screen text back
+// and returns the key.
+std::string ShowMessage(const std::string& message, const std::string& second = "");
 // A framed one-line box centred on row 12. It returns at once and leaves the box on the
 // screen; the caller puts the screen text back when its work is done.
 void ShowWaitBox(const std::string& text);

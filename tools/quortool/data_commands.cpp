@@ -26,6 +26,7 @@
 #include "../mkdat/cp437.h"
 #include "../mkdat/datlayout.h"
 #include "level_access.h"
+#include "platform/host_calls.h"
 #include "platform/png.h"
 #include "png_read.h"
 #include "quortool.h"
@@ -351,10 +352,13 @@ static bool PackExitScreen(const fs::path& dir, std::vector<uint8_t>& cells) {
 static void Pack() {
     fs::path dir = PackDir;
     struct stat folder;
-    const bool found = stat(PackDir.c_str(), &folder) == 0;
-    if (!found || !S_ISDIR(folder.st_mode))
-        return ToolError(PackDir +
-                         (!found && errno == ENOENT ? ": no such folder" : ": not a folder"));
+    if (HostStat(PackDir.c_str(), &folder) != 0) {
+        const int error = errno;
+        return ToolError(PackDir + (error == ENOENT ? std::string(": no such folder")
+                                                    : std::string(": cannot be read (") +
+                                                          std::strerror(error) + ")"));
+    }
+    if (!S_ISDIR(folder.st_mode)) return ToolError(PackDir + ": not a folder");
     EditorPalette();
     Index index;
     if (!ReadIndex(dir / "index.txt", index)) return;
@@ -413,7 +417,7 @@ static void Pack() {
     // quietly without its names would lose them.
     struct stat st;
     const fs::path namesPath = dir / "names.txt";
-    if (lstat(namesPath.c_str(), &st) == 0) {
+    if (HostLstat(namesPath.c_str(), &st) == 0) {
         if (!ReadFolderText(namesPath, c.names)) return;
     } else if (const int error = errno; error != ENOENT) {
         return ToolError(namesPath.string() + ": cannot be read (" + std::strerror(error) + ")");

@@ -16,6 +16,7 @@
 #include "level/levelcodec.h"
 #include "level/levelformat.h"
 #include "platform/dos_host.h"
+#include "platform/host_calls.h"
 #include "quortool.h"
 #include "screen/datafile.h"
 #include "screen/images.h"
@@ -29,15 +30,15 @@ bool ToolFail(const std::string& message) {
 
 bool ToolReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes, int64_t& length) {
     struct stat st;
-    if (stat(path.c_str(), &st) != 0)
+    if (HostStat(path.c_str(), &st) != 0)
         return ToolFail(path + (errno == ENOENT ? ": no such file" : ": cannot be read"));
     if (!S_ISREG(st.st_mode)) return ToolFail(path + ": not a regular file");
     // O_NONBLOCK keeps a fifo put in the file's place since the check from blocking the open;
     // the check on the open file then refuses it.
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = HostOpen(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return ToolFail(path + ": cannot be read");
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
+    if (HostFstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        HostClose(fd);
         return ToolFail(path + ": not a regular file");
     }
     length = static_cast<int64_t>(st.st_size);
@@ -48,7 +49,7 @@ bool ToolReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes, int
     bool failed = false;
     while (have < limit) {
         if (have == bytes.size()) bytes.resize(std::min(std::max<size_t>(2 * have, 65536), limit));
-        const ssize_t n = read(fd, bytes.data() + have, bytes.size() - have);
+        const ssize_t n = HostRead(fd, bytes.data() + have, bytes.size() - have);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             failed = n < 0;
@@ -56,7 +57,7 @@ bool ToolReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes, int
         }
         have += static_cast<size_t>(n);
     }
-    close(fd);
+    HostClose(fd);
     bytes.resize(have);
     if (failed) return ToolFail(path + ": cannot be read");
     return true;

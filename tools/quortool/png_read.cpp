@@ -3,11 +3,10 @@
 #include "png_read.h"
 
 #include <png.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <map>
 
 #include "tool_input.h"
@@ -46,35 +45,33 @@ static void KeepError(png_structp png, png_const_charp message) {
 
 static void IgnoreWarning(png_structp, png_const_charp) {}
 
+// The picture's bytes, read by libpng from memory.
+struct PngBytes {
+    const std::vector<uint8_t>* bytes;
+    size_t at;
+};
+
+static void ReadFromBytes(png_structp png, png_bytep out, png_size_t length) {
+    PngBytes* source = static_cast<PngBytes*>(png_get_io_ptr(png));
+    if (length > source->bytes->size() - source->at) png_error(png, "the file ends too early");
+    std::memcpy(out, source->bytes->data() + source->at, length);
+    source->at += length;
+}
+
 std::string ReadPngAsIndices(const std::string& path, const uint8_t (*palette)[3], int& width,
                              int& height, std::vector<uint8_t>& pixels) {
-    std::string problem;
-    const int fd = ToolOpenInput(path, problem);
-    if (fd < 0) return path + ": " + problem;
-    // libpng reads chunk after chunk until the picture's end, so a file of any length would be
-    // read through; no picture of a data file comes near the bound.
-    struct stat st;
-    if (fstat(fd, &st) != 0 || static_cast<uint64_t>(st.st_size) > ToolMaxInputBytes) {
-        close(fd);
-        return path + ": larger than any picture of a data file";
-    }
-    std::FILE* f = fdopen(fd, "rb");
-    if (!f) {
-        close(fd);
-        return path + ": cannot be read";
-    }
-    png_byte signature[8] = {};
-    if (std::fread(signature, 1, 8, f) != 8 || png_sig_cmp(signature, 0, 8) != 0) {
-        std::fclose(f);
-        return path + ": not a PNG picture";
-    }
+    // The whole file is read first, through the one reader of every input, which holds the
+    // bound on its size; libpng then reads from memory.
+    std::vector<uint8_t> file;
+    const std::string problem = ToolReadInput(path, file);
+    if (!problem.empty()) return path + ": " + problem;
+    if (file.size() < 8 || png_sig_cmp(file.data(), 0, 8) != 0) return path + ": not a PNG picture";
     char damage[128] = "";
     png_structp png =
         png_create_read_struct(PNG_LIBPNG_VER_STRING, damage, KeepError, IgnoreWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!png || !info) {
         png_destroy_read_struct(&png, &info, nullptr);
-        std::fclose(f);
         return path + ": cannot be read";
     }
     // Everything that owns memory is declared before the jump point, so that a damaged
@@ -82,12 +79,12 @@ std::string ReadPngAsIndices(const std::string& path, const uint8_t (*palette)[3
     std::vector<png_byte> data;
     std::vector<png_bytep> rows;
     std::map<uint32_t, uint8_t> cache;
+    PngBytes source{&file, 8};
     if (setjmp(png_jmpbuf(png))) {
         png_destroy_read_struct(&png, &info, nullptr);
-        std::fclose(f);
         return path + ": damaged PNG picture (" + damage + ")";
     }
-    png_init_io(png, f);
+    png_set_read_fn(png, &source, ReadFromBytes);
     png_set_sig_bytes(png, 8);
     png_read_info(png, info);
     png_uint_32 w = png_get_image_width(png, info), h = png_get_image_height(png, info);
@@ -95,7 +92,6 @@ std::string ReadPngAsIndices(const std::string& path, const uint8_t (*palette)[3
     int depth = png_get_bit_depth(png, info);
     if (w > 4096 || h > 4096) {
         png_destroy_read_struct(&png, &info, nullptr);
-        std::fclose(f);
         return path + ": larger than any picture of a data file";
     }
 
@@ -142,7 +138,6 @@ std::string ReadPngAsIndices(const std::string& path, const uint8_t (*palette)[3
     png_read_image(png, rows.data());
     png_read_end(png, nullptr);
     png_destroy_read_struct(&png, &info, nullptr);
-    std::fclose(f);
 
     width = int(w);
     height = int(h);

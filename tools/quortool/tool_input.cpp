@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/host_calls.h"
+
 static std::string OpenFailure(int error) {
     switch (error) {
     case ENOENT:
@@ -27,20 +29,20 @@ static std::string OpenFailure(int error) {
 int ToolOpenInput(const std::string& path, std::string& error) {
     // Without O_NONBLOCK, opening a FIFO would wait for a writer that may never come; the
     // fstat below then refuses it before anything is read.
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = HostOpen(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         error = OpenFailure(errno);
         return -1;
     }
     struct stat st;
-    if (fstat(fd, &st) != 0) {
+    if (HostFstat(fd, &st) != 0) {
         error = OpenFailure(errno);
-        close(fd);
+        HostClose(fd);
         return -1;
     }
     if (!S_ISREG(st.st_mode)) {
         error = S_ISDIR(st.st_mode) ? "is a folder, not a file" : "not a regular file";
-        close(fd);
+        HostClose(fd);
         return -1;
     }
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -55,15 +57,20 @@ template <typename Bytes> static std::string ReadInputInto(const std::string& pa
     const std::string tooLarge = "larger than " + std::to_string(ToolMaxInputBytes >> 20) +
                                  " MiB, more than quortool ever needs to read";
     struct stat st;
-    if (fstat(fd, &st) == 0 && static_cast<uint64_t>(st.st_size) > ToolMaxInputBytes) {
-        close(fd);
+    if (HostFstat(fd, &st) != 0) {
+        error = OpenFailure(errno);
+        HostClose(fd);
+        return error;
+    }
+    if (static_cast<uint64_t>(st.st_size) > ToolMaxInputBytes) {
+        HostClose(fd);
         return tooLarge;
     }
     // The bound is held as the bytes come as well: a file can grow while it is read, and some
     // (those of /proc) say they hold nothing at all.
     char buffer[65536];
     for (;;) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
+        const ssize_t n = HostRead(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             error = OpenFailure(errno);
@@ -76,7 +83,8 @@ template <typename Bytes> static std::string ReadInputInto(const std::string& pa
         }
         out.insert(out.end(), buffer, buffer + n);
     }
-    close(fd);
+    // Only reading: nothing is lost when the close fails.
+    HostClose(fd);
     if (!error.empty()) out.clear();
     return error;
 }
