@@ -129,7 +129,7 @@ class FailureTest : public EditorScriptTest {
 
 // 24 x 17, as the editor writes it: tile `tile` and sprite `sprite` at (2, 2).
 std::string LevelBytes(uint16_t tile, uint16_t sprite = 0) {
-    Level level = EmptyLevel(24, 17);
+    RefLevel level = EmptyLevel(24, 17);
     SetTile(level, 2, 2, tile);
     SetSprite(level, 2, 2, sprite);
     return FileBytes(level);

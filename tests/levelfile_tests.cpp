@@ -258,15 +258,15 @@ TEST_F(LevelFileTest, TheCellsAFileEndsBeforeAreCounted) {
         {"no level", LevelBytes(0, 2, words(10, 10)), -1},
     };
     MakeLevel(6, 6, {42});
-    const std::vector<int16_t> tiles(TilePlane);
+    const std::vector<int16_t> tiles(TheLevel.TilePlane);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         tree.File("t.zt1", c.bytes);
         tree.File(".t.zt1.recover", c.bytes);
         EXPECT_EQ(MissingLevelCells("D:\\T.ZT1", false), c.missing);
         EXPECT_EQ(MissingLevelCells("D:\\.t.zt1.recover", true), c.missing);
-        EXPECT_EQ(TilePlane, tiles);
-        EXPECT_EQ(LevelWidth, 6);
+        EXPECT_EQ(TheLevel.TilePlane, tiles);
+        EXPECT_EQ(TheLevel.LevelWidth, 6);
     }
     EXPECT_EQ(MissingLevelCells("D:\\MISSING.ZT1", false), -1);
     EXPECT_EQ(MissingLevelCells("D:\\.T.ZT1.RECOVER", true), -1) << "an own file's exact name";

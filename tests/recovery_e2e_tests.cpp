@@ -314,7 +314,7 @@ TEST_F(RecoveryTest, DamagedCopiesAndFilesAreToldNotTakenForTheLevel) {
          "Recovery copy is damaged, not used", LevelBytes(143)},
         {"damaged file, y", cut(LevelBytes(150)), "", "y", "Level file is damaged:",
          [] {
-             Level level = EmptyLevel(24, 17);
+             RefLevel level = EmptyLevel(24, 17);
              SetTile(level, 2, 2, 150);
              for (size_t i = 100; i < level.tiles.size(); i++)
                  level.tiles[i] = 0;

@@ -23,8 +23,8 @@ RefLevel SearchLevel() {
 }
 
 // Tile 50 and sprite 7 on the level's first cell (0, 0) only, in the border.
-Level CornerLevel() {
-    Level level = EmptyLevel(24, 17);
+RefLevel CornerLevel() {
+    RefLevel level = EmptyLevel(24, 17);
     SetTile(level, 0, 0, 50);
     SetSprite(level, 0, 0, 7);
     return level;
