@@ -350,3 +350,27 @@ CheckResult CheckLevel(const Level& level, const TileClasses& classes,
     }
     return result;
 }
+
+LevelCounts CountLevel(const Level& level, const TileClasses& classes) {
+    LevelCounts counts;
+    counts.keys.assign(classes.colours.size(), 0);
+    counts.doors.assign(classes.colours.size(), 0);
+    const size_t cells = static_cast<size_t>(std::max(level.Cells(), 0));
+    if (level.TilePlane.size() < cells || level.SpritePlane.size() < cells) return counts;
+    for (size_t i = 0; i < cells; i++) {
+        const TileClass& c = classes.Tile(level.TilePlane[i]);
+        if (c.kind == TileKind::Item) {
+            counts.itemsByPoints[c.points]++;
+            counts.score += c.points;
+        }
+        if (c.kind == TileKind::Key) counts.keys[static_cast<size_t>(c.colour)]++;
+        if (c.kind == TileKind::Door) counts.doors[static_cast<size_t>(c.colour)]++;
+        if (c.kind == TileKind::Exit) counts.exits++;
+        const int16_t sprite = level.SpritePlane[i];
+        if (IsStart(classes, sprite))
+            counts.starts++;
+        else if (IsCreature(classes, sprite))
+            counts.creatures[sprite]++;
+    }
+    return counts;
+}

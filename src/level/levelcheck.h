@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -54,3 +55,14 @@ const char* CheckSeverityWord(CheckSeverity severity);
 // reached. Exposed for the measurements.
 std::vector<uint8_t> FloodWithoutPhysics(const Level& level, const TileClasses& classes,
                                          int startCol, int startRow);
+
+// What a level holds, counted by class: what the statistics show and the check looks at.
+struct LevelCounts {
+    std::map<int32_t, int32_t> itemsByPoints; // points -> items worth that much
+    int64_t score = 0;                        // what all the items are worth together
+    std::vector<int32_t> keys, doors;         // by colour, as TileClasses::colours
+    int32_t exits = 0, starts = 0;
+    std::map<int16_t, int32_t> creatures; // sprite value -> how many
+};
+
+LevelCounts CountLevel(const Level& level, const TileClasses& classes);
