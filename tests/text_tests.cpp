@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr uint8_t Background = 200;
+constexpr uint8_t TextBackground = 200;
 
 // Each glyph is a solid square in the colour of its own code, so the screen shows which
 // character each cell holds.
@@ -43,7 +43,7 @@ class TextTest : public ::testing::Test {
   protected:
     void SetUp() override {
         LoadSolidGlyphs();
-        std::memset(ScreenPixels, Background, sizeof ScreenPixels);
+        std::memset(ScreenPixels, TextBackground, sizeof ScreenPixels);
         ScreenText.assign(1000, ' ');
     }
 };
@@ -60,7 +60,7 @@ TEST_F(TextTest, TextWrapsAtTheRightEdgeAndStopsBelowTheLastRow) {
     EXPECT_EQ(ScreenText.substr(995), "01234");
     EXPECT_EQ(CellColour(39, 24), '4');
     EXPECT_EQ(TextAt(0, 0), ' ');
-    EXPECT_EQ(CellColour(0, 0), Background);
+    EXPECT_EQ(CellColour(0, 0), TextBackground);
 
     std::string before = ScreenText;
     DrawText("", 5, 5);

@@ -91,3 +91,7 @@ void SetCurrentLevel(const Level& level) {
 void SetCurrentLevel(Level&& level) {
     static_cast<Level&>(TheLevel) = std::move(level);
 }
+
+bool IsRawSpriteLevelName(const std::string& path) {
+    return path.size() >= 6 && path.compare(path.size() - 6, 2, "80") == 0;
+}

@@ -42,6 +42,10 @@ void ResetLevel();
 // is its low 15 bits followed by "*", otherwise the signed number.
 std::string SpriteValueText(int16_t value);
 
+// Whether the level file at `path` keeps raw values in its sprite plane: levels numbered 80,
+// whose names have "80" just before the dot and the three-letter extension ("level80.zt1").
+bool IsRawSpriteLevelName(const std::string& path);
+
 // The tile that fills the border of a new level: 144, or 245 for the third tile set.
 int16_t BorderTile();
 

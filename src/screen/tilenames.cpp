@@ -5,11 +5,13 @@
 #include <sstream>
 
 #include "level/level.h"
+#include "screen/images.h"
 
 // The names of each tile set, by number.
 struct NameTables {
     std::map<int32_t, std::string> TileNames[3];
     std::map<int32_t, std::string> SpriteNames[3];
+    TileClasses Classes[3];
 };
 static NameTables Names;
 
@@ -30,6 +32,8 @@ void ResetNames() {
 
 void SetNames(const std::string& text) {
     ResetNames();
+    for (int set = 0; set < 3; set++)
+        Names.Classes[set] = ParseTileClasses(text, set);
     std::istringstream lines(text);
     std::string line;
     while (std::getline(lines, line)) {
@@ -73,4 +77,16 @@ std::string TileName(int16_t tile) {
 
 std::string SpriteName(int16_t value) {
     return NameIn(Names.SpriteNames, value);
+}
+
+const TileClasses& TileClassesOf(int set) {
+    static const TileClasses none;
+    return set >= 0 && set <= 2 ? Names.Classes[set] : none;
+}
+
+TileClasses CurrentTileClasses() {
+    TileClasses classes = TileClassesOf(TheLevel.TilesetIndex);
+    classes.tileCount = TileCount;
+    classes.spriteCount = SpriteCount;
+    return classes;
 }

@@ -20,12 +20,6 @@ std::string LevelExtension() {
     return "zt" + std::to_string(TheLevel.TilesetIndex + 1);
 }
 
-// Levels numbered 80 keep raw values in their sprite plane: their file names have "80" just
-// before the dot and the three-letter extension ("level80.zt1").
-static bool IsRawSpriteLevel(const std::string& path) {
-    return path.size() >= 6 && path.compare(path.size() - 6, 2, "80") == 0;
-}
-
 int16_t AskSaveChanges() {
     if (LevelHasUnsavedChanges() == 0) return 1;
     std::string key = ShowMessage("Level not saved! Save (Y/N)?");
@@ -76,7 +70,7 @@ int16_t OpenLevel() {
         StartRecovery("");
     }
     ResetEditing();
-    TheLevel.RawSpriteMode = IsRawSpriteLevel(path) ? 1 : 0;
+    TheLevel.RawSpriteMode = IsRawSpriteLevelName(path) ? 1 : 0;
     return 1;
 }
 

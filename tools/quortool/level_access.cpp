@@ -15,12 +15,14 @@
 #include "level/level.h"
 #include "level/levelcodec.h"
 #include "level/levelformat.h"
+#include "level/tileclasses.h"
 #include "platform/dos_host.h"
 #include "platform/host_calls.h"
 #include "quortool.h"
 #include "screen/datafile.h"
 #include "screen/images.h"
 #include "screen/screen.h"
+#include "screen/tilenames.h"
 #include "tool_input.h"
 
 bool ToolFail(const std::string& message) {
@@ -171,6 +173,27 @@ bool ToolUseTileSet(const std::string& dataPath, int set) {
     // The palette the editor shows: the standard one with entry 255 set to white.
     ResetPalette();
     SetPaletteEntry(255, 63, 63, 63);
+    return true;
+}
+
+bool ToolTileClasses(const std::string& dataPath, int set, TileClasses& classes) {
+    std::vector<uint8_t> bytes;
+    std::string name = dataPath;
+    if (dataPath.empty()) {
+        bytes.assign(EmbeddedDataFile, EmbeddedDataFile + EmbeddedDataFileSize);
+        name = "the built-in data file";
+    } else {
+        const std::string problem = ToolReadInput(dataPath, bytes);
+        if (!problem.empty()) return ToolFail(dataPath + ": " + problem);
+    }
+    DataContent c;
+    const std::string error = ParseDataFile(bytes, c);
+    if (!error.empty()) return ToolFail(name + ": " + error);
+    SetNames(c.names);
+    TheLevel.TilesetIndex = static_cast<int16_t>(set);
+    classes = ParseTileClasses(c.names, set);
+    classes.tileCount = static_cast<int32_t>(c.tiles[set].size());
+    classes.spriteCount = static_cast<int32_t>(c.sprites[set].size());
     return true;
 }
 

@@ -44,3 +44,9 @@ std::string ToolDirectoryOf(const std::string& path);
 std::string ToolStemOf(const std::string& path);
 // The extension of `path` in lower case, without the dot ("" when none).
 std::string ToolExtensionOf(const std::string& path);
+
+// The classes of tile set `set` from the data file at host path `dataPath` (the built-in copy
+// when it is ""), with the counts of its tiles and sprites; the names of its tiles and sprites
+// become the editor's names (screen/tilenames.h), with `set` as the current tile set.
+struct TileClasses;
+bool ToolTileClasses(const std::string& dataPath, int set, TileClasses& classes);

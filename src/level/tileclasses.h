@@ -1,0 +1,57 @@
+// What each tile and sprite of a tile set is to the game (solid, ladder, a key of a colour, a
+// point item...), as the data file's names text says in its "class" and "spriteclass" lines.
+// The level check reads a level through these; they hold no pictures and no global state.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class TileKind : uint8_t {
+    Open,       // nothing there: the player passes
+    Solid,      // the player cannot pass
+    Platform,   // stood on, passed from below and from the sides
+    Ladder,     // climbed up and down
+    Hazard,     // passable, but harms
+    Door,       // a locked door: passable once a key of its colour is held
+    Key,        // a key of a colour
+    Item,       // a point item, worth `points`
+    Exit,       // the way out of the level
+    Decoration, // scenery: open
+};
+
+enum class SpriteKind : uint8_t {
+    None,     // no class: a creature when it has a picture, else a raw value
+    Start,    // the player's start
+    Creature, // a creature, of the kind its name says
+};
+
+struct TileClass {
+    TileKind kind = TileKind::Open;
+    int16_t colour = -1; // doors and keys: an index into TileClasses::colours
+    int32_t points = 0;  // items
+};
+
+// The classes of one tile set.
+struct TileClasses {
+    std::vector<TileClass> tiles;     // by tile number; numbers past the end are open
+    std::vector<SpriteKind> sprites;  // by sprite value 0..255
+    std::vector<std::string> colours; // the colour names doors and keys use, first seen first
+    // What the set has pictures for: tiles 0..tileCount-1, sprites 1..spriteCount and 255.
+    int32_t tileCount = 0;
+    int32_t spriteCount = 0;
+
+    const TileClass& Tile(int32_t tile) const;
+    SpriteKind Sprite(int32_t value) const;
+};
+
+// The most colours of doors and keys a set may use; more are read as the last one.
+constexpr int MaxClassColours = 8;
+
+// The classes of tile set `set` (0..2) from the names text, lines "class SET FIRST-LAST CLASS
+// [ARG]" and "spriteclass SET FIRST-LAST start|creature". Other lines and lines that do not
+// read are skipped, as the names are. The counts are left 0 for the caller to set.
+TileClasses ParseTileClasses(const std::string& text, int set);
+
+// The word a class line uses for a tile kind ("solid", "door"...).
+const char* TileKindWord(TileKind kind);
