@@ -86,7 +86,7 @@ const TileClasses& TileClassesOf(int set) {
 
 TileClasses CurrentTileClasses() {
     TileClasses classes = TileClassesOf(TheLevel.TilesetIndex);
-    classes.tileCount = TileCount;
-    classes.spriteCount = SpriteCount;
+    classes.tileCount = Pictures.TileCount;
+    classes.spriteCount = Pictures.SpriteCount;
     return classes;
 }
