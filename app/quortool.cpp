@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     RegisterRenderCommand(app);
     RegisterExportCommand(app);
     RegisterImportCommand(app);
+    RegisterDiffCommands(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -10,6 +10,7 @@ void RegisterDataCommands(CLI::App& app);  // unpack, pack, sheet
 void RegisterRenderCommand(CLI::App& app); // render
 void RegisterExportCommand(CLI::App& app); // export (Tiled maps)
 void RegisterImportCommand(CLI::App& app); // import (Tiled maps)
+void RegisterDiffCommands(CLI::App& app);  // textconv, diff
 
 // Says what went wrong in one line on stderr and sets the exit status 2.
 void ToolError(const std::string& message);
