@@ -14,9 +14,9 @@
 #include "tool_input.h"
 
 // The outline of a box: a red line with a white one inside it, which shows on dark and on
-// light tiles alike (entries of the standard palette, 255 set to white as the editor does).
+// light tiles alike (entries of the standard palette, which the tile sets leave as they are).
 static constexpr uint8_t OutlineOuter = 40;
-static constexpr uint8_t OutlineInner = 255;
+static constexpr uint8_t OutlineInner = 15;
 
 bool ToolUseNames(const std::string& dataPath, int set) {
     std::vector<uint8_t> bytes;
