@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "level_codec.h"
+#include "png_pixels.h"
 #include "temp_tree.h"
 
 using levelcodec::EmptyLevel;
@@ -224,4 +225,43 @@ TEST_F(DiffTest, GitsExternalDiffArguments) {
     r = Run("diff one.zt1 /dev/null . . new.zt1 5678 100644");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "diff --quortool a/one.zt1 b/one.zt1\nnew level, 20 x 13\n");
+}
+
+TEST_F(DiffTest, ThePictureIsBAsRenderedWithTheChangesMarked) {
+    RefLevel a = EmptyLevel(20, 13), b = a;
+    SetSprite(a, 5, 8, 1); // removed in b: shown faded
+    SetTile(b, 12, 4, 101);
+    Put("a.zt1", a);
+    Put("b.zt1", b);
+    ASSERT_EQ(Run("render b.zt1 b.png").status, 0);
+    const RunResult r = Run("diff --png d.png a.zt1 b.zt1");
+    ASSERT_EQ(r.status, 1) << r.err;
+    const RgbaPicture plain = ReadRgba(tree.root + "/b.png");
+    const RgbaPicture marked = ReadRgba(tree.root + "/d.png");
+    ASSERT_TRUE(plain.ok());
+    ASSERT_EQ(marked.width, plain.width);
+    ASSERT_EQ(marked.height, plain.height);
+    const uint32_t red = 0xFF0000FF, white = 0xFFFFFFFF;
+    EXPECT_EQ(marked.At(12 * 16, 4 * 16), red);
+    EXPECT_EQ(marked.At(12 * 16 + 15, 4 * 16 + 15), red);
+    EXPECT_EQ(marked.At(12 * 16 + 1, 4 * 16 + 7), white);
+    // The two changed cells' edges are outlined. The faded sprite changes only every other
+    // pixel, within its cell and the cells its picture reaches into. Nothing else changes.
+    int faded = 0;
+    for (int y = 0; y < plain.height; y++)
+        for (int x = 0; x < plain.width; x++) {
+            if (marked.At(x, y) == plain.At(x, y)) continue;
+            const int cx = x % 16, cy = y % 16;
+            const bool edge = cx < 2 || cy < 2 || cx > 13 || cy > 13;
+            const bool outline =
+                edge && ((x / 16 == 12 && y / 16 == 4) || (x / 16 == 5 && y / 16 == 8));
+            if (outline) continue;
+            const bool sprite = x >= 5 * 16 && y >= 8 * 16 && x < 8 * 16 && y < 11 * 16;
+            ASSERT_TRUE(outline || sprite) << x << "," << y;
+            if (sprite) {
+                ASSERT_EQ((x + y) % 2, 0) << x << "," << y;
+                faded++;
+            }
+        }
+    EXPECT_GT(faded, 20);
 }
