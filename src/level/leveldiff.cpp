@@ -2,6 +2,7 @@
 #include "level/leveldiff.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -19,7 +20,6 @@ struct PlanePair {
     int16_t To(int32_t col, int32_t row) const {
         return B[size_t(row) * size_t(WidthB) + size_t(col)];
     }
-    bool Changed(int32_t col, int32_t row) const { return From(col, row) != To(col, row); }
 };
 
 } // namespace
@@ -66,19 +66,31 @@ LevelDiff DiffLevels(const Level& a, const Level& b) {
     PlanePair planes[2] = {{a.TilePlane, b.TilePlane, a.LevelWidth, b.LevelWidth, {}},
                            {a.SpritePlane, b.SpritePlane, a.LevelWidth, b.LevelWidth, {}}};
     for (int32_t row = 0; row < height; row++) {
+        // Most rows of a diff are unchanged, and comparing a row whole is much faster than
+        // comparing its cells one by one.
+        const size_t rowA = size_t(row) * size_t(a.LevelWidth);
+        const size_t rowB = size_t(row) * size_t(b.LevelWidth);
+        const size_t bytes = size_t(width) * sizeof(int16_t);
+        if (std::memcmp(&a.TilePlane[rowA], &b.TilePlane[rowB], bytes) == 0 &&
+            std::memcmp(&a.SpritePlane[rowA], &b.SpritePlane[rowB], bytes) == 0)
+            continue;
+        const int16_t* tileA = &a.TilePlane[rowA];
+        const int16_t* tileB = &b.TilePlane[rowB];
+        const int16_t* spriteA = &a.SpritePlane[rowA];
+        const int16_t* spriteB = &b.SpritePlane[rowB];
         for (int32_t col = 0; col < width; col++) {
-            bool cellChanged = false;
+            const bool changed[2] = {tileA[col] != tileB[col], spriteA[col] != spriteB[col]};
+            if (!changed[0] && !changed[1]) continue;
+            diff.Cells++;
             for (int16_t plane = 0; plane < 2; plane++) {
                 PlanePair& p = planes[plane];
-                if (!p.Changed(col, row)) continue;
-                cellChanged = true;
+                if (!changed[plane]) continue;
                 (plane == TilePlaneKind ? diff.Tiles : diff.Sprites)++;
                 // The marks are made only once a plane has a change: most diffs are small.
                 if (p.Taken.empty()) p.Taken.assign(size_t(width) * size_t(height), 0);
                 if (!p.Taken[size_t(row) * size_t(width) + size_t(col)])
                     diff.Areas.push_back(GrowArea(p, width, height, col, row, plane));
             }
-            if (cellChanged) diff.Cells++;
         }
     }
     return diff;
@@ -105,20 +117,31 @@ bool MergeLevels(const Level& base, Level& ours, const Level& theirs,
     const size_t cells = size_t(std::max(base.Cells(), 0));
     for (const Level* level : {&base, static_cast<const Level*>(&ours), &theirs})
         if (level->TilePlane.size() < cells || level->SpritePlane.size() < cells) return false;
-    for (size_t i = 0; i < cells; i++) {
-        for (int16_t plane = 0; plane < 2; plane++) {
-            const int16_t b = (plane == TilePlaneKind ? base.TilePlane : base.SpritePlane)[i];
-            int16_t& o = (plane == TilePlaneKind ? ours.TilePlane : ours.SpritePlane)[i];
-            const int16_t t = (plane == TilePlaneKind ? theirs.TilePlane : theirs.SpritePlane)[i];
-            if (t == b || t == o) continue;
-            if (o == b) {
-                o = t;
+    for (int16_t plane = 0; plane < 2; plane++) {
+        const int16_t* b = (plane == TilePlaneKind ? base.TilePlane : base.SpritePlane).data();
+        int16_t* o = (plane == TilePlaneKind ? ours.TilePlane : ours.SpritePlane).data();
+        const int16_t* t = (plane == TilePlaneKind ? theirs.TilePlane : theirs.SpritePlane).data();
+        // Where theirs left a row as it was, ours is the answer: most rows of a merge.
+        const size_t width = size_t(base.LevelWidth);
+        for (size_t i = 0; i < cells; i++) {
+            if (i % width == 0 && std::memcmp(t + i, b + i, width * sizeof(int16_t)) == 0) {
+                i += width - 1;
+                continue;
+            }
+            if (t[i] == b[i] || t[i] == o[i]) continue;
+            if (o[i] == b[i]) {
+                o[i] = t[i];
                 continue;
             }
             conflicts.push_back(MergeConflict{int32_t(i % size_t(base.LevelWidth)),
-                                              int32_t(i / size_t(base.LevelWidth)), plane, b, o,
-                                              t});
+                                              int32_t(i / size_t(base.LevelWidth)), plane, b[i],
+                                              o[i], t[i]});
         }
     }
+    // Listed row by row, a cell's tile before its sprite, as a person reads the level.
+    std::stable_sort(conflicts.begin(), conflicts.end(),
+                     [](const MergeConflict& x, const MergeConflict& y) {
+                         return x.Row != y.Row ? x.Row < y.Row : x.Col < y.Col;
+                     });
     return true;
 }
