@@ -12,7 +12,7 @@ SMOKE_TIME  ?= 4
 SOAK_KEYS   ?= 1000000
 PACKAGES := cmake g++ make pkg-config libsdl2-dev libpng-dev nlohmann-json3-dev \
             libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev zlib1g-dev \
-            tiled clang-format python3
+            tiled clang-format python3 git
 # The fuzz programs are built with clang and its libFuzzer runtime.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 # The frame-presentation and idle measurements need a display; the idle one types keys into

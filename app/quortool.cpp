@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
     RegisterExportCommand(app);
     RegisterImportCommand(app);
     RegisterCheckCommands(app);
+    RegisterDiffCommands(app);
+    RegisterMergeCommand(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

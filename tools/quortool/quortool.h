@@ -11,6 +11,8 @@ void RegisterRenderCommand(CLI::App& app); // render
 void RegisterExportCommand(CLI::App& app); // export (Tiled maps)
 void RegisterImportCommand(CLI::App& app); // import (Tiled maps)
 void RegisterCheckCommands(CLI::App& app); // check, stats
+void RegisterDiffCommands(CLI::App& app);  // textconv, diff
+void RegisterMergeCommand(CLI::App& app);  // merge (git's merge driver)
 
 // Says what went wrong in one line on stderr and sets the exit status 2.
 void ToolError(const std::string& message);
