@@ -178,7 +178,7 @@ RRRv...v..v..RRRRR
 ............e.e..v
 BB..e.e......GGGG.
 .......t....GG.d.G
-c.m.....n..GG..h.G
+c.m.....n..GG..h..
 DDDDDDDDDDDDDDDDDD
 DDDDDDDDDDDDDDDDDD
 RRRRRRRRRRRRRRRRRR
@@ -226,7 +226,7 @@ RRv..vRRRRRRv....v
 ..................
 .E.........EEE....
 ...p.p............
-.......j....u...j.
+.......j....u.}.j.
 ..EEEEEEEEEEEEEEEE
 ...EEEEEEEEEEEEEEE
 ...v......v..v..RR
@@ -250,15 +250,15 @@ RRRRRRRRRRRRRRRRRR
 ..RRMzzzzzzzzz%zzM
 ..RRMzz%zzzzzzzzzM
 ..RRMzzzzz.k.zzzzM
-....(zzzzz)zzzz<zM
+....(zzzzzezzzz<zM
 CCCMMMMMMMMMMMMMMM
 CCCM-----+----.H.M
 CCCM..e.eI..>..H.M
-RRRMe.e..I.....H.M
+RRRMe.e........H.M
 RRRMMMMMMMMMM..H.M
 vRRMzzzzzzzzzz.H.M
 ...{zz%zzzz%zz.H.M
-...Mzzzz}zzzzz.H.M
+...Mzzzz)zzzzz.H.M
 LLLLLLLLLLLLLLLLLM
 .....l.....l.....M
 ..3..l.d...l..4..M
@@ -283,11 +283,11 @@ RRRRRRRRRRRRRRRRRM
     'sprites': [
         (1, 4, 255), (8, 1, 1), (22, 2, 1), (13, 26, 1), (46, 14, 1),
         (20, 5, 2), (40, 16, 2), (27, 23, 2),
-        (49, 1, 3), (25, 11, 3), (5, 21, 3),
+        (49, 1, 3), (25, 11, 3), (5, 22, 3),
         (5, 5, 4), (30, 13, 4), (44, 5, 4), (9, 24, 4),
-        (26, 17, 5), (7, 16, 5), (61, 13, 5),
-        (62, 16, 6), (58, 8, 7), (56, 21, 8), (65, 22, 9),
-        (33, 1, 10), (62, 2, 10),
+        (26, 17, 5), (6, 15, 5), (61, 13, 5),
+        (62, 16, 6), (59, 10, 7), (56, 21, 8), (65, 22, 9),
+        (33, 2, 10), (62, 3, 10),
     ],
 }
 
@@ -332,8 +332,8 @@ L....v..........e..
 .....I......I...PPP
 ..e..I..e.e.I......
 .....I..w.o.I.m.f.g
-DDDDDDDDDDDDDDDDDDD
-DDDDDDDDDDDDDDDDDDD
+DDDDDDDDDDDDDDDDDHD
+DDDDDDDDDDDDDDDDDHD
 KKKKKKKKKKKKKKKKKHK
 KKKv..v..KKKv..v.HK
 KK...............H.
@@ -364,7 +364,7 @@ L........e.e..vLLLL
 ....TTpp#ppTT..v..L
 ...TTTpppppTTT.....
 PP..TTTpUpTTT....()
-.....TTTpppTT....I.
+.....ppppppTT....I.
 x.h..TTTTTTTT.n..I.
 DDDDDDDDDDDDDDDDD..
 DDDDDDDDDDDDDDDD~~~
@@ -373,15 +373,15 @@ KKKKv.....vKKKKKK**
 .........y....v.KKK
 ....y..y........vKK
 ...SSS...SSSS.....K
-..............e.e.K
+..............e.e..
 .....r..m....SSSSSK
 KKKKKKKKKKKKKKKKKKK
 KKKKKKKKKKKKKKKKKKK
 ...vKKKKKKKKKKv..vK
 .......vKKKKv.....K
 ..e...............K
-.........SSSS.....K
-....SSS.......u...K
+.........SSSS......
+....SSS.......u....
 ...r.....m...SSSSSK
 ~~~~~~~~~~KKKK~~~~~
 **********KKKK*****
@@ -407,17 +407,17 @@ LLvLLLv.....e.e.vLL
 KKKKKKv...vKKKKKKKK
 KKKv.........vKKKKK
 K.......y.y.....vKK
-K...y..SSSSSS.....K
-K....SS.......SS..K
+....y..SSSSSS......
+K....SS.......SS...
 K..r........m...r.K
 KKKKKKKKKKKKKKK..KK
 KKKKKKKKKKKKKKKHHKK
 KKKKKv......vKKHHKK
 KKv............HH.K
-K....z..e.e.e..HH.K
-K..SSSSSSSSSSSSSS.K
-K.................K
-K..m..r....m....r.K
+.....z..e.e.e..HH.K
+...SSSSSSSSSSSSSS.K
+K..................
+K..m..r....m....r..
 KKKKKKKKKKKKKKKKKKK
 KKKKKKKKKKKKKKKKKKK
 KKKKKKKKKKKKKKKKKKK
@@ -432,8 +432,8 @@ LLLLvLLLLLvLLLLLLLL
 .v..............vLL
 ..e.e.......BBBBBBL
 ......()....BbbbbbB
-......I.....Bb#b+bB
-.w.f..I.h.x.BbbbbbB
+......I.....bb#b+bB
+.w.f..I.h.x.bbbbbbB
 DDDDDDDDDDDDDDDDDDD
 DDDDDDDDDDDDDDDDDDD
 KKKKKKKKKKKKKKKKKKK
@@ -441,8 +441,8 @@ KKKKKKKv..vKKKKKKKK
 KKKv...........vKKK
 KK....e.e.e......KK
 K....SSSSSSS......K
-K.u.........SSS...K
-K.SSS....r.....m..K
+..u.........SSS...K
+..SSS....r.....m..K
 KKKKKKKKKKKKKKKKKKK
 KKKKKKKKKKKKKKKKKKK
 KKKKv....vKKKKKKKKK
@@ -450,8 +450,8 @@ KKv..........vKKKKK
 K.....y.y.y....vKKK
 K...BBBBBBBBBB....K
 K...BbbbbbbbbB....K
-K...Bb#bbbb#bB..X.K
-K...BbbbUbbbbB..AAK
+....bb#bbbb#bb..X.K
+....bbbbUbbbbb..AAK
 KAAABBBBBBBBBBAAAAK
 KAAAAAAAAAAAAAAAAAK
 KKKKKKKKKKKKKKKKKKK
@@ -461,13 +461,13 @@ KKKKKKKKKKKKKKKKKKK
 """,
     ],
     'sprites': [
-        (1, 6, 255), (8, 2, 1), (47, 3, 1), (63, 1, 1), (29, 12, 1),
-        (15, 6, 2), (66, 14, 2), (10, 22, 2),
+        (1, 6, 255), (8, 2, 1), (47, 2, 1), (63, 2, 1), (29, 12, 1),
+        (15, 6, 2), (66, 13, 2), (11, 21, 2),
         (44, 6, 3), (23, 22, 3), (60, 23, 3),
-        (3, 2, 4), (25, 1, 4), (52, 13, 4), (30, 19, 4),
+        (3, 2, 4), (25, 1, 4), (52, 14, 4), (30, 21, 4),
         (13, 15, 5), (59, 15, 5), (46, 24, 5),
-        (24, 6, 6), (6, 14, 6), (48, 21, 6),
-        (17, 3, 7), (34, 14, 7), (70, 19, 7),
+        (24, 6, 6), (6, 13, 6), (48, 21, 6),
+        (17, 3, 7), (34, 14, 7), (70, 20, 7),
     ],
 }
 
@@ -510,10 +510,10 @@ x.......x.......
 ...T...vvvvv....
 ...Y.T........T.
 .o.YTY..o..T.oY.
-..SSSSSS...YSSSS
-SSSSSSSSSSSSSSSS
-SSSSSSSSSSSSSSSS
-RRRRRRRRRRRRRRRR
+..SSSSSS...YSSSH
+SSSSSSSSSSSSSSSH
+SSSSSSSSSSSSSSSH
+RRRRRRRRRRRRRRRH
 RRRRvvRRRvvRRRRH
 RRv......v....vH
 R..............H
@@ -523,9 +523,9 @@ R.........IIIIIH
 R....iiiiii....H
 R..y.i1ii2i..j.H
 IIIIIIIIIIIIIIIH
-IIIIIIIIIIIIIIII
-DDDDDDDvvDDDDDDD
-DDDv.........vDD
+IIIIIIIIIIIIIIIH
+DDDDDDDvvDDDDDDH
+DDDv.........vDH
 D...............
 D...p.p.p.......
 D..PPPPP....PPP.
@@ -554,7 +554,7 @@ SSSSSSSSSSSSSSSS
 RRRRRRRRRRRRRRRR
 RRRRvvRRRRvvRRRR
 vv..........vvvR
-...............R
+................
 ....f.f...f.f..R
 .CCCCC....CCCCCR
 ......g........R
@@ -585,14 +585,14 @@ x.....B.B.B.B...
 ..x...Bb#b#bB...
 ......BbbbbbB...
 ......Bbbab+B...
-.T..l.BBBBBBB...
-.Y..n.BbbbbbB.T.
+.T..l.BBBbBBB...
+.Y..n.bbbbbbb.T.
 SSSSSSBbbebbB.Y.
 SSSSSSBBBBBBBSSS
 RRRRRRRRRRRRRRRR
 RRRvvRRRRRRRvvRR
 Rv...........vvv
-R...............
+................
 R...p.p.p.......
 RDDDDDDDD....IIi
 R...........IIii
@@ -656,12 +656,12 @@ DDDDDDDDDDDDDDDR
 """,
     ],
     'sprites': [
-        (1, 5, 255), (5, 3, 4), (22, 1, 4), (60, 12, 4),
-        (9, 5, 1), (27, 5, 11), (52, 14, 1), (19, 22, 11),
+        (1, 5, 255), (5, 3, 4), (22, 1, 4), (60, 13, 4),
+        (9, 5, 1), (27, 5, 11), (52, 14, 1), (19, 18, 11),
         (13, 5, 2), (42, 5, 2), (24, 24, 2),
         (6, 12, 3), (36, 22, 3),
-        (19, 15, 5), (53, 24, 5), (8, 22, 5),
-        (28, 13, 6), (44, 16, 6),
+        (19, 14, 5), (53, 24, 5), (8, 22, 5),
+        (28, 13, 6), (44, 15, 6),
         (38, 13, 12), (58, 25, 12),
         (3, 12, 13), (49, 4, 13),
     ],

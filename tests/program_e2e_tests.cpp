@@ -62,7 +62,7 @@ TEST_F(ProgramTest, EscAtStartUpAsksToQuitAndOnlyYesQuits) {
         EXPECT_EQ(r.status, 0);
         Dump menu = DumpOf("menu.txt"), ask = DumpOf("ask.txt");
         EXPECT_EQ(menu.at(10, 6, 17), "  THE QUOR EDITOR");
-        EXPECT_EQ(menu.at(12, 18, 4), "Quit");
+        EXPECT_EQ(menu.at(12, 19, 4), "Quit");
         EXPECT_TRUE(PointerAt(menu, 10, 8));
         EXPECT_EQ(ask.at(14, 12, 11), "Quit (Y/N?)");
         if (c.quits) {
@@ -388,7 +388,7 @@ TEST_F(ProgramTest, FailedSaveBeforeReplacingStopsTheCommand) {
 TEST_F(ProgramTest, HelpShowsItsTextAndAnyKeyReturns) {
     for (const char* key : {"Esc", "F1", "q"}) {
         SCOPED_TRACE(key);
-        ASSERT_EQ(Run(Key("Up", 2) + Key("Enter") + Text("help.txt") + Key(key) + Text("menu.txt") +
+        ASSERT_EQ(Run(Key("Up", 3) + Key("Enter") + Text("help.txt") + Key(key) + Text("menu.txt") +
                       Key("Enter") + Text("dialog.txt"))
                       .status,
                   0);
@@ -402,7 +402,7 @@ TEST_F(ProgramTest, HelpShowsItsTextAndAnyKeyReturns) {
         // the key had no further effect there.
         Dump menu = DumpOf("menu.txt");
         EXPECT_TRUE(PointerAt(menu, 10, 8));
-        EXPECT_EQ(menu.at(10, 18, 6), "  Quit");
+        EXPECT_EQ(menu.at(10, 19, 6), "  Quit");
         EXPECT_EQ(DumpOf("dialog.txt").at(13, 10, 11), "  NEW LEVEL");
     }
 }
@@ -411,7 +411,7 @@ TEST_F(ProgramTest, HelpShowsItsTextAndAnyKeyReturns) {
 // frame's bottom edge says which page is shown; any other key leaves.
 TEST_F(ProgramTest, HelpPagesTurnWithPgDnAndPgUp) {
     const int pages = 9;
-    std::string script = Key("Up", 2) + Key("Enter") + Key("PgUp") + Text("page1.txt");
+    std::string script = Key("Up", 3) + Key("Enter") + Key("PgUp") + Text("page1.txt");
     for (int page = 2; page <= pages; page++)
         script += Key("PgDn") + Text("page" + std::to_string(page) + ".txt");
     script += Key("PgDn") + Text("still.txt") + Key("PgUp") + Text("back.txt") + Key("x") +

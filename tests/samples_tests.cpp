@@ -253,6 +253,36 @@ TEST_P(SampleLevels, OpenAndCountAsTheyAreDrawn) {
     EXPECT_GT(outlined, 0) << "no sprite in the first view to show raw";
 }
 
+// The samples are playable as the level check sees it: quortool check over all of them finds
+// no error, nothing a player can never reach and no creature drawn inside a wall. What the
+// movement model cannot reach (items up in the sky) and level 80's raw values may remain.
+TEST_F(E2eTest, SamplesPassTheLevelCheck) {
+    std::string files;
+    for (const Sample& s : kSamplesTable) {
+        const fs::path json = kSamples / (std::string(s.file) + ".json");
+        const std::string build = std::string("'") + QUORTOOL + "' build '" + json.string() +
+                                  "' '" + (dir / s.file).string() + "'";
+        ASSERT_EQ(std::system(build.c_str()), 0) << build;
+        files += std::string(" '") + s.file + "'";
+    }
+    const std::string check =
+        "cd '" + dir.string() + "' && '" + QUORTOOL + "' check --json" + files + " > check.json";
+    const int raw = std::system(check.c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 0) << ReadAll(dir / "check.json");
+    const nlohmann::json all = nlohmann::json::parse(ReadAll(dir / "check.json"));
+    ASSERT_EQ(all.size(), std::size(kSamplesTable));
+    for (const nlohmann::json& level : all) {
+        SCOPED_TRACE(level["file"].get<std::string>());
+        EXPECT_EQ(level["errors"].get<int>(), 0);
+        for (const nlohmann::json& f : level["findings"]) {
+            const std::string text = f["text"].get<std::string>();
+            EXPECT_EQ(text.find("sealed off"), std::string::npos) << f.dump();
+            EXPECT_EQ(text.find("inside a solid tile"), std::string::npos) << f.dump();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Samples, SampleLevels, ::testing::ValuesIn(kSamplesTable),
                          [](const ::testing::TestParamInfo<Sample>& info) {
                              std::string name;

@@ -229,7 +229,7 @@ class KeySource {
             Key(kMoveKeys[Pick(4)]);
             Key("Esc");
         } else if (p < 955) { // quit, now and then for real
-            MenuItem(10);
+            MenuItem(11);
             // Quitting for real often enough that a run starts again without a level now and
             // then, where the menu's commands that need one answer differently.
             Char(Pick(3) || !quits_ ? 'n' : 'y');

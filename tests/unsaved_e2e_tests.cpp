@@ -51,7 +51,7 @@ TEST_F(UnsavedTest, TheQuestionAndItsAnswers) {
     } triggers[] = {
         {"New Level", Key("Esc") + MenuItem(0), kDialog},
         {"Open Level", Key("Esc") + MenuItem(1), kBrowser},
-        {"Quit", Key("Esc") + MenuItem(10) + Key("y"), kExit},
+        {"Quit", Key("Esc") + MenuItem(11) + Key("y"), kExit},
         {"window closed", "close\n", kExit},
     };
     for (const Trigger& t : triggers) {
@@ -132,7 +132,7 @@ TEST_F(UnsavedTest, NoQuestionWithoutUnsavedChanges) {
         ASSERT_EQ(r.status, 0);
         EXPECT_EQ(DumpOf("next.txt").at(13, 10, 11), "  NEW LEVEL");
         for (const std::string& leave :
-             {Key("Esc") + MenuItem(10) + Key("y"), std::string("close\n")}) {
+             {Key("Esc") + MenuItem(11) + Key("y"), std::string("close\n")}) {
             fs::remove(dir / "next.txt");
             r = Run(Start() + Open("start") + s.keys + leave + Text("next.txt"));
             EXPECT_EQ(r.status, 0);
@@ -150,7 +150,7 @@ TEST_F(UnsavedTest, ASaveThatDoesNotHappenStopsTheWayOut) {
         const char* name;
         std::string leave;
         bool inEditor; // where the user is afterwards
-    } cases[] = {{"Quit", Key("Esc") + MenuItem(10) + Key("y"), false},
+    } cases[] = {{"Quit", Key("Esc") + MenuItem(11) + Key("y"), false},
                  {"window closed", "close\n", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -19,6 +19,7 @@
 #include "screen/glyphs.h"
 #include "screen/images.h"
 #include "screen/text.h"
+#include "ui/checklist.h"
 #include "ui/editorkeys.h"
 #include "ui/help.h"
 #include "ui/keys.h"
@@ -215,6 +216,12 @@ static void Overview() {
     ReturnToView();
 }
 
+// The level check's findings; Enter in the list has put the cursor on a finding's cell.
+static void CheckLevelCommand() {
+    ShowLevelCheck();
+    ReturnToView();
+}
+
 static void Help() {
     // The help screen leaves its panel on the screen for the menu to paint over; here the
     // editor's own screen is put back.
@@ -289,6 +296,7 @@ static const KeyCommand KeyTable[] = {
     {false, 'e', ReplaceTiles, true},
     {false, 'o', Overview},
     {true, kScanF1, Help},
+    {true, kScanF9, CheckLevelCommand},
 };
 
 std::span<const KeyCommand> EditorKeyCommands() {

@@ -38,6 +38,7 @@ static const EditorKey Keys[] = {
     {false, CtrlKey('N'), "Ctrl+N", "next cell of the current sprite", kTopicMoving},
     {false, kCharEsc, "Esc", "drop a pending r, l or b; else the main menu", kTopicMoving},
     {true, kScanF1, "F1", "these help pages", kTopicMoving},
+    {true, kScanF9, "F9", "the level check's findings", kTopicMoving},
 
     {false, '+', "+", kTileSteps, kTopicTiles},
     {false, '-', "-", kTileSteps, kTopicTiles},

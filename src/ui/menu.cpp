@@ -1,4 +1,4 @@
-// The main menu: the program's home screen with its eleven commands, drawn over the red
+// The main menu: the program's home screen with its twelve commands, drawn over the red
 // backdrop and the menu picture. It stays up until a command hands control to the editor.
 #include "ui/menu.h"
 
@@ -7,6 +7,7 @@
 #include "screen/screen.h"
 #include "screen/text.h"
 #include "ui/about.h"
+#include "ui/checklist.h"
 #include "ui/fileflows.h"
 #include "ui/help.h"
 #include "ui/keys.h"
@@ -30,6 +31,7 @@ enum MenuCommand {
     kMenuResume,
     kMenuAbout,
     kMenuHelp,
+    kMenuCheck,
     kMenuQuit,
     kMenuItemCount
 };
@@ -40,7 +42,7 @@ static const char* const MenuLabels[kMenuItemCount] = {
     "  New Level",      "  Open Level",     "  Save Level",
     "  Save Level As",  "  Level Overview", "  Level Statistics",
     "  Change Tileset", "  Resume Editing", "  About the Editor",
-    "  Help",           "  Quit",
+    "  Help",           "  Check Level",    "  Quit",
 };
 
 constexpr int16_t ItemCol = 10;
@@ -52,7 +54,7 @@ static const char NeedLevel[] = "You must create or open a level!";
 static void DrawMenu() {
     FillBox(0, 0, ScreenWidth - 1, ScreenHeight - 1, BackdropColour);
     DrawImage(1, 0, Pictures.MenuPicture, -1);
-    DrawFrame(9, 5, 21, 15);
+    DrawFrame(9, 5, 21, 16);
     DrawText("  THE QUOR EDITOR", 10, 6);
     for (int16_t i = 0; i < kMenuItemCount; i++)
         DrawText(MenuLabels[i], ItemCol, FirstItemRow + i);
@@ -119,6 +121,15 @@ void MainMenu() {
                 close = true;
             else
                 ShowMessage(NeedLevel);
+            break;
+        case kMenuCheck:
+            // Back to the editor, with the cursor on the finding Enter chose.
+            if (TheLevel.LevelLoaded == 1) {
+                ShowLevelCheck();
+                close = true;
+            } else {
+                ShowMessage(NeedLevel);
+            }
             break;
         case kMenuHelp:
             ShowHelp();
