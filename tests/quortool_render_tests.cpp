@@ -75,7 +75,7 @@ class RenderTest : public ::testing::Test {
             LoadSpriteImages();
         }
         ResetPalette();
-        SetPaletteEntry(255, 63, 63, 63);
+        SetPaletteEntry(255, 255, 255, 255);
     }
 };
 

@@ -112,7 +112,7 @@ TEST(TileClassesTest, TheDataFileClassesEveryTileOnce) {
     };
     for (const Item& i : items) {
         SCOPED_TRACE(std::to_string(i.set) + " " + std::to_string(i.tile));
-        const TileClass& k = ParseTileClasses(text, i.set).Tile(i.tile);
+        const TileClass k = ParseTileClasses(text, i.set).Tile(i.tile);
         EXPECT_EQ(k.kind, TileKind::Item);
         EXPECT_EQ(k.points, i.points);
     }

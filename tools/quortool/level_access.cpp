@@ -172,7 +172,7 @@ bool ToolUseTileSet(const std::string& dataPath, int set) {
                   Pictures.GlyphImages[g]);
     // The palette the editor shows: the standard one with entry 255 set to white.
     ResetPalette();
-    SetPaletteEntry(255, 63, 63, 63);
+    SetPaletteEntry(255, 255, 255, 255);
     return true;
 }
 
