@@ -1,6 +1,6 @@
 // The level check in the real editor: F9 and the main menu's "Check Level" list what is wrong
 // with the level, Enter takes the cursor to a finding's cell and Esc leaves everything as it
-// was.
+// was; and a save of a level with errors says how many it has, and saves all the same.
 #include "editor_script.h"
 
 using namespace e2e;
@@ -70,6 +70,38 @@ TEST_F(LevelCheckEditorTest, TheFindingsListLeadsToTheCell) {
         if (c.sameScreen) {
             EXPECT_EQ(after.rows, DumpOf("before.txt").rows);
         }
+    }
+}
+
+// Saving never refuses; after a save the message says how many errors the level has, on its
+// second line, and nothing more when it has none.
+TEST_F(LevelCheckEditorTest, SavingALevelWithErrorsSaysHowMany) {
+    struct Case {
+        const char* name;
+        RefLevel level;
+        const char* second; // the message's second line, as far as it goes
+    } cases[] = {
+        {"no start, no exit", EmptyLevel(24, 17), "(2 problems, F9 lists them)"},
+        {"no exit", CheckFixture(false), "(1 problem, F9 lists them)"},
+        {"clean", CheckFixture(true), ""},
+        // A key with no door is a warning: the level can be played.
+        {"a warning only", CheckFixture(true, {{12, 241}}), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAll(dir / "start.zt1", FileBytes(c.level));
+        RefLevel placed = c.level;
+        SetTile(placed, 2, 2, 144);
+        RunResult r = Run(Start() + Open("start") + Key("+") + Key("Space") + Key("Esc") +
+                          MenuItem(2) + Text("saved.txt") + Key("Space"));
+        ASSERT_EQ(r.status, 0) << r.err;
+        const Dump saved = DumpOf("saved.txt");
+        EXPECT_TRUE(ShowsMessage(saved, "Level saved: start.zt1")) << saved.row(12);
+        if (*c.second)
+            EXPECT_NE(saved.row(13).find(c.second), std::string::npos) << saved.row(13);
+        else
+            EXPECT_EQ(saved.row(13).find("problem"), std::string::npos) << saved.row(13);
+        EXPECT_TRUE(FileOf("start.zt1") == FileBytes(placed)) << "the saved level differs";
     }
 }
 
