@@ -257,7 +257,8 @@ TEST_F(StatsTest, SecondPageCountsByColourKindAndCheck) {
         "Player starts: 1",
         "",
         "Creatures by kind",
-        "  bat: 2              sprite 4: 1",
+        "  bat: 2",
+        "  sprite 4: 1",
         "",
     };
     struct Case {
@@ -284,11 +285,37 @@ TEST_F(StatsTest, SecondPageCountsByColourKindAndCheck) {
                           second[r] + std::string(40 - second[r].size(), ' '))
                     << r;
             // The blue door has no key: the one error.
-            EXPECT_EQ(TextAt(0, 10, 11), "Check: 1 er") << TextAt(0, 10, 40);
+            EXPECT_EQ(TextAt(0, 11, 11), "Check: 1 er") << TextAt(0, 11, 40);
             EXPECT_EQ(TextAt(0, 24, 8), "PgUp: fi");
         } else {
             EXPECT_EQ(TextAt(2, 18, 15), "Total Score: 0 ");
             EXPECT_EQ(Pixel(8 + 8, 4 + 8), TileColour(202));
+        }
+    }
+}
+
+// A set of eight colours leaves seven rows for the creatures: twelve kinds go two a line, the
+// names cut so that the counts show; thirteen more kinds than fit end in "and more", and the
+// check's line stays.
+TEST_F(StatsTest, SecondPageFitsManyCreatureKinds) {
+    std::string names;
+    for (int k = 0; k < 8; k++)
+        names += "class 0 " + std::to_string(20 + k) + " key c" + std::to_string(k) + "\n";
+    names += "spriteclass 0 1-40 creature\nsprite 0 1 robot going down\n";
+    SetNames(names);
+    SetSprites(40);
+    for (int kinds : {12, 20}) {
+        SCOPED_TRACE(kinds);
+        for (int16_t& sprite : TheLevel.SpritePlane)
+            sprite = 0;
+        for (int v = 1; v <= kinds; v++)
+            SetSprite(v, 3, static_cast<int16_t>(v));
+        RunScript("key PgDn\nkey q\n", [] { ShowLevelStatistics(); });
+        EXPECT_EQ(TextAt(0, 14, 40), "  robot going do: 1   sprite 2: 1       ");
+        const int check = kinds == 12 ? 21 : 22;
+        EXPECT_EQ(TextAt(0, check, 6), "Check:");
+        if (kinds == 20) {
+            EXPECT_EQ(TextAt(0, 20, 12), "  and more  ");
         }
     }
 }

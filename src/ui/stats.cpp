@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "level/level.h"
@@ -120,6 +121,9 @@ std::string Fit(std::string text, size_t width) {
     return text;
 }
 
+// The rows the second page's lines take, above a blank row and the hint.
+constexpr size_t PageRows = 23;
+
 // The second page, from the classes of the current tile set: one line each from the top.
 void DrawSecondPage() {
     const TileClasses classes = CurrentTileClasses();
@@ -140,28 +144,40 @@ void DrawSecondPage() {
     lines.push_back("Player starts: " + std::to_string(counts.starts));
     lines.push_back("");
     lines.push_back("Creatures by kind");
-    // Two to a line, each by its name or, without one, its number.
-    std::string pair;
+    // One a line by its name or, without one, its number; two a line, names cut, when a set
+    // with many colours leaves too few rows above the check's line and the hint.
+    std::vector<std::pair<std::string, std::string>> kinds; // name, count
     for (const auto& [value, count] : counts.creatures) {
-        std::string name = SpriteName(value);
-        if (name.empty()) name = "sprite " + std::to_string(value);
-        const std::string entry = "  " + name.substr(0, 12) + ": " + std::to_string(count);
-        if (pair.empty()) {
-            pair = Fit(entry, 20);
-        } else {
-            lines.push_back(pair + entry);
-            pair.clear();
-        }
+        const std::string name = SpriteName(value);
+        kinds.emplace_back(name.empty() ? "sprite " + std::to_string(value) : name,
+                           std::to_string(count));
     }
-    if (!pair.empty()) lines.push_back(pair);
+    // A kind in `width` characters at most, its name cut so that the count always shows.
+    auto entry = [](const std::pair<std::string, std::string>& kind, size_t width) {
+        const size_t room = width > kind.second.size() + 2 ? width - kind.second.size() - 2 : 0;
+        return kind.first.substr(0, room) + ": " + kind.second;
+    };
+    const bool twoALine = lines.size() + kinds.size() + 2 > PageRows;
+    for (size_t i = 0; i < kinds.size(); i++) {
+        if (!twoALine)
+            lines.push_back("  " + entry(kinds[i], 38));
+        else if (i % 2 == 0)
+            lines.push_back(Fit("  " + entry(kinds[i], 17), 20));
+        else
+            lines.back() += "  " + entry(kinds[i], 18);
+    }
     if (counts.creatures.empty()) lines.push_back("  none");
+    // Even two a line may not fit: the check's line must.
+    if (lines.size() + 2 > PageRows) {
+        lines.resize(PageRows - 3);
+        lines.push_back("  and more");
+    }
     lines.push_back("");
     lines.push_back("Check: " + std::to_string(check.errors) + " errors, " +
                     std::to_string(check.warnings) + " warnings");
 
     ClearScreen();
-    // Row 24 is the hint; a set with more than fits loses its last lines, never the hint.
-    for (size_t i = 0; i < lines.size() && i < 23; i++)
+    for (size_t i = 0; i < lines.size(); i++)
         DrawText(Fit(lines[i], 40), 0, static_cast<int16_t>(i));
     DrawText("PgUp: first page   other keys: leave", 0, 24);
 }
