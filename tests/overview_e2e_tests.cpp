@@ -118,4 +118,26 @@ TEST_F(OverviewTest, SmallLevelShowsTheTilesAsTheViewDoes) {
     EXPECT_EQ(ShotPixels(dir / "back.png"), view);
 }
 
+// The marks come from the level check of the level as it is edited: on a level with the
+// player start on the floor, a cell walled in all round is sealed off and a cell high above
+// the floor is out of reach of walking and jumping; the cell beside the start is neither.
+TEST_F(OverviewTest, CellsNoPlayerReachesAreMarkedFromTheCheck) {
+    RefLevel level = EmptyLevel(24, 17); // 11 pixels a cell, the picture at (28, 2)
+    SetSprite(level, 4, 14, 255);
+    SetTile(level, 8, 14, 176);
+    for (int r = 4; r <= 6; r++)
+        for (int c = 17; c <= 19; c++)
+            if (r != 5 || c != 18) SetTile(level, c, r, 144);
+    WriteAll(dir / "start.zt1", FileBytes(level));
+    RunResult r = Run(Start() + Open("start") + Key("o") + "wait 0.01\nshot overview.png\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::vector<uint8_t> shot = ShotPixels(dir / "overview.png");
+    ASSERT_EQ(shot.size(), 320u * 200u);
+    auto corner = [&](int c, int row) { return shot[size_t(2 + row * 11) * 320 + 28 + c * 11]; };
+    EXPECT_EQ(corner(18, 5), 12) << "sealed off";
+    EXPECT_EQ(corner(10, 3), 11) << "out of the model's reach";
+    EXPECT_NE(corner(5, 14), 12);
+    EXPECT_NE(corner(5, 14), 11);
+}
+
 } // namespace

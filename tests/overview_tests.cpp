@@ -1,7 +1,10 @@
 // The level overview's picture: the scale that fits the level, each cell's block (the tile's
 // picture at 16, its average colours below), the sprite marks, the rectangle, the pan of a
-// level too large for the screen and the status line.
+// level too large for the screen and the status line, and the marks of the cells the level
+// check finds a player cannot get to.
 #include "ui/overview.h"
+
+#include "level/levelcheck.h"
 
 #include "editor_fixture.h"
 #include "level/editstate.h"
@@ -185,6 +188,73 @@ TEST_F(OverviewTest, WideLevelPansWithTheRectangle) {
         const int left = s.viewLeft - s.pan - 1, right = s.viewLeft + 20 - s.pan;
         EXPECT_EQ(Pixel(std::clamp(left, 0, 319), 100), 14);
         EXPECT_EQ(Pixel(std::clamp(right, 0, 319), 100), 14);
+    }
+}
+
+// The check's marks: a cell sealed off and one out of the movement model's reach each in its
+// colour, covering a small block whole and framing a larger one so that its tile still shows
+// inside; a sprite's mark stays over them; reached and solid cells, and a reach that does not
+// fit the level, mark nothing.
+TEST_F(OverviewTest, CellsAPlayerCannotGetToAreMarked) {
+    struct Case {
+        int width, height, scale;
+    } cases[] = {{184, 100, 1}, {100, 60, 3}, {24, 17, 11}};
+    // Cells away from the rectangle around the view at the level's top-left corner.
+    struct Marked {
+        int c, r;
+        uint8_t reach;
+        int16_t sprite;
+        // The block's corner and centre pixels below 4 pixels a cell and from 4 on; 0 where
+        // the block is as an unmarked cell's.
+        uint8_t small[2], large[2];
+    } marked[] = {
+        {22, 12, kCellSealed, 0, {OverviewSealedMark, OverviewSealedMark}, {OverviewSealedMark, 0}},
+        {22,
+         13,
+         kCellOutOfModel,
+         0,
+         {OverviewOutOfReachMark, OverviewOutOfReachMark},
+         {OverviewOutOfReachMark, 0}},
+        {22, 14, kCellReached, 0, {0, 0}, {0, 0}},
+        {22,
+         15,
+         kCellSealed,
+         3,
+         {OverviewSpriteMark, OverviewSpriteMark},
+         {OverviewSealedMark, OverviewSpriteMark}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.width);
+        MakeLevel(k.width, k.height);
+        for (int16_t& tile : TheLevel.TilePlane)
+            tile = 1;
+        ASSERT_EQ(OverviewScale(), k.scale);
+        std::vector<uint8_t> reach(static_cast<size_t>(k.width) * k.height, kCellSolid);
+        for (const Marked& m : marked) {
+            reach[static_cast<size_t>(m.r) * k.width + m.c] = m.reach;
+            SetSprite(m.c, m.r, m.sprite);
+        }
+        const int x0 = (320 - k.width * k.scale) / 2, y0 = (192 - k.height * k.scale) / 2;
+        const int mid = k.scale / 2;
+        MakeOverviewPicture(reach);
+        DrawOverview(0, 0);
+        // The unmarked cell the others are measured against.
+        const uint8_t plain[2] = {BlockPixel(x0, y0, k.scale, 21, 12, 0, 0),
+                                  BlockPixel(x0, y0, k.scale, 21, 12, mid, mid)};
+        ASSERT_NE(plain[0], OverviewSealedMark);
+        ASSERT_NE(plain[0], OverviewOutOfReachMark);
+        for (const Marked& m : marked) {
+            SCOPED_TRACE(m.r);
+            const uint8_t* want = k.scale < 4 ? m.small : m.large;
+            EXPECT_EQ(BlockPixel(x0, y0, k.scale, m.c, m.r, 0, 0), want[0] ? want[0] : plain[0]);
+            EXPECT_EQ(BlockPixel(x0, y0, k.scale, m.c, m.r, mid, mid),
+                      want[1] ? want[1] : plain[1]);
+        }
+        // A reach made for another level marks nothing.
+        reach.push_back(kCellSealed);
+        MakeOverviewPicture(reach);
+        DrawOverview(0, 0);
+        EXPECT_EQ(BlockPixel(x0, y0, k.scale, 22, 12, 0, 0), plain[0]);
     }
 }
 

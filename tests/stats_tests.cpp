@@ -1,5 +1,9 @@
-// The level statistics screen: counts, score, mark pictures and sprite counts per tile set.
+// The level statistics screen: counts, score, mark pictures and sprite counts per tile set;
+// the second page's keys and doors by colour, exits, starts, creatures and the check's counts,
+// and the keys that turn the pages.
 #include "ui/stats.h"
+
+#include "screen/tilenames.h"
 
 #include "editor_fixture.h"
 
@@ -219,6 +223,100 @@ TEST_F(StatsTest, AnyKeyEndsTheScreen) {
             returned = true;
         });
         EXPECT_TRUE(returned) << key;
+    }
+}
+
+// The second page from classes of the test's own: two colours, an exit, the start and two
+// creatures, one of them named. PgDn turns to it, PgUp back to the first page as it was, and
+// any other key leaves from either.
+TEST_F(StatsTest, SecondPageCountsByColourKindAndCheck) {
+    SetNames("class 0 0-9 solid\n"
+             "class 0 10 key red\nclass 0 11 door red\nclass 0 12 door blue\n"
+             "class 0 13 exit\n"
+             "spriteclass 0 1-12 creature\nspriteclass 0 255 start\n"
+             "sprite 0 2 bat\n");
+    // A solid border two cells deep around an open inside, as the check wants it.
+    for (int r = 0; r < 17; r++)
+        for (int c = 0; c < 24; c++)
+            SetTile(c, r, c < 2 || r < 2 || c >= 22 || r >= 15 ? 0 : 143);
+    SetTile(3, 5, 10);
+    SetTile(4, 5, 11);
+    SetTile(5, 5, 11);
+    SetTile(6, 5, 12);
+    SetTile(7, 5, 13);
+    SetSprite(3, 3, 255);
+    SetSprite(4, 3, 2);
+    SetSprite(5, 3, 2);
+    SetSprite(6, 3, 4);
+    const std::vector<std::string> second = {
+        "Keys and doors by colour",
+        "  red       keys 1     doors 2",
+        "  blue      keys 0     doors 1",
+        "",
+        "Exits: 1",
+        "Player starts: 1",
+        "",
+        "Creatures by kind",
+        "  bat: 2",
+        "  sprite 4: 1",
+        "",
+    };
+    struct Case {
+        const char* keys;
+        bool onSecond;
+    } cases[] = {
+        {"key PgDn\n", true},
+        {"key PgDn\nkey PgDn\n", true},
+        {"key PgDn\nkey PgUp\n", false},
+        {"key PgUp\n", false}, // the first page has no page before it: PgUp leaves
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        bool returned = false;
+        // The screen stays as the last page drew it when the screen is left.
+        RunScript(std::string(c.keys) + "key q\n", [&] {
+            ShowLevelStatistics();
+            returned = true;
+        });
+        EXPECT_TRUE(returned);
+        if (c.onSecond) {
+            for (size_t r = 0; r < second.size(); r++)
+                EXPECT_EQ(TextAt(0, static_cast<int>(r), 40),
+                          second[r] + std::string(40 - second[r].size(), ' '))
+                    << r;
+            // The blue door has no key: the one error.
+            EXPECT_EQ(TextAt(0, 11, 11), "Check: 1 er") << TextAt(0, 11, 40);
+            EXPECT_EQ(TextAt(0, 24, 8), "PgUp: fi");
+        } else {
+            EXPECT_EQ(TextAt(2, 18, 15), "Total Score: 0 ");
+            EXPECT_EQ(Pixel(8 + 8, 4 + 8), TileColour(202));
+        }
+    }
+}
+
+// A set of eight colours leaves seven rows for the creatures: twelve kinds go two a line, the
+// names cut so that the counts show; thirteen more kinds than fit end in "and more", and the
+// check's line stays.
+TEST_F(StatsTest, SecondPageFitsManyCreatureKinds) {
+    std::string names;
+    for (int k = 0; k < 8; k++)
+        names += "class 0 " + std::to_string(20 + k) + " key c" + std::to_string(k) + "\n";
+    names += "spriteclass 0 1-40 creature\nsprite 0 1 robot going down\n";
+    SetNames(names);
+    SetSprites(40);
+    for (int kinds : {12, 20}) {
+        SCOPED_TRACE(kinds);
+        for (int16_t& sprite : TheLevel.SpritePlane)
+            sprite = 0;
+        for (int v = 1; v <= kinds; v++)
+            SetSprite(v, 3, static_cast<int16_t>(v));
+        RunScript("key PgDn\nkey q\n", [] { ShowLevelStatistics(); });
+        EXPECT_EQ(TextAt(0, 14, 40), "  robot going do: 1   sprite 2: 1       ");
+        const int check = kinds == 12 ? 21 : 22;
+        EXPECT_EQ(TextAt(0, check, 6), "Check:");
+        if (kinds == 20) {
+            EXPECT_EQ(TextAt(0, 20, 12), "  and more  ");
+        }
     }
 }
 

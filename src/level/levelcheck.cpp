@@ -8,27 +8,43 @@
 
 namespace {
 
-// The level seen through its classes, with the few questions both searches ask.
+// The level seen through its classes, with the few questions both searches ask. Each cell's
+// kind and colour are looked up once: the movement model asks about the same cells many
+// times over, and a lookup through the tile set's table costs a call each.
 struct CheckGrid {
     const Level& level;
     const TileClasses& classes;
     int32_t width, height, cells;
+    std::vector<TileKind> kinds; // by cell; empty when the planes are short
+    std::vector<int8_t> colours; // by cell: doors' and keys' colours, -1 for others
+
+    CheckGrid(const Level& l, const TileClasses& c)
+        : level(l), classes(c), width(l.LevelWidth), height(l.LevelHeight), cells(l.Cells()) {
+        if (cells <= 0 || l.TilePlane.size() < static_cast<size_t>(cells)) return;
+        kinds.resize(static_cast<size_t>(cells));
+        colours.resize(static_cast<size_t>(cells));
+        for (size_t i = 0; i < kinds.size(); i++) {
+            const TileClass& tc = c.Tile(l.TilePlane[i]);
+            kinds[i] = tc.kind;
+            colours[i] = static_cast<int8_t>(tc.colour);
+        }
+    }
 
     const TileClass& ClassAt(int32_t cell) const {
         return classes.Tile(level.TilePlane[static_cast<size_t>(cell)]);
     }
-    TileKind KindAt(int32_t cell) const { return ClassAt(cell).kind; }
+    TileKind KindAt(int32_t cell) const { return kinds[static_cast<size_t>(cell)]; }
     int16_t SpriteAt(int32_t cell) const { return level.SpritePlane[static_cast<size_t>(cell)]; }
     // The bit of the key or door colour of a cell, 0 for others.
     uint32_t ColourBit(int32_t cell) const {
-        const TileClass& c = ClassAt(cell);
-        return c.colour >= 0 ? 1u << c.colour : 0u;
+        const int8_t colour = colours[static_cast<size_t>(cell)];
+        return colour >= 0 ? 1u << colour : 0u;
     }
     // Whether a player holding the keys `held` can be in `cell`.
     bool Passable(int32_t cell, uint32_t held) const {
-        const TileClass& c = ClassAt(cell);
-        if (c.kind == TileKind::Solid) return false;
-        return c.kind != TileKind::Door || (held & (1u << c.colour)) != 0;
+        const TileKind kind = KindAt(cell);
+        if (kind == TileKind::Solid) return false;
+        return kind != TileKind::Door || (held & ColourBit(cell)) != 0;
     }
     uint32_t KeyBit(int32_t cell) const {
         return KindAt(cell) == TileKind::Key ? ColourBit(cell) : 0u;
@@ -58,7 +74,7 @@ std::vector<uint8_t> Flood(const CheckGrid& g, int32_t start) {
         const uint32_t key = g.KeyBit(cell);
         if ((held & key) == 0 && key != 0) {
             held |= key;
-            const int colour = g.ClassAt(cell).colour;
+            const int colour = g.colours[static_cast<size_t>(cell)];
             for (int32_t door : waiting[colour])
                 if (!reached[static_cast<size_t>(door)]) {
                     reached[static_cast<size_t>(door)] = 1;
@@ -71,10 +87,10 @@ std::vector<uint8_t> Flood(const CheckGrid& g, int32_t start) {
                                    cell - g.width, cell + g.width};
         for (int32_t n : around) {
             if (n < 0 || n >= g.cells || reached[static_cast<size_t>(n)]) continue;
-            const TileClass& c = g.ClassAt(n);
-            if (c.kind == TileKind::Solid) continue;
-            if (c.kind == TileKind::Door && (held & (1u << c.colour)) == 0) {
-                waiting[c.colour].push_back(n);
+            const TileKind kind = g.KindAt(n);
+            if (kind == TileKind::Solid) continue;
+            if (kind == TileKind::Door && (held & g.ColourBit(n)) == 0) {
+                waiting[g.colours[static_cast<size_t>(n)]].push_back(n);
                 continue;
             }
             reached[static_cast<size_t>(n)] = 1;
@@ -243,14 +259,14 @@ const char* CheckSeverityWord(CheckSeverity severity) {
 
 std::vector<uint8_t> FloodWithoutPhysics(const Level& level, const TileClasses& classes,
                                          int startCol, int startRow) {
-    const CheckGrid g{level, classes, level.LevelWidth, level.LevelHeight, level.Cells()};
+    const CheckGrid g(level, classes);
     return Flood(g, startRow * g.width + startCol);
 }
 
 CheckResult CheckLevel(const Level& level, const TileClasses& classes,
                        const CheckOptions& options) {
     CheckResult result;
-    const CheckGrid g{level, classes, level.LevelWidth, level.LevelHeight, level.Cells()};
+    const CheckGrid g(level, classes);
     if (g.width < 1 || g.height < 1 || level.TilePlane.size() < static_cast<size_t>(g.cells) ||
         level.SpritePlane.size() < static_cast<size_t>(g.cells)) {
         result.findings.push_back({0, 0, CheckSeverity::Error, "the level has no cells"});

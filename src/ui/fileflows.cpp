@@ -6,8 +6,10 @@
 #include "level/editstate.h"
 #include "level/history.h"
 #include "level/level.h"
+#include "level/levelcheck.h"
 #include "level/levelfile.h"
 #include "screen/datafile.h"
+#include "screen/tilenames.h"
 #include "ui/browser.h"
 #include "ui/keys.h"
 #include "ui/recovery.h"
@@ -74,6 +76,18 @@ int16_t OpenLevel() {
     return 1;
 }
 
+// The line that follows the save message when the level saved has errors, so that a level
+// that cannot be played is never saved unnoticed; empty when it has none. Warnings are left
+// to F9: a level with them can still be played.
+static std::string ProblemsLine() {
+    CheckOptions options;
+    options.rawSprites = TheLevel.RawSpriteMode != 0;
+    const int32_t errors = CheckLevel(TheLevel, CurrentTileClasses(), options).errors;
+    if (errors == 0) return "";
+    return "(" + std::to_string(errors) + (errors == 1 ? " problem" : " problems") +
+           ", F9 lists them)";
+}
+
 int16_t SaveLevel(std::string name) {
     if (TheLevel.LevelLoaded != 1) {
         ShowMessage("You must create or open a level!");
@@ -96,6 +110,6 @@ int16_t SaveLevel(std::string name) {
     // A long host file name is cut so that the message box stays on the screen.
     std::string message = "Level saved: " + PathFileName(name);
     if (message.size() > MessageMax) message = message.substr(0, MessageMax - 3) + "...";
-    ShowMessage(message);
+    ShowMessage(message, ProblemsLine());
     return 1;
 }

@@ -1,6 +1,7 @@
 // The level overview. Each cell is a k x k block: for k of 16 the tile's own picture, below
 // that the picture scaled down, each block pixel the average colour of the picture pixels it
-// stands for, mapped to the nearest palette entry. A cell holding a sprite carries a mark.
+// stands for, mapped to the nearest palette entry. A cell holding a sprite carries a mark,
+// and so does a cell the level check finds sealed off or out of the movement model's reach.
 // The picture of the whole level is made once when the overview opens, and the map as the
 // screen shows it from that; each key copies the map to the screen, so moving the rectangle
 // costs about a copy of the frame.
@@ -14,9 +15,11 @@
 
 #include "level/editstate.h"
 #include "level/level.h"
+#include "level/levelcheck.h"
 #include "screen/images.h"
 #include "screen/screen.h"
 #include "screen/text.h"
+#include "screen/tilenames.h"
 #include "ui/keys.h"
 
 // The map takes the screen above the status line, which is text row 24.
@@ -128,7 +131,35 @@ static void MarkSprite(int x, int y) {
     }
 }
 
-void MakeOverviewPicture() {
+// The colour a cell's reach is marked in, or 0 for none: only the cells a player cannot get
+// to are marked, so that the parts of a level cut off stand out.
+static uint8_t ReachMark(uint8_t reach) {
+    return reach == kCellSealed       ? OverviewSealedMark
+           : reach == kCellOutOfModel ? OverviewOutOfReachMark
+                                      : 0;
+}
+
+// The mark of a cell a player cannot get to, over its block at (x, y) of the picture: small
+// blocks are covered whole; larger ones get a frame, so that the tile still shows inside.
+static void MarkReach(int x, int y, uint8_t colour) {
+    const int s = View.Scale;
+    uint8_t* top = &View.Picture[static_cast<size_t>(y) * View.PictureWidth + x];
+    if (s < 4) {
+        for (int r = 0; r < s; r++)
+            std::memset(top + static_cast<size_t>(r) * View.PictureWidth, colour,
+                        static_cast<size_t>(s));
+        return;
+    }
+    std::memset(top, colour, static_cast<size_t>(s));
+    std::memset(top + static_cast<size_t>(s - 1) * View.PictureWidth, colour,
+                static_cast<size_t>(s));
+    for (int r = 1; r < s - 1; r++) {
+        top[static_cast<size_t>(r) * View.PictureWidth] = colour;
+        top[static_cast<size_t>(r) * View.PictureWidth + s - 1] = colour;
+    }
+}
+
+void MakeOverviewPicture(const std::vector<uint8_t>& reach) {
     View.Scale = OverviewScale();
     View.PictureWidth = TheLevel.LevelWidth * View.Scale;
     View.PictureHeight = TheLevel.LevelHeight * View.Scale;
@@ -146,6 +177,8 @@ void MakeOverviewPicture() {
     const size_t cells = static_cast<size_t>(TheLevel.LevelWidth) * TheLevel.LevelHeight;
     const int16_t* tiles = TheLevel.TilePlane.data();
     const int16_t* sprites = TheLevel.SpritePlane.data();
+    // The marks of the check only where it has one for every cell.
+    const uint8_t* reached = reach.size() == cells ? reach.data() : nullptr;
     int32_t* blockOf = View.BlockOfTile.data();
     for (size_t i = 0; i < cells; i++) {
         const uint16_t tile = static_cast<uint16_t>(tiles[i]);
@@ -163,6 +196,12 @@ void MakeOverviewPicture() {
         for (size_t i = 0; i < cells; i++)
             out[i] = sprites[i] != 0 ? OverviewSpriteMark
                                      : blocks[blockOf[static_cast<uint16_t>(tiles[i])]];
+        // Few cells are cut off in a level worth editing: a pass of their own keeps the loop
+        // above as plain as it was.
+        if (reached)
+            for (size_t i = 0; i < cells; i++)
+                if (const uint8_t mark = ReachMark(reached[i]); mark != 0 && sprites[i] == 0)
+                    out[i] = mark;
         return;
     }
     for (int r = 0; r < TheLevel.LevelHeight; r++) {
@@ -176,6 +215,11 @@ void MakeOverviewPicture() {
                 std::memcpy(row + static_cast<size_t>(y) * View.PictureWidth + c * View.Scale,
                             &View.Blocks[static_cast<size_t>(block + y * View.Scale)],
                             static_cast<size_t>(View.Scale));
+            if (reached) {
+                const uint8_t mark =
+                    ReachMark(reached[static_cast<size_t>(r) * TheLevel.LevelWidth + c]);
+                if (mark != 0) MarkReach(c * View.Scale, r * View.Scale, mark);
+            }
             if (rowSprites[c] != 0) MarkSprite(c * View.Scale, r * View.Scale);
         }
     }
@@ -284,7 +328,9 @@ static const OverviewMove OverviewMoves[] = {
 
 int16_t ShowOverview() {
     const std::string saved = ScreenText;
-    MakeOverviewPicture();
+    CheckOptions options;
+    options.rawSprites = TheLevel.RawSpriteMode != 0;
+    MakeOverviewPicture(CheckLevel(TheLevel, CurrentTileClasses(), options).reach);
     const int lastLeft = LastViewPosition(TheLevel.LevelWidth, ViewColumns);
     const int lastTop = LastViewPosition(TheLevel.LevelHeight, ViewRows);
     int left = std::clamp<int>(Edit.ViewLeft, 0, lastLeft);

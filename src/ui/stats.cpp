@@ -1,15 +1,21 @@
 // The level statistics screen: point items and the score they are worth, other special tiles
-// and the sprites of the level, each next to its picture, from one table per tile set.
+// and the sprites of the level, each next to its picture, from one table per tile set; and a
+// second page, in words, of what the first leaves out: keys and doors by colour, exits,
+// player starts, creatures by kind and what the level check finds.
 #include "ui/stats.h"
 
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "level/level.h"
+#include "level/levelcheck.h"
 #include "platform/platform.h"
 #include "screen/datafile.h"
 #include "screen/images.h"
 #include "screen/text.h"
+#include "screen/tilenames.h"
 #include "ui/keys.h"
 
 namespace {
@@ -109,6 +115,73 @@ bool RowHasSprite(const SpriteRow& row, int16_t value) {
     return false;
 }
 
+// `text` padded or cut to `width` characters.
+std::string Fit(std::string text, size_t width) {
+    text.resize(width, ' ');
+    return text;
+}
+
+// The rows the second page's lines take, above a blank row and the hint.
+constexpr size_t PageRows = 23;
+
+// The second page, from the classes of the current tile set: one line each from the top.
+void DrawSecondPage() {
+    const TileClasses classes = CurrentTileClasses();
+    const LevelCounts counts = CountLevel(TheLevel, classes);
+    CheckOptions options;
+    options.rawSprites = TheLevel.RawSpriteMode != 0;
+    const CheckResult check = CheckLevel(TheLevel, classes, options);
+
+    std::vector<std::string> lines;
+    lines.push_back("Keys and doors by colour");
+    for (size_t k = 0; k < classes.colours.size(); k++)
+        lines.push_back("  " + Fit(classes.colours[k], 10) + "keys " +
+                        Fit(std::to_string(counts.keys[k]), 6) + "doors " +
+                        std::to_string(counts.doors[k]));
+    if (classes.colours.empty()) lines.push_back("  none in this tile set");
+    lines.push_back("");
+    lines.push_back("Exits: " + std::to_string(counts.exits));
+    lines.push_back("Player starts: " + std::to_string(counts.starts));
+    lines.push_back("");
+    lines.push_back("Creatures by kind");
+    // One a line by its name or, without one, its number; two a line, names cut, when a set
+    // with many colours leaves too few rows above the check's line and the hint.
+    std::vector<std::pair<std::string, std::string>> kinds; // name, count
+    for (const auto& [value, count] : counts.creatures) {
+        const std::string name = SpriteName(value);
+        kinds.emplace_back(name.empty() ? "sprite " + std::to_string(value) : name,
+                           std::to_string(count));
+    }
+    // A kind in `width` characters at most, its name cut so that the count always shows.
+    auto entry = [](const std::pair<std::string, std::string>& kind, size_t width) {
+        const size_t room = width > kind.second.size() + 2 ? width - kind.second.size() - 2 : 0;
+        return kind.first.substr(0, room) + ": " + kind.second;
+    };
+    const bool twoALine = lines.size() + kinds.size() + 2 > PageRows;
+    for (size_t i = 0; i < kinds.size(); i++) {
+        if (!twoALine)
+            lines.push_back("  " + entry(kinds[i], 38));
+        else if (i % 2 == 0)
+            lines.push_back(Fit("  " + entry(kinds[i], 17), 20));
+        else
+            lines.back() += "  " + entry(kinds[i], 18);
+    }
+    if (counts.creatures.empty()) lines.push_back("  none");
+    // Even two a line may not fit: the check's line must.
+    if (lines.size() + 2 > PageRows) {
+        lines.resize(PageRows - 3);
+        lines.push_back("  and more");
+    }
+    lines.push_back("");
+    lines.push_back("Check: " + std::to_string(check.errors) + " errors, " +
+                    std::to_string(check.warnings) + " warnings");
+
+    ClearScreen();
+    for (size_t i = 0; i < lines.size(); i++)
+        DrawText(Fit(lines[i], 40), 0, static_cast<int16_t>(i));
+    DrawText("PgUp: first page   other keys: leave", 0, 24);
+}
+
 } // namespace
 
 void ShowLevelStatistics() {
@@ -135,31 +208,50 @@ void ShowLevelStatistics() {
         }
     }
 
-    ClearScreen();
-    int32_t score = 0;
-    for (int i = 0; i < 5; i++) {
-        const TileRow& r = table.countRows[i];
-        DrawTile(r.x, r.y, r.picture);
-        DrawText(std::to_string(counts[i]), r.col, r.row);
-        score += PointValues[i] * counts[i];
-    }
-    DrawText("Total Score: " + std::to_string(score), 2, 18);
-    for (int i = 5; i < table.countRowCount; i++) {
-        const TileRow& r = table.countRows[i];
-        DrawTile(r.x, r.y, r.picture);
-        DrawText(std::to_string(counts[i]), r.col, r.row);
-    }
-    for (int i = 0; i < table.markRowCount; i++) {
-        const TileRow& r = table.markRows[i];
-        if (marks[i]) DrawTile(r.x, r.y, r.picture);
-    }
-    for (int i = 0; i < table.spriteRowCount; i++) {
-        const SpriteRow& r = table.spriteRows[i];
-        // A slot the current tile set has no picture for is left empty: a picture left
-        // there by an earlier set would stand for the wrong sprite.
-        if (r.slot < Pictures.SpriteCount) DrawImage(r.x, r.y, Pictures.SpriteImages[r.slot], 255);
-        DrawText(std::to_string(spriteCounts[i]), r.col, r.row);
-    }
+    // The first page is drawn again from its counts when PgUp comes back to it.
+    const auto drawFirstPage = [&] {
+        ClearScreen();
+        int32_t score = 0;
+        for (int i = 0; i < 5; i++) {
+            const TileRow& r = table.countRows[i];
+            DrawTile(r.x, r.y, r.picture);
+            DrawText(std::to_string(counts[i]), r.col, r.row);
+            score += PointValues[i] * counts[i];
+        }
+        DrawText("Total Score: " + std::to_string(score), 2, 18);
+        for (int i = 5; i < table.countRowCount; i++) {
+            const TileRow& r = table.countRows[i];
+            DrawTile(r.x, r.y, r.picture);
+            DrawText(std::to_string(counts[i]), r.col, r.row);
+        }
+        for (int i = 0; i < table.markRowCount; i++) {
+            const TileRow& r = table.markRows[i];
+            if (marks[i]) DrawTile(r.x, r.y, r.picture);
+        }
+        for (int i = 0; i < table.spriteRowCount; i++) {
+            const SpriteRow& r = table.spriteRows[i];
+            // A slot the current tile set has no picture for is left empty: a picture left
+            // there by an earlier set would stand for the wrong sprite.
+            if (r.slot < Pictures.SpriteCount)
+                DrawImage(r.x, r.y, Pictures.SpriteImages[r.slot], 255);
+            DrawText(std::to_string(spriteCounts[i]), r.col, r.row);
+        }
+    };
 
-    WaitForKey();
+    drawFirstPage();
+    // PgDn turns to the second page and PgUp back; any other key leaves, as does a request to
+    // leave, which makes every poll answer Esc.
+    bool second = false;
+    for (;;) {
+        const std::string key = WaitForKey();
+        if (key == KeyPgDn) {
+            if (!second) DrawSecondPage();
+            second = true;
+        } else if (key == KeyPgUp && second) {
+            drawFirstPage();
+            second = false;
+        } else {
+            break;
+        }
+    }
 }
