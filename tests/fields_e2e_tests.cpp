@@ -41,8 +41,9 @@ TEST_F(FieldsTest, SizeFieldsTakeANewValue) {
         int w, h; // full size, border included
     } cases[] = {
         {"typed over the offer", Type("60"), Type("30"), 64, 34},
-        {"first Backspace edits", Key("Backspace") + Type("5"), Key("Backspace"), 29, 5},
-        {"arrow then typed", Key("Right") + Type("33"), Key("Left") + Type("4"), 37, 8},
+        {"first Backspace edits", Key("Backspace") + Type("5"), Key("Backspace") + Type("8"), 29,
+         22},
+        {"arrow then typed", Key("Right") + Type("33"), Key("Left") + Type("40"), 37, 44},
         {"typed after typed", Type("6") + Type("1"), Type("1") + Type("3") + Type("5"), 65, 139},
     };
     for (const Case& c : cases) {

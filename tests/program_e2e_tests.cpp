@@ -193,20 +193,18 @@ TEST_F(ProgramTest, SizeFieldsReadNumbersAndArrowsKeepTheirLimits) {
         bool tooBig;
     } cases[] = {
         {"offered", "", "", 24, 17, false},
-        {"typed small", ClearField(3) + Type("5"), ClearField(3) + Type("0"), 9, 4, false},
-        {"halves to even", ClearField(3) + Type("2.5"), ClearField(3) + Type("3.5"), 6, 8, false},
+        {"typed smallest", ClearField(3) + Type("20"), ClearField(3) + Type("13"), 24, 17, false},
         {"sign and exponent", ClearField(3) + Type("+22"), ClearField(3) + Type("2E1"), 26, 24,
          false},
         {"left stops at minimum", Key("Left") + Key("Left"), Key("Left"), 24, 17, false},
         {"arrows step", Key("Right") + Key("Right") + Key("Left"), Key("Right"), 25, 18, false},
         {"right stops at 180", ClearField(3) + Type("179") + Key("Right", 3),
-         ClearField(3) + Type("9") + Key("Right"), 184, 14, false},
-        {"letters count as 0", ClearField(3) + Type("abc") + Key("Right"),
-         ClearField(3) + Type("x"), 5, 4, false},
+         ClearField(3) + Type("12") + Key("Right"), 184, 17, false},
+        {"letters count as 0, raised to the least", ClearField(3) + Type("abc") + Key("Right"),
+         ClearField(3) + Type("x") + Key("Right"), 24, 17, false},
         {"other keys ignored", Key("Up") + Key("Down") + Key("Tab"), Key("F1"), 24, 17, false},
         {"180 x 180 too big", ClearField(3) + Type("180"), ClearField(3) + Type("180"), 24, 17,
          true},
-        {"9E9 too big", ClearField(3) + Type("9E9"), "", 24, 17, true},
         {"9E9 lowered by Left", ClearField(3) + Type("9E9") + Key("Left"), "", 184, 17, false},
     };
     for (const Case& c : cases) {
@@ -230,17 +228,50 @@ TEST_F(ProgramTest, SizeFieldsReadNumbersAndArrowsKeepTheirLimits) {
 TEST_F(ProgramTest, NewLevelAfterAWideLevelOffersWhatTheFieldHolds) {
     WriteAll(dir / "wide.zt1", LevelFile(1000, 10, 143, 0));
     ASSERT_EQ(Run(MenuItem(1) + TypeName("wide") + kToMenu + Key("Enter") + Text("w.txt") +
-                  Key("Enter") + Text("h.txt") + Key("Enter") + kToMenu + MenuItem(3) +
-                  TypeName("next"))
+                  Key("Enter") + Text("h.txt") + Key("Enter") + Text("refused.txt") + Key("Space") +
+                  Key("Right") + Key("Enter") + kToMenu + MenuItem(3) + TypeName("next"))
                   .status,
               0);
     EXPECT_EQ(DumpOf("w.txt").at(21, 12, 5), "\x15"
                                              "180\x11");
     EXPECT_EQ(DumpOf("h.txt").at(22, 13, 3), "10_");
+    // 10 is below the height's range: the dialog says so and keeps the field.
+    EXPECT_TRUE(ShowsMessage(DumpOf("refused.txt"), "Height: 13 to 180"));
     std::string file = FileOf("next.zt1");
     ASSERT_GE(file.size(), 8u);
     EXPECT_EQ(Word(file, 4), 184);
-    EXPECT_EQ(Word(file, 6), 14);
+    EXPECT_EQ(Word(file, 6), 17);
+}
+
+// A size outside a field's range, or no number at all, is refused with the range and the
+// field kept; the next size typed is taken.
+TEST_F(ProgramTest, SizesOutsideTheRangeAreRefused) {
+    struct Case {
+        std::string width, height; // typed over the offered 20 and 13
+        const char* told;
+    } cases[] = {
+        {"5", "", "Width: 20 to 180"},   {"999", "", "Width: 20 to 180"},
+        {"-3", "", "Width: 20 to 180"},  {"ab", "", "Width: 20 to 180"},
+        {"181", "", "Width: 20 to 180"}, {"19", "", "Width: 20 to 180"},
+        {"", "12", "Height: 13 to 180"}, {"", "181", "Height: 13 to 180"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.told + std::string(" ") + c.width + c.height);
+        fs::remove(dir / "size.zt1");
+        const bool width = !c.width.empty();
+        std::string script = Key("Enter");
+        if (!width) script += Key("Enter");
+        script += ClearField(3) + Type(width ? c.width : c.height) + Key("Enter") +
+                  Text("told.txt") + Key("Space") + ClearField(3) + Type("30") + Key("Enter");
+        if (width) script += Key("Enter");
+        script += kToMenu + MenuItem(3) + TypeName("size");
+        ASSERT_EQ(Run(script).status, 0);
+        EXPECT_TRUE(ShowsMessage(DumpOf("told.txt"), c.told));
+        const std::string file = FileOf("size.zt1");
+        ASSERT_GE(file.size(), 8u);
+        EXPECT_EQ(Word(file, 4), width ? 34 : 24);
+        EXPECT_EQ(Word(file, 6), width ? 17 : 34);
+    }
 }
 
 TEST_F(ProgramTest, EscInEitherSizeFieldCancels) {

@@ -62,10 +62,12 @@ static std::string FieldText(double value, double low) {
     return std::to_string(static_cast<int>(clamped));
 }
 
-// Runs one size field on `row` until Enter or Esc. `current` is the value the field starts
-// with, `low` the smallest value the Left arrow lowers to. On Enter returns true with the
-// field's value in `value`.
-static bool AskField(int16_t row, const char* label, int16_t current, double low, double& value) {
+// Runs one size field on `row` until Enter with a value in its range, or Esc. `current` is the
+// value the field starts with, `low` the smallest value it takes (and the Left arrow lowers
+// to), `name` what the field is called in the message that says the range. On Enter returns
+// true with the field's value in `value`.
+static bool AskField(int16_t row, const char* label, const char* name, int16_t current, double low,
+                     double& value) {
     DrawText(std::string(label) + GlyphFieldOpen + "   " + GlyphFieldClose, 13, row);
     // The range the arrows keep to stands beside the field.
     DrawText(std::to_string(static_cast<int>(low)) + "-" +
@@ -78,27 +80,28 @@ static bool AskField(int16_t row, const char* label, int16_t current, double low
     for (;;) {
         std::string key = EditText(text, FieldLength, FieldCol, row, &offered);
         if (key == KeyLeft) {
+            // The arrows step within the range; from outside it they go to its nearest end.
             double v = FieldValue(text);
-            if (v > low) v = v - 1;
+            v = v > ArrowMaximum ? ArrowMaximum : (v > low ? v - 1 : low);
             text = FieldText(v, low);
             offered = true;
         } else if (key == KeyRight) {
             double v = FieldValue(text);
-            if (v < ArrowMaximum) v = v + 1;
+            v = v < low ? low : (v < ArrowMaximum ? v + 1 : ArrowMaximum);
             text = FieldText(v, low);
             offered = true;
         } else if (key == KeyEnter) {
             value = FieldValue(text);
-            return true;
+            if (value >= low && value <= ArrowMaximum) return true;
+            // A size outside the range, or no number at all, would make a level of a size
+            // nobody asked for: say what the field takes and keep it.
+            ShowMessage(std::string(name) + ": " + std::to_string(static_cast<int>(low)) + " to " +
+                        std::to_string(static_cast<int>(ArrowMaximum)));
+            offered = true;
         } else if (key == KeyEsc) {
             return false;
         }
     }
-}
-
-// Whether an interior size gives a full size (border included) that a 16-bit number holds.
-static bool SizeFits(double interior) {
-    return interior + BorderCells >= INT16_MIN && interior + BorderCells <= INT16_MAX;
 }
 
 int16_t AskLevelSize(int16_t& width, int16_t& height) {
@@ -107,19 +110,13 @@ int16_t AskLevelSize(int16_t& width, int16_t& height) {
     DrawText("  NEW LEVEL", 13, 10);
 
     double w = 0, h = 0;
-    bool accepted =
-        AskField(12, "Width:  ", width, 20, w) && AskField(13, "Height: ", height, 13, h);
+    bool accepted = AskField(12, "Width:  ", "Width", width, 20, w) &&
+                    AskField(13, "Height: ", "Height", height, 13, h);
     if (accepted) {
-        if (SizeFits(w) && SizeFits(h)) {
-            height = static_cast<int16_t>(h + BorderCells);
-            width = static_cast<int16_t>(w + BorderCells);
-        } else {
-            // A size beyond 16 bits is simply too big: hand over a size whose cell count
-            // exceeds any level, so building the level falls back to 20 x 13 with its
-            // message, whatever the other field held.
-            height = INT16_MAX;
-            width = INT16_MAX;
-        }
+        // Both sizes are in their fields' ranges; a level too big for the file format (180 x
+        // 180) still falls back to 20 x 13 when it is built, with its message.
+        height = static_cast<int16_t>(h + BorderCells);
+        width = static_cast<int16_t>(w + BorderCells);
     }
     RestoreScreen(saved);
     return accepted ? 1 : 0;
