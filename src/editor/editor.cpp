@@ -73,10 +73,36 @@ static void FinishArea() {
     }
 }
 
-static void Paste() {
-    PasteBlock(static_cast<int16_t>(CursorCellCol()), static_cast<int16_t>(CursorCellRow()));
+// A plain paste leaves what lies under the block's empty cells, so a piece copied with the
+// air around it can be set beside other pieces; the whole paste writes every cell.
+static void PasteAt(int transparent) {
+    PasteBlock(static_cast<int16_t>(CursorCellCol()), static_cast<int16_t>(CursorCellRow()),
+               transparent);
     // Pasted tiles may cover sprites, and pasted sprites need the sprite layer.
     RedrawWholeView();
+}
+static void Paste() {
+    PasteAt(1);
+}
+static void PasteWhole() {
+    PasteAt(0);
+}
+
+// Del with a block pending cuts it: the block goes into the clipboard and its cells are
+// emptied, so that a cut and a paste move a piece. Without a block pending Del does nothing.
+static void Cut() {
+    if (Edit.AreaMode != 3) return;
+    CutBlock(Edit.AreaAnchorCol, Edit.AreaAnchorRow, static_cast<int16_t>(CursorCellCol()),
+             static_cast<int16_t>(CursorCellRow()));
+    Edit.AreaMode = 0;
+    RedrawWholeView();
+}
+
+static void MirrorLeftRight() {
+    MirrorClipboard(1);
+}
+static void MirrorTopBottom() {
+    MirrorClipboard(0);
 }
 
 static void Fill() {
@@ -291,6 +317,10 @@ static const KeyCommand KeyTable[] = {
     {false, 'j', GoToCell},
     {false, 'b', MarkBlock},
     {false, 'p', Paste, true},
+    {false, 'P', PasteWhole, true},
+    {true, kScanDel, Cut, true},
+    {false, 'h', MirrorLeftRight},
+    {false, 'v', MirrorTopBottom},
     {false, 'n', FindNextTile},
     {false, CtrlKey('N'), FindNextSprite},
     {false, 'e', ReplaceTiles, true},

@@ -70,7 +70,11 @@ static const EditorKey Keys[] = {
 
     {false, 'b', "b", "mark a block's corner; move and Enter copies the block (tiles and sprites)",
      kTopicBlocks},
-    {false, 'p', "p", "paste the copied block with its top-left at the cursor", kTopicBlocks},
+    {false, 'p', "p", "paste at the cursor; its empty cells keep what is under them", kTopicBlocks},
+    {false, 'P', "P", "paste, empty cells too", kTopicBlocks},
+    {true, kScanDel, "Del", "cut the pending block", kTopicBlocks},
+    {false, 'h', "h", "mirror the copied block left-right", kTopicBlocks},
+    {false, 'v', "v", "mirror it top to bottom", kTopicBlocks},
 
     {false, 'u', "u", "undo the last change", kTopicUndo},
     {false, CtrlKey('R'), "Ctrl+R", kRedo, kTopicUndo},
