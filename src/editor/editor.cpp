@@ -10,6 +10,7 @@
 #include "editor/moves.h"
 #include "editor/pickers.h"
 #include "editor/preview.h"
+#include "editor/reshape.h"
 #include "editor/search.h"
 #include "editor/status.h"
 #include "editor/view.h"
@@ -103,6 +104,12 @@ static void MirrorLeftRight() {
 }
 static void MirrorTopBottom() {
     MirrorClipboard(0);
+}
+
+// The reshape menu over the view; the view is drawn again whatever was chosen.
+static void Reshape() {
+    ReshapeMenu();
+    RedrawWholeView();
 }
 
 static void Fill() {
@@ -321,6 +328,7 @@ static const KeyCommand KeyTable[] = {
     {true, kScanDel, Cut, true},
     {false, 'h', MirrorLeftRight},
     {false, 'v', MirrorTopBottom},
+    {false, 'i', Reshape, true},
     {false, 'n', FindNextTile},
     {false, CtrlKey('N'), FindNextSprite},
     {false, 'e', ReplaceTiles, true},

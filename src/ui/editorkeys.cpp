@@ -57,6 +57,7 @@ static const EditorKey Keys[] = {
     {false, kCharEnter, "Enter", "fill the rectangle or draw the line to the cursor", kTopicTiles},
     {false, 'e', "e", "replace every tile like the cell's by the current tile", kTopicTiles},
     {false, 'g', "g", "grid on / off", kTopicTiles},
+    {false, 'i', "i", "rows, columns, level size", kTopicTiles},
 
     {false, 'a', "a", "place the current sprite", kTopicSprites},
     {false, 'A', "A", kRemoveSprite, kTopicSprites},
