@@ -93,6 +93,10 @@ TEST_F(ReshapeTest, RowsColumnsAndSizeMoveEveryCell) {
         // On the border a column comes in at the first inside one; the ring stays whole.
         {"insert on the border", Key("Home") + Choose(0), Reshaped(31, 20, 2, -1, true)},
         {"delete on the border does nothing", Key("Home") + Choose(2), ReshapeStart()},
+        // The block marked before the column came in is dropped: Enter copies nothing and
+        // the clipboard stays empty.
+        {"a pending block is dropped", Key("b") + at54 + Choose(0) + Key("Enter") + Key("p"),
+         Reshaped(31, 20, 5, -1, true)},
         {"Esc leaves the menu", at54 + Key("i") + Key("Esc"), ReshapeStart()},
         {"an insert is one step undone", at54 + Choose(0) + Key("u"), ReshapeStart()},
         {"a delete undone and redone", at54 + Choose(3) + Key("u") + Key("Ctrl+R"),

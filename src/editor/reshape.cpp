@@ -3,6 +3,7 @@
 // every cell.
 #include "editor/reshape.h"
 
+#include <algorithm>
 #include <string>
 
 #include "editor/view.h"
@@ -25,7 +26,7 @@ constexpr int16_t EdgeItemCount = 5;
 // A level may not get smaller inside than New Level offers.
 constexpr int MinInsideWidth = 20, MinInsideHeight = 13;
 
-// A list in a frame over the view, its first item on row `row`; the choice, -1 for Esc.
+// A titled list in a frame over the view; the item chosen, -1 for Esc.
 int16_t ChooseFrom(const char* title, const char* const* items, int16_t count) {
     const std::string saved = ScreenText;
     DrawFrame(9, 4, 22, static_cast<int16_t>(count + 4));
@@ -43,6 +44,8 @@ void PutShape(const Level& before, Level after) {
     if (after.LevelWidth == before.LevelWidth && after.LevelHeight == before.LevelHeight) return;
     HistoryNoteLevel(before, after);
     SetCurrentLevel(std::move(after));
+    // A pending rectangle, line or block was marked on cells that have moved: it goes.
+    Edit.AreaMode = 0;
     // The cursor stays on its cell of the view; the view keeps within the new size.
     if (Edit.ViewLeft > 0 && Edit.ViewLeft + 20 > TheLevel.LevelWidth)
         Edit.ViewLeft = static_cast<int16_t>(std::max(0, TheLevel.LevelWidth - 20));
