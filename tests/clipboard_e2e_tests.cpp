@@ -1,6 +1,7 @@
 // Blocks end to end: "b" marks a corner, Enter copies the block up to the cursor, "p" pastes it
-// at the cursor, within a level, into another one and after a change of tile set; checked
-// through the levels the real program saves, byte for byte.
+// at the cursor, within a level, into another one and after a change of tile set; "P" pastes
+// its empty cells too, Del cuts, "h" and "v" mirror it. Checked through the levels the real
+// program saves, byte for byte.
 #include "editor_script.h"
 
 using namespace e2e;
@@ -130,6 +131,105 @@ TEST_F(BlocksTest, CopiedBlocksArePastedWithTheirTilesAndSprites) {
         RunResult r = Run(Start() + Open("start") + c.keys + SaveAs("saved"));
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(Difference(FileOf(c.file), c.expected), "");
+    }
+}
+
+// The shaped piece: 3 x 2 cells at (3, 3) with an empty cell (the empty tile, no sprite) in
+// the middle of its top row and a robot going right (sprite 6) on the empty tile below it.
+// Tiles of the cave set: 132 and 133 the left and right arrows, 2 and 3 grey rock's top-left
+// and top-right pieces, 7 its bottom-left one, 40 and 45 metal plate's top and bottom edges,
+// 10 cracked rock (no twin). Robots: 6 right, 7 left, 8 up, 9 down (these two drawn alike).
+const uint16_t ShapedTiles[2][3] = {{132, 143, 10}, {2, 143, 40}};
+const uint16_t ShapedSprites[2][3] = {{0, 0, 0}, {0, 6, 0}};
+
+void PutCells(RefLevel& level, int col, int row, const uint16_t (&tiles)[2][3],
+              const uint16_t (&sprites)[2][3]) {
+    for (int r = 0; r < 2; r++)
+        for (int c = 0; c < 3; c++) {
+            SetTile(level, col + c, row + r, tiles[r][c]);
+            SetSprite(level, col + c, row + r, sprites[r][c]);
+        }
+}
+
+// The shaped piece at (3, 3) and, where the tests paste it at (10, 4), a patch of crates
+// (tile 99) with a sprite 3 on its middle top cell, so that what a paste leaves shows.
+RefLevel ShapedLevel() {
+    RefLevel level = EmptyLevel(24, 17);
+    PutCells(level, 3, 3, ShapedTiles, ShapedSprites);
+    for (int r = 4; r < 6; r++)
+        for (int c = 10; c < 13; c++)
+            SetTile(level, c, r, 99);
+    SetSprite(level, 11, 4, 3);
+    return level;
+}
+
+TEST_F(BlocksTest, PasteCutAndMirrorShapeTheBlock) {
+    WriteAll(dir / "shaped.zt1", FileBytes(ShapedLevel()));
+    const uint16_t none[2][3] = {{0, 0, 0}, {0, 0, 0}};
+    const uint16_t empty[2][3] = {{143, 143, 143}, {143, 143, 143}};
+    // The piece pasted at (10, 4) by "p": the crate and sprite 3 under its empty cell stay.
+    RefLevel transparent = ShapedLevel();
+    PutCells(transparent, 10, 4, ShapedTiles, ShapedSprites);
+    SetTile(transparent, 11, 4, 99);
+    SetSprite(transparent, 11, 4, 3);
+    RefLevel whole = ShapedLevel();
+    PutCells(whole, 10, 4, ShapedTiles, ShapedSprites);
+    RefLevel cut = ShapedLevel();
+    PutCells(cut, 3, 3, empty, none);
+    RefLevel moved = transparent;
+    PutCells(moved, 3, 3, empty, none);
+    // Left to right: the columns swap and the arrow, the rock corner and the robot turn.
+    const uint16_t leftRightTiles[2][3] = {{10, 143, 133}, {40, 143, 3}};
+    const uint16_t leftRightSprites[2][3] = {{0, 0, 0}, {0, 7, 0}};
+    RefLevel leftRight = ShapedLevel();
+    PutCells(leftRight, 10, 4, leftRightTiles, leftRightSprites);
+    SetTile(leftRight, 11, 4, 99);
+    SetSprite(leftRight, 11, 4, 3);
+    // Top to bottom: the rows swap; the rock corner and the metal edge turn, the arrow and
+    // the robot going right have no twin that way.
+    const uint16_t topBottomTiles[2][3] = {{7, 143, 45}, {132, 143, 10}};
+    const uint16_t topBottomSprites[2][3] = {{0, 6, 0}, {0, 0, 0}};
+    RefLevel topBottom = ShapedLevel();
+    PutCells(topBottom, 10, 4, topBottomTiles, topBottomSprites);
+    SetTile(topBottom, 11, 5, 99);
+    SetSprite(topBottom, 11, 5, 0);
+    struct Case {
+        const char* name;
+        std::string keys;
+        RefLevel expected;
+    };
+    // From (2, 2): "b" on the piece's top-left cell, the cursor to its bottom-right one.
+    const std::string markPiece =
+        Key("Right") + Key("Down") + Key("b") + Key("Right", 2) + Key("Down");
+    const std::string copyPiece = markPiece + Key("Enter");
+    const std::string toPatch = Key("Right", 5);
+    const Case cases[] = {
+        {"p leaves what lies under empty cells", copyPiece + toPatch + Key("p"), transparent},
+        {"P pastes every cell", copyPiece + toPatch + Key("P"), whole},
+        {"Del cuts the pending block", markPiece + Key("Del"), cut},
+        {"cut and paste move the piece", markPiece + Key("Del") + toPatch + Key("p"), moved},
+        {"a cut is one step undone", markPiece + Key("Del") + Key("u"), ShapedLevel()},
+        {"a cut undone and redone", markPiece + Key("Del") + Key("u") + Key("Ctrl+R"), cut},
+        {"paste after a cut undone alone", markPiece + Key("Del") + toPatch + Key("p") + Key("u"),
+         cut},
+        {"Del with nothing pending does nothing", Key("Right") + Key("Down") + Key("Del"),
+         ShapedLevel()},
+        {"Del with a rectangle pending does nothing",
+         Key("Right") + Key("Down") + Key("r") + Key("Right") + Key("Del") + Key("Esc"),
+         ShapedLevel()},
+        {"h mirrors left to right", copyPiece + Key("h") + toPatch + Key("p"), leftRight},
+        {"v mirrors top to bottom", copyPiece + Key("v") + toPatch + Key("p"), topBottom},
+        {"h twice is the piece again", copyPiece + Key("h") + Key("h") + toPatch + Key("P"), whole},
+        {"v twice is the piece again", copyPiece + Key("v") + Key("v") + toPatch + Key("P"), whole},
+        {"mirroring changes no cell", copyPiece + Key("h") + Key("v"), ShapedLevel()},
+        {"mirroring nothing copied", Key("h") + Key("v") + toPatch + Key("p"), ShapedLevel()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(dir / "saved.zt1");
+        RunResult r = Run(Start() + Open("shaped") + c.keys + SaveAs("saved"));
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(Difference(FileOf("saved.zt1"), c.expected), "");
     }
 }
 

@@ -5,7 +5,7 @@
 #include "ui/help.h"
 
 TEST(HelpPages, EveryPageFitsThePanel) {
-    ASSERT_EQ(HelpPageCount(), 9);
+    ASSERT_EQ(HelpPageCount(), 10);
     for (int page = 0; page < HelpPageCount(); page++) {
         SCOPED_TRACE(page);
         const std::vector<std::string> lines = HelpPage(page);

@@ -3,6 +3,7 @@
 #include "editor_fixture.h"
 
 #include "level/history.h"
+#include "level/levelshape.h"
 
 namespace editortest {
 namespace {
@@ -58,6 +59,44 @@ TEST_F(HistoryTest, OldestStepsAreDroppedBeyondTheBound) {
         undone--;
     EXPECT_EQ(undone, 0);
     EXPECT_EQ(TheLevel.TilePlane, after.back());
+}
+
+// A step that changes the level's size keeps the whole level before and after: undo and redo
+// give back the size and every cell, between steps of single cells on either size, and the
+// saved mark follows them as it follows any step.
+TEST_F(HistoryTest, SizeStepsGiveBackTheSizeAndEveryCell) {
+    MakeLevel(24, 17);
+    Step(3, 5, 7);
+    const Level small = CurrentLevelValue();
+    HistoryMarkSaved();
+    HistoryBeginStep(4, 4);
+    const Level grown = InsertLevelColumn(small, 4, 144);
+    HistoryNoteLevel(small, grown);
+    SetCurrentLevel(grown);
+    EXPECT_EQ(HistoryEndStep(), 1);
+    Step(3, 8, 9);
+    const Level edited = CurrentLevelValue();
+    int16_t col, row;
+    ASSERT_EQ(HistoryUndo(col, row), 1);
+    ASSERT_EQ(HistoryUndo(col, row), 1);
+    EXPECT_EQ(col, 4);
+    EXPECT_EQ(TheLevel.LevelWidth, 24);
+    EXPECT_EQ(TheLevel.TilePlane, small.TilePlane);
+    EXPECT_EQ(TheLevel.SpritePlane, small.SpritePlane);
+    EXPECT_EQ(LevelHasUnsavedEdits(), 0);
+    ASSERT_EQ(HistoryRedo(col, row), 1);
+    ASSERT_EQ(HistoryRedo(col, row), 1);
+    EXPECT_EQ(TheLevel.LevelWidth, 25);
+    EXPECT_EQ(TheLevel.TilePlane, edited.TilePlane);
+    EXPECT_EQ(LevelHasUnsavedEdits(), 1);
+    // Under a small bound the size step goes with the oldest: all that can be undone then
+    // leaves the level at its new size.
+    HistorySetLimit(100);
+    Step(5, 1, 3);
+    while (HistoryUndo(col, row) == 1) {
+    }
+    EXPECT_EQ(TheLevel.LevelWidth, 25);
+    EXPECT_EQ(TheLevel.TilePlane, grown.TilePlane);
 }
 
 // A long session of single placements stays small: 10,000 steps in less than 1 MiB.

@@ -173,7 +173,7 @@ TEST_F(UnsavedTest, CloseOverADialog) {
                   Text("after.txt"))
                   .status,
               0);
-    EXPECT_EQ(DumpOf("help.txt").at(16, 24, 4), "Page") << "the help was up";
+    EXPECT_EQ(DumpOf("help.txt").at(15, 24, 4), "Page") << "the help was up";
     EXPECT_TRUE(ShowsMessage(DumpOf("ask.txt"), kAsk));
     EXPECT_EQ(DumpOf("again.txt").rows, DumpOf("ask.txt").rows);
     EXPECT_FALSE(ShowsMessage(DumpOf("after.txt"), kAsk));

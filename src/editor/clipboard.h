@@ -23,5 +23,15 @@ void CopyBlock(int16_t col1, int16_t row1, int16_t col2, int16_t row2);
 
 // Writes the clipboard into the level with its top-left cell at (col, row): tiles through
 // PutTile and sprites directly, each noted for the undo history. Cells that fall outside the
-// level are left out. The caller draws the view again.
-void PasteBlock(int16_t col, int16_t row);
+// level are left out. A transparent paste (transparent 1) also leaves out the clipboard's
+// empty cells, those holding the empty tile and no sprite, so what lies under them stays.
+// The caller draws the view again.
+void PasteBlock(int16_t col, int16_t row, int transparent);
+
+// Copies the rectangle as CopyBlock does, then empties its cells in the level: the empty
+// tile and no sprite, each noted for the undo history. The caller draws the view again.
+void CutBlock(int16_t col1, int16_t row1, int16_t col2, int16_t row2);
+
+// Mirrors the clipboard left to right (leftRight 1) or top to bottom (0). Tiles and sprites
+// with a mirrored twin in the current tile set (screen/tilenames.h) become the twin.
+void MirrorClipboard(int leftRight);

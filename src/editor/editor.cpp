@@ -10,6 +10,7 @@
 #include "editor/moves.h"
 #include "editor/pickers.h"
 #include "editor/preview.h"
+#include "editor/reshape.h"
 #include "editor/search.h"
 #include "editor/status.h"
 #include "editor/view.h"
@@ -73,9 +74,41 @@ static void FinishArea() {
     }
 }
 
-static void Paste() {
-    PasteBlock(static_cast<int16_t>(CursorCellCol()), static_cast<int16_t>(CursorCellRow()));
+// A plain paste leaves what lies under the block's empty cells, so a piece copied with the
+// air around it can be set beside other pieces; the whole paste writes every cell.
+static void PasteAt(int transparent) {
+    PasteBlock(static_cast<int16_t>(CursorCellCol()), static_cast<int16_t>(CursorCellRow()),
+               transparent);
     // Pasted tiles may cover sprites, and pasted sprites need the sprite layer.
+    RedrawWholeView();
+}
+static void Paste() {
+    PasteAt(1);
+}
+static void PasteWhole() {
+    PasteAt(0);
+}
+
+// Del with a block pending cuts it: the block goes into the clipboard and its cells are
+// emptied, so that a cut and a paste move a piece. Without a block pending Del does nothing.
+static void Cut() {
+    if (Edit.AreaMode != 3) return;
+    CutBlock(Edit.AreaAnchorCol, Edit.AreaAnchorRow, static_cast<int16_t>(CursorCellCol()),
+             static_cast<int16_t>(CursorCellRow()));
+    Edit.AreaMode = 0;
+    RedrawWholeView();
+}
+
+static void MirrorLeftRight() {
+    MirrorClipboard(1);
+}
+static void MirrorTopBottom() {
+    MirrorClipboard(0);
+}
+
+// The reshape menu over the view; the view is drawn again whatever was chosen.
+static void Reshape() {
+    ReshapeMenu();
     RedrawWholeView();
 }
 
@@ -291,6 +324,11 @@ static const KeyCommand KeyTable[] = {
     {false, 'j', GoToCell},
     {false, 'b', MarkBlock},
     {false, 'p', Paste, true},
+    {false, 'P', PasteWhole, true},
+    {true, kScanDel, Cut, true},
+    {false, 'h', MirrorLeftRight},
+    {false, 'v', MirrorTopBottom},
+    {false, 'i', Reshape, true},
     {false, 'n', FindNextTile},
     {false, CtrlKey('N'), FindNextSprite},
     {false, 'e', ReplaceTiles, true},

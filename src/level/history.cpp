@@ -3,6 +3,7 @@
 #include "level/history.h"
 
 #include <deque>
+#include <memory>
 #include <vector>
 
 #include "level/level.h"
@@ -17,14 +18,21 @@ static_assert(sizeof(CellChange) == 8);
 
 constexpr uint32_t kSpriteBit = 0x80000000u;
 
+// A change of the level's size: the whole level before and after, as a step that moves every
+// cell cannot be told more cheaply as changed cells.
+struct LevelChange {
+    Level before, after;
+};
+
 // One command: its changes are those numbered first .. first + count - 1 (numbered from the
 // first change ever noted, dropped ones included), and `state` names the level as it stands
-// after the command.
+// after the command. A command that changed the level's size has `level` instead.
 struct Step {
     size_t first;
     uint32_t count;
     int16_t col, row;
     uint64_t state;
+    std::shared_ptr<const LevelChange> level;
 };
 
 constexpr uint64_t kNeverSaved = UINT64_MAX;
@@ -48,6 +56,7 @@ struct UndoHistory {
     // The step being recorded.
     bool Recording = false;
     size_t OpenFirst = 0;
+    std::shared_ptr<const LevelChange> OpenLevel;
     int16_t OpenCol = 0, OpenRow = 0;
 };
 
@@ -70,7 +79,12 @@ static CellChange& ChangeAt(size_t number) {
 }
 
 static size_t StepBytes(const Step& step) {
-    return sizeof(Step) + step.count * sizeof(CellChange);
+    size_t bytes = sizeof(Step) + step.count * sizeof(CellChange);
+    if (step.level)
+        bytes += sizeof(LevelChange) +
+                 (step.level->before.TilePlane.size() + step.level->after.TilePlane.size()) * 2 *
+                     sizeof(int16_t);
+    return bytes;
 }
 
 static uint64_t CurrentState() {
@@ -89,6 +103,7 @@ void HistoryClear() {
 void HistoryBeginStep(int16_t col, int16_t row) {
     H.Recording = true;
     H.OpenFirst = ChangeEnd();
+    H.OpenLevel.reset();
     H.OpenCol = col;
     H.OpenRow = row;
 }
@@ -97,6 +112,11 @@ void HistoryNoteCell(int plane, int32_t index, int16_t oldValue, int16_t newValu
     if (!H.Recording || oldValue == newValue || index < 0) return;
     const uint32_t where = static_cast<uint32_t>(index) | (plane == kSpritePlane ? kSpriteBit : 0);
     H.Changes.push_back({where, oldValue, newValue});
+}
+
+void HistoryNoteLevel(const Level& before, const Level& after) {
+    if (!H.Recording) return;
+    H.OpenLevel = std::make_shared<const LevelChange>(LevelChange{before, after});
 }
 
 // Removes the dropped steps once they are at least half of the list.
@@ -110,8 +130,11 @@ static void Compact() {
 int16_t HistoryEndStep() {
     if (!H.Recording) return 0;
     H.Recording = false;
+    std::shared_ptr<const LevelChange> level = std::move(H.OpenLevel);
+    // A change of size stands for the whole step: cells noted beside it are left out.
+    if (level) H.Changes.resize(H.OpenFirst - H.ChangeBase);
     const size_t count = ChangeEnd() - H.OpenFirst;
-    if (count == 0) return 0;
+    if (count == 0 && !level) return 0;
 
     // A new change ends the steps that could have been redone: their changes lie between the
     // applied steps' and the new ones, and go.
@@ -126,8 +149,8 @@ int16_t HistoryEndStep() {
                             static_cast<std::ptrdiff_t>(H.OpenFirst - H.ChangeBase));
         H.OpenFirst = redoFirst;
     }
-    H.Steps.push_back(
-        {H.OpenFirst, static_cast<uint32_t>(count), H.OpenCol, H.OpenRow, H.NextState++});
+    H.Steps.push_back({H.OpenFirst, static_cast<uint32_t>(count), H.OpenCol, H.OpenRow,
+                       H.NextState++, std::move(level)});
     H.Applied++;
     H.LiveBytes += StepBytes(H.Steps.back());
 
@@ -158,6 +181,7 @@ static void Apply(const CellChange& change, int16_t value) {
 int16_t HistoryUndo(int16_t& col, int16_t& row) {
     if (H.Applied == 0) return 0;
     const Step& step = H.Steps[H.StepHead + H.Applied - 1];
+    if (step.level) SetCurrentLevel(step.level->before);
     // Backwards, so that a cell written twice ends with its first value.
     for (size_t i = step.first + step.count; i-- > step.first;)
         Apply(ChangeAt(i), ChangeAt(i).oldValue);
@@ -170,6 +194,7 @@ int16_t HistoryUndo(int16_t& col, int16_t& row) {
 int16_t HistoryRedo(int16_t& col, int16_t& row) {
     if (H.StepHead + H.Applied >= H.Steps.size()) return 0;
     const Step& step = H.Steps[H.StepHead + H.Applied];
+    if (step.level) SetCurrentLevel(step.level->after);
     for (size_t i = step.first; i < step.first + step.count; i++)
         Apply(ChangeAt(i), ChangeAt(i).newValue);
     col = step.col;

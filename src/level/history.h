@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "level/levelvalue.h"
+
 // The most bytes the steps may hold before the oldest are dropped (a step counts a small
 // constant plus 8 bytes per changed cell), unless HistorySetLimit says otherwise. Tests lower
 // it.
@@ -27,6 +29,11 @@ int16_t HistoryEndStep();
 // Planes for HistoryNoteCell.
 enum HistoryPlane { kTilePlane = 0, kSpritePlane = 1 };
 void HistoryNoteCell(int plane, int32_t index, int16_t oldValue, int16_t newValue);
+
+// Inside an open step: the level changed size as a whole (rows or columns in or out), from
+// `before` to `after`, which is the level in memory now. The step keeps both levels; undoing
+// and redoing it put back the size and every cell. Such a step notes no cells besides.
+void HistoryNoteLevel(const Level& before, const Level& after);
 
 // Takes the last step back / does the last undone step again, writing the planes directly.
 // Returns 1 and the cell where that step's command was given, or 0 when there is nothing to

@@ -49,6 +49,15 @@ SpriteKind TileClasses::Sprite(int32_t value) const {
     return sprites[static_cast<size_t>(value)];
 }
 
+int16_t TileClasses::Twin(int16_t value, int sprites, int topBottom) const {
+    for (const MirrorTwin& twin : twins) {
+        if (twin.sprites != sprites || twin.topBottom != topBottom) continue;
+        if (twin.first == value) return twin.second;
+        if (twin.second == value) return twin.first;
+    }
+    return value;
+}
+
 const char* TileKindWord(TileKind kind) {
     return KindWords[static_cast<int>(kind)];
 }
@@ -66,6 +75,27 @@ TileClasses ParseTileClasses(const std::string& text, int set) {
         words >> arg;
         int32_t lineSet = 0, first = 0, last = 0;
         if (!WholeNumber(setWord, lineSet) || lineSet != set) continue;
+        if (kind == "mirror" || kind == "flip" || kind == "spritemirror" || kind == "spriteflip") {
+            MirrorTwin twin;
+            twin.sprites = kind.rfind("sprite", 0) == 0 ? 1 : 0;
+            twin.topBottom = kind.find("flip") != std::string::npos ? 1 : 0;
+            int32_t a = 0, b = 0;
+            if (!WholeNumber(numbers, a) || !WholeNumber(what, b)) continue;
+            if (a > (twin.sprites ? 255 : 32767) || b > (twin.sprites ? 255 : 32767)) continue;
+            if (arg.empty()) {
+                twin.likeness = 0;
+            } else if (arg == "near") {
+                twin.likeness = 1;
+            } else if (arg == "alike") {
+                twin.likeness = 2;
+            } else {
+                continue;
+            }
+            twin.first = static_cast<int16_t>(a);
+            twin.second = static_cast<int16_t>(b);
+            classes.twins.push_back(twin);
+            continue;
+        }
         if (!NumberRange(numbers, first, last)) continue;
         if (kind == "spriteclass") {
             if (last > 255) continue;

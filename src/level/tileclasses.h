@@ -26,6 +26,17 @@ enum class SpriteKind : uint8_t {
     Creature, // a creature, of the kind its name says
 };
 
+// Two tiles, or two sprites, that are each other's mirror image: a left and a right arrow, a
+// platform's left and right end, a robot going either way. Mirroring a block swaps them.
+struct MirrorTwin {
+    uint8_t sprites = 0;   // 1: sprite values, 0: tile numbers
+    uint8_t topBottom = 0; // 1: twins mirrored top to bottom, 0: left to right
+    int16_t first = 0, second = 0;
+    // How close the pictures are: 0 exact mirror images, 1 nearly (drawn with their own
+    // texture or light), 2 drawn alike (the art does not show the way they face).
+    uint8_t likeness = 0;
+};
+
 struct TileClass {
     TileKind kind = TileKind::Open;
     int16_t colour = -1; // doors and keys: an index into TileClasses::colours
@@ -40,9 +51,13 @@ struct TileClasses {
     // What the set has pictures for: tiles 0..tileCount-1, sprites 1..spriteCount and 255.
     int32_t tileCount = 0;
     int32_t spriteCount = 0;
+    std::vector<MirrorTwin> twins;
 
     const TileClass& Tile(int32_t tile) const;
     SpriteKind Sprite(int32_t value) const;
+    // The twin of a tile or sprite value mirrored left to right (topBottom 0) or top to
+    // bottom (1); the value itself when it has none.
+    int16_t Twin(int16_t value, int sprites, int topBottom) const;
 };
 
 // The most colours of doors and keys a set may use; more are read as the last one.
@@ -50,7 +65,9 @@ constexpr int MaxClassColours = 8;
 
 // The classes of tile set `set` (0..2) from the names text, lines "class SET FIRST-LAST CLASS
 // [ARG]" and "spriteclass SET FIRST-LAST start|creature". Other lines and lines that do not
-// read are skipped, as the names are. The counts are left 0 for the caller to set.
+// read are skipped, as the names are. Lines "mirror SET A B [near|alike]" and "flip SET A B
+// [near|alike]" make tiles A and B twins left to right and top to bottom, "spritemirror" and
+// "spriteflip" sprite values. The counts are left 0 for the caller to set.
 TileClasses ParseTileClasses(const std::string& text, int set);
 
 // The word a class line uses for a tile kind ("solid", "door"...).

@@ -57,6 +57,7 @@ static const EditorKey Keys[] = {
     {false, kCharEnter, "Enter", "fill the rectangle or draw the line to the cursor", kTopicTiles},
     {false, 'e', "e", "replace every tile like the cell's by the current tile", kTopicTiles},
     {false, 'g', "g", "grid on / off", kTopicTiles},
+    {false, 'i', "i", "rows, columns, level size", kTopicTiles},
 
     {false, 'a', "a", "place the current sprite", kTopicSprites},
     {false, 'A', "A", kRemoveSprite, kTopicSprites},
@@ -70,7 +71,11 @@ static const EditorKey Keys[] = {
 
     {false, 'b', "b", "mark a block's corner; move and Enter copies the block (tiles and sprites)",
      kTopicBlocks},
-    {false, 'p', "p", "paste the copied block with its top-left at the cursor", kTopicBlocks},
+    {false, 'p', "p", "paste at the cursor; its empty cells keep what is under them", kTopicBlocks},
+    {false, 'P', "P", "paste, empty cells too", kTopicBlocks},
+    {true, kScanDel, "Del", "cut the pending block", kTopicBlocks},
+    {false, 'h', "h", "mirror the copied block left-right", kTopicBlocks},
+    {false, 'v', "v", "mirror it top to bottom", kTopicBlocks},
 
     {false, 'u', "u", "undo the last change", kTopicUndo},
     {false, CtrlKey('R'), "Ctrl+R", kRedo, kTopicUndo},

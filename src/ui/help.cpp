@@ -77,8 +77,9 @@ struct KeyPage {
 static const KeyPage KeyPages[] = {
     {"EDITOR: MOVING AND FINDING", {kTopicMoving}, {}},
     {"EDITOR: TILES", {kTopicTiles}, {}},
-    {"EDITOR: SPRITES AND BLOCKS",
-     {kTopicSprites, kTopicBlocks},
+    {"EDITOR: SPRITES", {kTopicSprites}, {}},
+    {"EDITOR: BLOCKS",
+     {kTopicBlocks},
      {"The copied block stays through New Level, Open Level and Change Tileset."}},
     {"EDITOR: TAKING BACK AND KEEPING WORK",
      {kTopicUndo},

@@ -104,10 +104,10 @@ static bool AskField(int16_t row, const char* label, const char* name, int16_t c
     }
 }
 
-int16_t AskLevelSize(int16_t& width, int16_t& height) {
+int16_t AskLevelSize(int16_t& width, int16_t& height, const char* title) {
     std::string saved = ScreenText;
     DrawFrame(12, 9, 22, 6); // wide enough for the ranges beside the fields
-    DrawText("  NEW LEVEL", 13, 10);
+    DrawText(title, 13, 10);
 
     double w = 0, h = 0;
     bool accepted = AskField(12, "Width:  ", "Width", width, 20, w) &&

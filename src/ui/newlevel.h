@@ -5,7 +5,9 @@
 #include <string>
 
 int16_t NewLevel();
-int16_t AskLevelSize(int16_t& width, int16_t& height);
+// Asks an inside width and height in a box titled `title`, offering `width` and `height`;
+// with 1, they hold the sizes typed, border included.
+int16_t AskLevelSize(int16_t& width, int16_t& height, const char* title = "  NEW LEVEL");
 
 // The value of a size field's text: the decimal number at its start (optional sign, digits,
 // optional decimal point and exponent), rounded to the nearest whole number with an exact
