@@ -156,14 +156,14 @@ TEST_F(OverviewTest, RectangleAroundTheViewAndStatusLine) {
                 {250, 50, TileColour(143)}};
     for (const Dot& d : dots)
         EXPECT_EQ(Pixel(d.x, d.y), d.colour) << d.x << "," << d.y;
-    EXPECT_EQ(TextAt(0, 24, 40), "Level 24x17  View at x-2 y-2            ");
+    EXPECT_EQ(TextAt(0, 24, 40), "Level 20x13  View at x-2 y-2            ");
     EXPECT_EQ(ScreenText.substr(0, 960), std::string(960, ' '));
 
     DrawOverview(3, 7);
     EXPECT_EQ(Pixel(27 + 33, 100), 14);
     EXPECT_EQ(Pixel(27, 100), OverviewBackground) << "the old rectangle is gone";
     EXPECT_EQ(Pixel(100, 1 + 77), 14);
-    EXPECT_EQ(TextAt(0, 24, 40), "Level 24x17  View at x1 y5              ");
+    EXPECT_EQ(TextAt(0, 24, 40), "Level 20x13  View at x1 y5              ");
 }
 
 // A level wider than the map at one pixel a cell pans the least needed to show the rectangle,

@@ -295,8 +295,12 @@ void DrawOverview(int16_t viewLeft, int16_t viewTop) {
     // The map is pictures, not text: its cells are recorded as blanks.
     ScreenText.replace(0, static_cast<size_t>(StatusRow) * 40, static_cast<size_t>(StatusRow) * 40,
                        ' ');
-    std::string status = "Level " + std::to_string(TheLevel.LevelWidth) + "x" +
-                         std::to_string(TheLevel.LevelHeight) + "  View at x" +
+    // Sizes and places count as the status line does, from the first cell inside the border:
+    // a level made as 60 x 30 is "Level 60x30".
+    const int insideWidth = std::max(TheLevel.LevelWidth - 2 * LevelBorder, 0);
+    const int insideHeight = std::max(TheLevel.LevelHeight - 2 * LevelBorder, 0);
+    std::string status = "Level " + std::to_string(insideWidth) + "x" +
+                         std::to_string(insideHeight) + "  View at x" +
                          std::to_string(viewLeft - LevelBorder) + " y" +
                          std::to_string(viewTop - LevelBorder);
     status.resize(40, ' ');
