@@ -96,7 +96,7 @@ TEST_F(DiffTest, ListsChangesAsNamedRectangles) {
         {"nothing", [](RefLevel&) {}, 0, ""},
         {"one tile", [](RefLevel& l) { SetTile(l, 7, 4, 101); }, 1,
          "x5,y2: tile empty -> ladder\n"
-         "1 cells changed: 1 tiles, 0 sprites\n"},
+         "1 cell changed: 1 tile, 0 sprites\n"},
         {"a rectangle and a sprite",
          [](RefLevel& l) {
              for (int r = 7; r <= 9; r++)
@@ -107,10 +107,10 @@ TEST_F(DiffTest, ListsChangesAsNamedRectangles) {
          1,
          "x7,y2: sprite none -> bat\n"
          "x3..10,y5..7: tile empty -> red brick\n"
-         "25 cells changed: 24 tiles, 1 sprites\n"},
+         "25 cells changed: 24 tiles, 1 sprite\n"},
         {"within one name", [](RefLevel& l) { SetTile(l, 1, 0, 145); }, 1,
          "x-1,y-2: tile border wall -> blue rock\n"
-         "1 cells changed: 1 tiles, 0 sprites\n"},
+         "1 cell changed: 1 tile, 0 sprites\n"},
         {"tiles of one name, and without one",
          [](RefLevel& l) {
              SetTile(l, 2, 2, 146);
@@ -144,7 +144,7 @@ TEST_F(DiffTest, NamesOfTheSameNameShowTheirNumbers) {
     Put("a.zt1", a);
     Put("b.zt1", b);
     EXPECT_EQ(Run("diff a.zt1 b.zt1").out, "x2,y2: tile red brick 13 -> red brick 14\n"
-                                           "1 cells changed: 1 tiles, 0 sprites\n");
+                                           "1 cell changed: 1 tile, 0 sprites\n");
 }
 
 TEST_F(DiffTest, SizesThatDifferAreReportedAsRowsAndColumns) {
@@ -221,7 +221,7 @@ TEST_F(DiffTest, GitsExternalDiffArguments) {
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "diff --quortool a/levels/one.zt1 b/levels/one.zt1\n"
                      "x5,y2: tile empty -> ladder\n"
-                     "1 cells changed: 1 tiles, 0 sprites\n");
+                     "1 cell changed: 1 tile, 0 sprites\n");
     r = Run("diff one.zt1 /dev/null . . new.zt1 5678 100644");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "diff --quortool a/one.zt1 b/one.zt1\nnew level, 20 x 13\n");

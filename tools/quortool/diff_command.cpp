@@ -66,6 +66,11 @@ static void PrintSizeChange(const Level& a, const Level& b) {
         std::printf("rows %s removed\n", EdgeSpan("y", b.LevelHeight, a.LevelHeight - 1).c_str());
 }
 
+// "1 cell", "2 cells": a count with its noun.
+static std::string Counted(int count, const char* noun) {
+    return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
 static void PrintDiffText(const Level& a, const Level& b, const LevelDiff& diff) {
     PrintSizeChange(a, b);
     for (const ChangedArea& area : diff.Areas) {
@@ -77,8 +82,8 @@ static void PrintDiffText(const Level& a, const Level& b, const LevelDiff& diff)
         if (!StdoutWritten(false)) return;
     }
     if (!SameLevel(a, b))
-        std::printf("%d cells changed: %d tiles, %d sprites\n", diff.Cells, diff.Tiles,
-                    diff.Sprites);
+        std::printf("%s changed: %s, %s\n", Counted(diff.Cells, "cell").c_str(),
+                    Counted(diff.Tiles, "tile").c_str(), Counted(diff.Sprites, "sprite").c_str());
 }
 
 static void PrintDiffJson(const Level& a, const Level& b, const LevelDiff& diff) {
