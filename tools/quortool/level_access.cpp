@@ -149,7 +149,9 @@ static void LoadSetPictures(const DataContent& c, int set) {
     Pictures.MenuPicture = c.menuPicture;
 }
 
-bool ToolUseTileSet(const std::string& dataPath, int set) {
+// The content of the data file at host path `dataPath` (the built-in copy when it is ""), or
+// false after saying why it cannot be used.
+static bool ReadDataContent(const std::string& dataPath, DataContent& c) {
     std::vector<uint8_t> bytes;
     std::string name = dataPath;
     if (dataPath.empty()) {
@@ -159,9 +161,14 @@ bool ToolUseTileSet(const std::string& dataPath, int set) {
         const std::string problem = ToolReadInput(dataPath, bytes);
         if (!problem.empty()) return ToolFail(dataPath + ": " + problem);
     }
-    DataContent c;
     const std::string error = ParseDataFile(bytes, c);
     if (!error.empty()) return ToolFail(name + ": " + error);
+    return true;
+}
+
+bool ToolUseTileSet(const std::string& dataPath, int set) {
+    DataContent c;
+    if (!ReadDataContent(dataPath, c)) return false;
     std::fill(std::begin(Pictures.TileSlotFilled), std::end(Pictures.TileSlotFilled), false);
     for (auto& picture : Pictures.SpriteImages)
         picture.clear();
@@ -176,21 +183,23 @@ bool ToolUseTileSet(const std::string& dataPath, int set) {
     return true;
 }
 
-bool ToolTileClasses(const std::string& dataPath, int set, TileClasses& classes) {
-    std::vector<uint8_t> bytes;
-    std::string name = dataPath;
-    if (dataPath.empty()) {
-        bytes.assign(EmbeddedDataFile, EmbeddedDataFile + EmbeddedDataFileSize);
-        name = "the built-in data file";
-    } else {
-        const std::string problem = ToolReadInput(dataPath, bytes);
-        if (!problem.empty()) return ToolFail(dataPath + ": " + problem);
-    }
-    DataContent c;
-    const std::string error = ParseDataFile(bytes, c);
-    if (!error.empty()) return ToolFail(name + ": " + error);
+// Makes the names of the data file's tile set `set` the editor's names.
+static void UseNames(const DataContent& c, int set) {
     SetNames(c.names);
     TheLevel.TilesetIndex = static_cast<int16_t>(set);
+}
+
+bool ToolUseNames(const std::string& dataPath, int set) {
+    DataContent c;
+    if (!ReadDataContent(dataPath, c)) return false;
+    UseNames(c, set);
+    return true;
+}
+
+bool ToolTileClasses(const std::string& dataPath, int set, TileClasses& classes) {
+    DataContent c;
+    if (!ReadDataContent(dataPath, c)) return false;
+    UseNames(c, set);
     classes = ParseTileClasses(c.names, set);
     classes.tileCount = static_cast<int32_t>(c.tiles[set].size());
     classes.spriteCount = static_cast<int32_t>(c.sprites[set].size());

@@ -45,6 +45,10 @@ std::string ToolStemOf(const std::string& path);
 // The extension of `path` in lower case, without the dot ("" when none).
 std::string ToolExtensionOf(const std::string& path);
 
+// Makes the names of tile set `set` of the data file at host path `dataPath` (the built-in copy
+// when it is "") the ones TileName and SpriteName give, or says why the file cannot be used.
+bool ToolUseNames(const std::string& dataPath, int set);
+
 // The classes of tile set `set` from the data file at host path `dataPath` (the built-in copy
 // when it is ""), with the counts of its tiles and sprites; the names of its tiles and sprites
 // become the editor's names (screen/tilenames.h), with `set` as the current tile set.

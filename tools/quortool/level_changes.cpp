@@ -3,38 +3,17 @@
 
 #include <algorithm>
 
-#include "../mkdat/datlayout.h"
 #include "editor/levelpicture.h"
 #include "level/level.h"
 #include "level_access.h"
 #include "platform/png.h"
-#include "screen/datafile.h"
 #include "screen/screen.h"
 #include "screen/tilenames.h"
-#include "tool_input.h"
 
 // The outline of a box: a red line with a white one inside it, which shows on dark and on
 // light tiles alike (entries of the standard palette, which the tile sets leave as they are).
 static constexpr uint8_t OutlineOuter = 40;
 static constexpr uint8_t OutlineInner = 15;
-
-bool ToolUseNames(const std::string& dataPath, int set) {
-    std::vector<uint8_t> bytes;
-    std::string name = dataPath;
-    if (dataPath.empty()) {
-        bytes.assign(EmbeddedDataFile, EmbeddedDataFile + EmbeddedDataFileSize);
-        name = "the built-in data file";
-    } else {
-        const std::string problem = ToolReadInput(dataPath, bytes);
-        if (!problem.empty()) return ToolFail(dataPath + ": " + problem);
-    }
-    DataContent c;
-    const std::string error = ParseDataFile(bytes, c);
-    if (!error.empty()) return ToolFail(name + ": " + error);
-    SetNames(c.names);
-    TheLevel.TilesetIndex = static_cast<int16_t>(set);
-    return true;
-}
 
 // One interior coordinate or range of them.
 static std::string Span(int32_t first, int32_t last) {

@@ -10,10 +10,6 @@
 #include "level/leveldiff.h"
 #include "level/levelvalue.h"
 
-// Makes the names of tile set `set` of the data file at host path `dataPath` (the built-in copy
-// when it is "") the ones TileName and SpriteName give, or says why the file cannot be used.
-bool ToolUseNames(const std::string& dataPath, int set);
-
 // Columns col0..col1 and rows row0..row1 (cells with the border) as the editor's interior
 // coordinates: "x3,y5", "x3..10,y5", "x3..10,y5..7".
 std::string ToolCellsText(int32_t col0, int32_t row0, int32_t col1, int32_t row1);
