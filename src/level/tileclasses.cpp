@@ -3,13 +3,7 @@
 
 #include <sstream>
 
-namespace {
-
-const char* const KindWords[] = {"open", "solid", "platform", "ladder", "hazard",
-                                 "door", "key",   "item",     "exit",   "decoration"};
-
-// Reads a whole number that fills `word`; false for anything else.
-bool WholeNumber(const std::string& word, int32_t& value) {
+bool NamesNumber(const std::string& word, int32_t& value) {
     if (word.empty() || word.size() > 6) return false;
     value = 0;
     for (char c : word) {
@@ -19,14 +13,18 @@ bool WholeNumber(const std::string& word, int32_t& value) {
     return true;
 }
 
-// "FIRST-LAST" or "NUMBER".
-bool NumberRange(const std::string& word, int32_t& first, int32_t& last) {
+bool NamesNumberRange(const std::string& word, int32_t& first, int32_t& last) {
     const size_t dash = word.find('-');
-    if (!WholeNumber(word.substr(0, dash), first)) return false;
+    if (!NamesNumber(word.substr(0, dash), first)) return false;
     last = first;
-    if (dash != std::string::npos && !WholeNumber(word.substr(dash + 1), last)) return false;
+    if (dash != std::string::npos && !NamesNumber(word.substr(dash + 1), last)) return false;
     return last >= first && last - first <= 1000;
 }
+
+namespace {
+
+const char* const KindWords[] = {"open", "solid", "platform", "ladder", "hazard",
+                                 "door", "key",   "item",     "exit",   "decoration"};
 
 int16_t ColourIndex(TileClasses& classes, const std::string& name) {
     for (size_t i = 0; i < classes.colours.size(); i++)
@@ -74,13 +72,13 @@ TileClasses ParseTileClasses(const std::string& text, int set) {
         if (!(words >> kind >> setWord >> numbers >> what)) continue;
         words >> arg;
         int32_t lineSet = 0, first = 0, last = 0;
-        if (!WholeNumber(setWord, lineSet) || lineSet != set) continue;
+        if (!NamesNumber(setWord, lineSet) || lineSet != set) continue;
         if (kind == "mirror" || kind == "flip" || kind == "spritemirror" || kind == "spriteflip") {
             MirrorTwin twin;
             twin.sprites = kind.rfind("sprite", 0) == 0 ? 1 : 0;
             twin.topBottom = kind.find("flip") != std::string::npos ? 1 : 0;
             int32_t a = 0, b = 0;
-            if (!WholeNumber(numbers, a) || !WholeNumber(what, b)) continue;
+            if (!NamesNumber(numbers, a) || !NamesNumber(what, b)) continue;
             if (a > (twin.sprites ? 255 : 32767) || b > (twin.sprites ? 255 : 32767)) continue;
             if (arg.empty()) {
                 twin.likeness = 0;
@@ -96,7 +94,7 @@ TileClasses ParseTileClasses(const std::string& text, int set) {
             classes.twins.push_back(twin);
             continue;
         }
-        if (!NumberRange(numbers, first, last)) continue;
+        if (!NamesNumberRange(numbers, first, last)) continue;
         if (kind == "spriteclass") {
             if (last > 255) continue;
             const SpriteKind sprite = what == "start"      ? SpriteKind::Start
@@ -118,7 +116,7 @@ TileClasses ParseTileClasses(const std::string& text, int set) {
             if (arg.empty()) continue;
             c.colour = ColourIndex(classes, arg);
         }
-        if (c.kind == TileKind::Item && !WholeNumber(arg, c.points)) continue;
+        if (c.kind == TileKind::Item && !NamesNumber(arg, c.points)) continue;
         if (classes.tiles.size() <= static_cast<size_t>(last))
             classes.tiles.resize(static_cast<size_t>(last) + 1);
         for (int32_t t = first; t <= last; t++)

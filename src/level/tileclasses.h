@@ -72,3 +72,9 @@ TileClasses ParseTileClasses(const std::string& text, int set);
 
 // The word a class line uses for a tile kind ("solid", "door"...).
 const char* TileKindWord(TileKind kind);
+
+// The numbers of the names text's lines, for this reader and the names' own: a whole number
+// of at most six digits that fills `word`, and "NUMBER" or "FIRST-LAST" (at most 1001
+// numbers, first not after last). False for anything else.
+bool NamesNumber(const std::string& word, int32_t& value);
+bool NamesNumberRange(const std::string& word, int32_t& first, int32_t& last);

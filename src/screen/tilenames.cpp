@@ -15,17 +15,6 @@ struct NameTables {
 };
 static NameTables Names;
 
-// Reads a whole number that fills `word`; false for anything else.
-static bool WholeNumber(const std::string& word, int32_t& value) {
-    if (word.empty() || word.size() > 6) return false;
-    value = 0;
-    for (char c : word) {
-        if (c < '0' || c > '9') return false;
-        value = value * 10 + (c - '0');
-    }
-    return true;
-}
-
 void ResetNames() {
     Names = NameTables();
 }
@@ -44,12 +33,8 @@ void SetNames(const std::string& text) {
         std::string name;
         std::getline(words >> std::ws, name);
         int32_t set = 0, first = 0, last = 0;
-        if (!WholeNumber(setWord, set) || set > 2) continue;
-        const size_t dash = numbers.find('-');
-        if (!WholeNumber(numbers.substr(0, dash), first)) continue;
-        last = first;
-        if (dash != std::string::npos && !WholeNumber(numbers.substr(dash + 1), last)) continue;
-        if (last < first || last - first > 1000) continue;
+        if (!NamesNumber(setWord, set) || set > 2 || !NamesNumberRange(numbers, first, last))
+            continue;
         for (char& c : name)
             if (c < ' ' || c > '~') c = ' ';
         while (!name.empty() && name.back() == ' ')
