@@ -17,24 +17,9 @@
 #include "platform/dos_host.h"
 
 #include "compare.h"
+#include "scratch_drive.h"
 
 namespace {
-
-// A scratch directory mapped as drive D for the length of one benchmark.
-struct ScratchDrive {
-    std::string root;
-    ScratchDrive() {
-        char pattern[] = "/tmp/quorbench-XXXXXX";
-        root = mkdtemp(pattern);
-        DosHostInit();
-        DosMapDrive('D', root);
-    }
-    ~ScratchDrive() {
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
-        DosHostInit();
-    }
-};
 
 // The largest level, 184 x 178, of 40 tiles with a sprite on every 17th cell, then edited
 // the way `edit` says (0 none, 1 the left half's changes, 2 the right half's), and saved as

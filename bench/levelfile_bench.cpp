@@ -15,24 +15,9 @@
 #include "platform/dos_host.h"
 
 #include "compare.h"
+#include "scratch_drive.h"
 
 namespace {
-
-// A scratch directory mapped as drive D for the length of one benchmark.
-struct ScratchDrive {
-    std::string root;
-    ScratchDrive() {
-        char pattern[] = "/tmp/quorbench-XXXXXX";
-        root = mkdtemp(pattern);
-        DosHostInit();
-        DosMapDrive('D', root);
-    }
-    ~ScratchDrive() {
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
-        DosHostInit();
-    }
-};
 
 void MakeLargestLevel() {
     TheLevel.LevelWidth = 184;
