@@ -2,6 +2,7 @@
 // exit status a build acts on (0 clean, 1 errors, 2 bad input), JSON, and the counts of stats.
 #include "e2e_support.h"
 #include "level_codec.h"
+#include "tool_run.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,13 +13,11 @@ namespace {
 class QuortoolCheckTest : public E2eTest {
   protected:
     RunResult Tool(const std::string& args) {
-        const std::string cmd =
-            "cd '" + dir.string() + "' && '" + QUORTOOL + "' " + args + " > out.txt 2> err.txt";
+        const ToolRun t = RunQuortool(dir.string(), args);
         RunResult r;
-        const int raw = std::system(cmd.c_str());
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = ReadAll(dir / "out.txt");
-        r.err = ReadAll(dir / "err.txt");
+        r.status = t.status;
+        r.out = t.out;
+        r.err = t.err;
         return r;
     }
     // A cave level: start, an emerald, the exit; `exit` false leaves the exit out.

@@ -11,6 +11,7 @@
 #include "level_codec.h"
 #include "png_pixels.h"
 #include "temp_tree.h"
+#include "tool_run.h"
 
 using levelcodec::EmptyLevel;
 using levelcodec::RefLevel;
@@ -37,12 +38,8 @@ class DiffTest : public ::testing::Test {
     TempTree tree;
 
     RunResult Run(const std::string& args) {
-        std::string command =
-            std::string("cd '") + tree.root + "' && '" QUORTOOL "' " + args + " >out.txt 2>err.txt";
-        int raw = std::system(command.c_str());
-        std::vector<uint8_t> out = tree.Read("out.txt"), err = tree.Read("err.txt");
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, std::string(out.begin(), out.end()),
-                std::string(err.begin(), err.end())};
+        const ToolRun r = RunQuortool(tree.root, args);
+        return {r.status, r.out, r.err};
     }
     void Put(const std::string& name, const RefLevel& level) {
         tree.Text(name, levelcodec::FileBytes(level));

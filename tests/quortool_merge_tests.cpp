@@ -9,6 +9,7 @@
 #include "level_codec.h"
 #include "png_pixels.h"
 #include "temp_tree.h"
+#include "tool_run.h"
 
 using levelcodec::EmptyLevel;
 using levelcodec::FileBytes;
@@ -28,11 +29,8 @@ class MergeTest : public ::testing::Test {
     TempTree tree;
 
     RunResult Run(const std::string& args) {
-        std::string command =
-            std::string("cd '") + tree.root + "' && '" QUORTOOL "' " + args + " 2>err.txt";
-        int raw = std::system(command.c_str());
-        std::vector<uint8_t> err = tree.Read("err.txt");
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, std::string(err.begin(), err.end())};
+        const ToolRun r = RunQuortool(tree.root, args);
+        return {r.status, r.err};
     }
     void Put(const std::string& name, const RefLevel& level) { tree.Text(name, FileBytes(level)); }
     std::string Got(const std::string& name) {

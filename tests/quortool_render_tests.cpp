@@ -14,6 +14,7 @@
 #include "screen/datafile.h"
 #include "screen/images.h"
 #include "temp_tree.h"
+#include "tool_run.h"
 
 namespace {
 
@@ -27,11 +28,8 @@ class RenderTest : public ::testing::Test {
     TempTree tree;
 
     RunResult Run(const std::string& args) {
-        std::string command =
-            std::string("cd '") + tree.root + "' && '" QUORTOOL "' " + args + " >out.txt 2>err.txt";
-        int raw = std::system(command.c_str());
-        std::vector<uint8_t> err = tree.Read("err.txt");
-        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, std::string(err.begin(), err.end())};
+        const ToolRun r = RunQuortool(tree.root, args);
+        return {r.status, r.err};
     }
 
     // A small level with the odd values a level file can hold: tiles past every set, a
