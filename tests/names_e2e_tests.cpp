@@ -16,15 +16,12 @@ class NamesTest : public E2eTest {
     RunResult RunMapped(const std::string& keys) {
         return Run("drive C " + dir.string() + "\n" + Key("Enter", 3) + keys);
     }
-    // The tile picker's number (glyph 9 and 4 cells) and the name beside the quick slots, its
-    // two lines of ten cells joined with a blank.
+    // The tile picker's number (glyph 9 and 4 cells) and the name on the line below the
+    // quick slots.
     std::string TileLine(const std::string& dump) {
         Dump d = DumpOf(dump);
-        std::string name = d.at(23, 21, 10);
+        std::string name = d.at(6, 23, 33);
         name.erase(name.find_last_not_of(' ') + 1);
-        std::string more = d.at(23, 22, 10);
-        more.erase(more.find_last_not_of(' ') + 1);
-        if (!more.empty()) name += " " + more;
         std::string number = d.at(6, 21, 5);
         number.erase(number.find_last_not_of(' ') + 1);
         return name.empty() ? number : number + "  " + name;

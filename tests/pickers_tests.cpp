@@ -1,6 +1,9 @@
 // The tile and sprite pickers: opening positions, scrolling, slots, the custom value field.
 #include "editor/pickers.h"
 
+#include "editor/recenttiles.h"
+#include "screen/tilenames.h"
+
 #include "editor_fixture.h"
 #include "key_script.h"
 
@@ -246,6 +249,200 @@ TEST_F(PickerTest, RawValueShowsAgainOnReopening) {
     EXPECT_EQ(static_cast<uint16_t>(Edit.CurrentSprite), 0x800cu);
     RunScript("", [] { PickSprite(); });
     EXPECT_EQ(TextAt(17, 20, 3), "12*");
+}
+
+// Typed digits go to that tile number as they come; typed letters to the first tile whose name
+// holds them, Tab to the next; z, x and c still fill the slots unless a name is being typed.
+// The typed text starts again after a pause or a key that moves otherwise.
+TEST_F(PickerTest, TypingInTheTilePickerFindsATile) {
+    struct Case {
+        const char* name;
+        std::string keys;
+        int chosen;
+        int slotZ; // quick slot Z afterwards (143 at the start)
+    };
+    const Case cases[] = {
+        {"a number", "type 176\n", 176, 143},
+        {"a number as far as it is typed", "type 17\n", 17, 143},
+        {"backspace takes a digit back", "type 176\nkey Backspace\n", 17, 143},
+        {"a number past the set stays at its last tile", "type 5199\n", 519, 143},
+        {"leading zeros", "type 007\n", 7, 143},
+        {"a part of a name", "type ledge\n", 12, 143},
+        {"without regard to case", "type LEDGE\n", 12, 143},
+        {"tab goes to the next match", "type ledge\nkey Tab\n", 25, 143},
+        {"tab goes round to the first", "type ledge\nkey Tab\nkey Tab\n", 12, 143},
+        {"a name that holds a blank and a comma", "type rock, le\n", 25, 143},
+        {"a name nothing holds leaves the cursor", "type ledge\ntype q\n", 12, 143},
+        {"backspace in a name", "type ledgq\nkey Backspace\nkey Tab\n", 25, 143},
+        {"digits after a letter are part of the name", "type cup 1\n", 204, 143},
+        {"z fills a slot when nothing is typed", "key Right\nkey z\n", 144, 144},
+        {"z is a letter within a name", "type bla\nkey z\n", 300, 143},
+        {"a pause starts the typing again", "type 17\nwait 2\ntype 6\n", 6, 143},
+        {"a pause before z makes it a slot key", "type bla\nwait 2\nkey z\n", 300, 300},
+        {"a move starts the typing again", "type 17\nkey Right\ntype 6\n", 6, 143},
+        {"tab with a number typed does nothing", "type 17\nkey Tab\n", 17, 143},
+    };
+    SetNames("tile 0 12 red brick, ledge\ntile 0 25 grey rock, ledge\ntile 0 204 golden cup 1000\n"
+             "tile 0 300 blaze\n");
+    TheLevel.TilesetIndex = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Edit.CurrentTile = 143;
+        Edit.TileSlots[0] = 143;
+        RunScript(k.keys + "key Enter\n", [] { PickTile(); });
+        EXPECT_EQ(Edit.CurrentTile, k.chosen);
+        EXPECT_EQ(Edit.TileSlots[0], k.slotZ);
+    }
+}
+
+// The typed text shows beside the slots with a mark where the next key goes, and only its end
+// when it is longer than the room.
+TEST_F(PickerTest, TheTilePickerShowsWhatIsTyped) {
+    const struct {
+        std::string keys;
+        const char* shown;
+        const char* number;
+    } cases[] = {
+        {"type 17\n", "17_       ", "17  "},
+        {"type 17\nkey Right\n", "          ", "18  "},
+        {"type a long bit of a name\n", "of a name_", "143 "},
+        {"type 1\nkey Backspace\n", "          ", "1   "},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.keys);
+        Edit.CurrentTile = 143;
+        RunScript(k.keys, [] { PickTile(); });
+        EXPECT_EQ(TextAt(23, 21, 10), k.shown);
+        EXPECT_EQ(TextAt(7, 21, 4), k.number);
+    }
+}
+
+// PgUp and PgDn move a page of nine rows, sheet and cursor together, stopping at the first and
+// last tile; Home and End go to the first and last tile.
+TEST_F(PickerTest, TilePickerPagesAndEnds) {
+    struct Case {
+        int current;
+        std::string keys;
+        int row, col, firstShown;
+        int chosen;
+    };
+    const Case cases[] = {
+        {143, "key PgDn\n", 4, 0, 208, 260},  {143, "key PgDn\nkey PgUp\n", 4, 0, 91, 143},
+        {143, "key PgUp\n", 2, 0, 0, 26},     {0, "key PgUp\n", 0, 0, 0, 0},
+        {500, "key PgDn\n", 8, 12, 403, 519}, {460, "key PgDn\n", 8, 12, 403, 519},
+        {143, "key End\n", 8, 12, 403, 519},  {143, "key End\nkey Home\n", 0, 0, 0, 0},
+        {20, "key End\n", 8, 12, 403, 519},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.current) + ": " + k.keys);
+        Edit.CurrentTile = static_cast<int16_t>(k.current);
+        RunScript(k.keys, [] { PickTile(); });
+        EXPECT_TRUE(TileCursorAt(k.row, k.col));
+        EXPECT_EQ(Pixel(49 + 8, 9 + 8), TileColour(k.firstShown));
+        RunScript(k.keys + "key Enter\n", [] { PickTile(); });
+        EXPECT_EQ(Edit.CurrentTile, k.chosen);
+    }
+}
+
+// The recent tiles stand in a column right of the sheet, latest on top; Right from the sheet's
+// last column goes there, Up and Down move in it, Left goes back, Enter or a click takes one.
+TEST_F(PickerTest, TheColumnOfRecentTiles) {
+    struct Case {
+        const char* name;
+        std::string keys;
+        int chosen;
+    };
+    // Each run waits before its clicks: the picker before it dropped the mouse events of its
+    // moment, as after a double click.
+    const Case cases[] = {
+        // The cursor opens in grid row 4, beside the column's last entry of three.
+        {"right from the last column", "key Right\nkey Enter\n", 42},
+        {"up in the column", "key Right\nkey Up\nkey Enter\n", 300},
+        {"up stops at the first", "key Right\nkey Up\nkey Up\nkey Up\nkey Enter\n", 7},
+        {"down stops at the last", "key Right\nkey Down\nkey Enter\n", 42},
+        {"the row beside the cursor", "key Up\nkey Up\nkey Up\nkey Up\nkey Right\nkey Enter\n", 7},
+        {"left goes back to the sheet", "key Right\nkey Left\nkey Enter\n", 155},
+        {"typing goes back to the sheet", "key Right\ntype 9\nkey Enter\n", 9},
+        {"a click on an entry", "wait 0.1\nclick 290 30\n", 300},
+        {"a right click points at it", "wait 0.1\nrclick 290 30\nkey Enter\n", 300},
+        {"a click below the last entry does nothing", "wait 0.1\nclick 290 70\nkey Enter\n", 155},
+        {"the slot takes the entry", "key Right\nkey z\nkey Esc\n", 155},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Edit.CurrentTile = 155; // sheet row 11, shown in grid row 4, column 12
+        Edit.RecentCount = 3;
+        Edit.RecentTiles[0] = 7;
+        Edit.RecentTiles[1] = 300;
+        Edit.RecentTiles[2] = 42;
+        Edit.TileSlots[0] = 143;
+        std::memset(ScreenPixels, 1, sizeof ScreenPixels);
+        RunScript("", [] { PickTile(); });
+        EXPECT_EQ(Pixel(288 + 8, 9 + 17 + 8), TileColour(300));
+        RunScript(k.keys, [] { PickTile(); });
+        EXPECT_EQ(Edit.CurrentTile, k.chosen);
+    }
+    EXPECT_EQ(Edit.TileSlots[0], 42) << "z in the column";
+}
+
+// The sprite picker finds a sprite by a part of its name; digits still open the custom field.
+TEST_F(PickerTest, TypingInTheSpritePickerFindsASprite) {
+    struct Case {
+        const char* name;
+        std::string keys;
+        int16_t chosen;
+    };
+    const Case cases[] = {
+        {"a part of a name", "type slime\n", 2},
+        {"tab to the next", "type slime\nkey Tab\n", 4},
+        {"tab round to the first", "type slime\nkey Tab\nkey Tab\n", 2},
+        {"nothing found keeps the cursor", "type yeti\n", 1},
+        {"a digit opens the field", "type 6\n", 6},
+        {"a digit after a letter is part of the name", "type robot 2\n", 7},
+        {"a pause starts again", "type slime\nwait 2\ntype bat\n", 1},
+    };
+    SetNames("sprite 0 1 bat\nsprite 0 2 big green slime\nsprite 0 4 small blue slime\n"
+             "sprite 0 6 robot 1\nsprite 0 7 robot 2\n");
+    TheLevel.TilesetIndex = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Edit.CurrentSprite = 1;
+        RunScript(k.keys + "key Enter\n", [] { PickSprite(); });
+        EXPECT_EQ(Edit.CurrentSprite, k.chosen);
+    }
+}
+
+// q walks back through the tiles made current, latest first, without reordering them; any other
+// key ends the walk, and the tile it reached is then the latest.
+TEST_F(PickerTest, QWalksBackThroughTheRecentTiles) {
+    struct Case {
+        const char* name;
+        std::string keys;
+        int current;
+    };
+    const Case cases[] = {
+        {"once", "key +\nkey +\nkey +\ntype q\n", 145},
+        {"twice", "key +\nkey +\nkey +\ntype qq\n", 144},
+        {"to the oldest and no further", "key +\nkey +\nkey +\ntype qqqqq\n", 143},
+        {"a move ends the walk", "key +\nkey +\nkey +\ntype qq\nkey Right\ntype q\n", 146},
+        {"two tiles in turn", "key +\ntype q\nkey Right\ntype q\nkey Right\ntype q\n", 143},
+        {"nothing to go back to", "type q\n", 143},
+        {"a tile used twice is listed once", "key +\nkey -\nkey +\ntype q\n", 143},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ResetEditState();
+        Edit.CurrentTile = 143;
+        Edit.CursorCol = Edit.CursorRow = 2;
+        RunEditor(k.keys);
+        EXPECT_EQ(Edit.CurrentTile, k.current);
+    }
+    // Nine tiles made current: the list keeps the last eight.
+    ResetEditState();
+    Edit.CurrentTile = 0;
+    RunEditor(keyscript::Key("+", 9) + keyscript::Key("q", 9));
+    EXPECT_EQ(Edit.RecentCount, RecentTileCount);
+    EXPECT_EQ(Edit.CurrentTile, 2);
 }
 
 } // namespace

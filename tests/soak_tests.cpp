@@ -69,7 +69,7 @@ const char* const kOtherKeys[] = {
     "F10",       "Tab",        "Esc",     "Enter",     "Backspace", "Space",   "Ctrl+A",
     "Ctrl+C",    "Ctrl+S",     "Ctrl+X",  "Ctrl+Z",    "Ctrl+N",    "Ctrl+R",  "Ctrl+Y",
     "Ctrl+Left", "Ctrl+Right", "Ctrl+Up", "Ctrl+Down", "Ctrl+Home", "Ctrl+End"};
-const char kEditorKeys[] = "+-rlf zxc.tasAKSkmgRyupnoej";
+const char kEditorKeys[] = "+-rlf zxc.tasAKSkmgRyupnoejq";
 const char kPrintable[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
                           " !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
 // Sizes typed into the new-level dialog: the limits, the smallest, the largest that fits,
@@ -215,6 +215,9 @@ class KeySource {
                 Key(kOtherKeys[Pick(8)]);
             for (int i = Pick(6); i > 0; i--)
                 Key(kMoveKeys[Pick(4)]);
+            // A number or a part of a name typed to find a tile or a sprite.
+            for (int i = Pick(2) ? Pick(5) : 0; i > 0; i--)
+                Char(kPrintable[Pick(sizeof kPrintable - 1)]);
             if (Pick(3) == 0) {
                 Key("Tab");
                 Repeat("Backspace", 7);

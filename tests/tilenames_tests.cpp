@@ -22,7 +22,7 @@ TEST_F(TileNamesTest, NamesAreReadPerTileSet) {
              "tile 1 176 forest exit\n"
              "sprite 0 255 player start\n"
              "sprite 2 3   yeti  \n"
-             "tile 0 20 a name much longer than twenty\n"
+             "tile 0 20 a name much longer than twenty-six\n"
              "tile 0 30\n" // no name
              "tile 3 40 no such set\n"
              "tile 0 x exit\n"
@@ -45,7 +45,7 @@ TEST_F(TileNamesTest, NamesAreReadPerTileSet) {
         {0, false, 255, "player start"},
         {1, false, 255, ""},
         {2, false, 3, "yeti"},
-        {0, true, 20, "a name much longer t"},
+        {0, true, 20, "a name much longer than tw"},
         {0, true, 30, ""},
         {0, true, 40, ""},
         {0, true, 50, ""},

@@ -10,6 +10,7 @@
 #include "editor/moves.h"
 #include "editor/pickers.h"
 #include "editor/preview.h"
+#include "editor/recenttiles.h"
 #include "editor/reshape.h"
 #include "editor/search.h"
 #include "editor/status.h"
@@ -297,6 +298,7 @@ static const KeyCommand KeyTable[] = {
     {false, CtrlKey('X'), TakeSlot1},
     {false, CtrlKey('C'), TakeSlot2},
     {false, 't', ChooseTile},
+    {false, 'q', StepBackRecentTile},
     {false, 'a', PlaceSprite, true},
     {false, 'A', RemoveSprite, true},
     {false, 'K', RemoveSprite, true},
@@ -379,10 +381,16 @@ void EditorLoop() {
                                                &mouse, RecoveryFailureToTell);
         // A wait ended for neither a key nor the mouse was ended for the message above.
         if (LeaveRequested() || (key.empty() && mouse.kind == kMouseNone)) continue;
+        // Every command but q's walk back keeps the list of recent tiles: before it, so that
+        // the tile picker shows the tile a walk reached first, and after it, for the tile it
+        // made current.
+        const bool walksBack = key == "q";
+        if (!walksBack && (!key.empty() || mouse.kind == kMousePress)) NoteCurrentTile();
         if (key.empty())
             EditorMouse(mouse);
         else
             RunKey(key);
+        if (!walksBack && (!key.empty() || mouse.kind == kMousePress)) NoteCurrentTile();
         UpdateAreaPreview();
         // Keys typed while the command ran are dropped, so a held key cannot queue up moves
         // faster than the screen is drawn; the mouse's turns and moves are kept.

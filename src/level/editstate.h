@@ -7,6 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 
+// How many tiles the list of recent tiles keeps.
+constexpr int RecentTileCount = 8;
+
 // The view shows 20 x 10 cells of the level; the cursor moves within it. The level overview,
 // below the editor, shows where the view stands.
 constexpr int ViewColumns = 20;
@@ -18,6 +21,11 @@ struct EditState {
     int16_t ViewLeft = 0, ViewTop = 0;    // level cell in the view's top-left corner
     int16_t CurrentTile = 0;
     int16_t TileSlots[3] = {0, 0, 0}; // quick slots Z, X, C
+    // The tiles most recently made current, the latest first: the current tile leads the
+    // list while no walk back with q is under way; RecentWalk is the place q has walked to.
+    int16_t RecentTiles[RecentTileCount] = {};
+    int16_t RecentCount = 0;
+    int16_t RecentWalk = 0;
     int16_t CurrentSprite = 0;
     int16_t GridShown = 0;
     int16_t AreaMode = 0; // 0 none, 1 rectangle, 2 line, 3 block pending

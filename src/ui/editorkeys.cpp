@@ -51,6 +51,7 @@ static const EditorKey Keys[] = {
     {false, CtrlKey('C'), "Ctrl+C", kTakeSlot, kTopicTiles},
     {false, '.', ".", "take the cell's tile", kTopicTiles},
     {false, 't', "t", "the tile picker", kTopicTiles},
+    {false, 'q', "q", "the previous current tile", kTopicTiles},
     {false, 'f', "f", "flood-fill with the tile", kTopicTiles},
     {false, 'r', "r", "mark a rectangle's corner", kTopicTiles},
     {false, 'l', "l", "mark a line's first cell", kTopicTiles},

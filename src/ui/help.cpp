@@ -95,22 +95,41 @@ static const char* const Stars = "************************************";
 // file browser, the overview, the window and the mouse, written out here. A page is a list of
 // lines, ended by nullptr; a new page is one more list in WrittenPages.
 // clang-format off
-static const char* const PickersPage[] = {
+static const char* const TilePickerPage[] = {
     "TILE PICKER (t)",
     "************************************",
     " arrows  move over the tile sheet",
+    " PgUp PgDn  a page up / down",
+    " Home End   the first / last tile",
+    " Right   past the last column: the",
+    "         tiles used last, latest on",
+    "         top (q in the editor)",
+    " 0 to 9  go to that tile number",
+    " letters go to the first tile whose",
+    "         name holds them",
+    " Tab     the next such tile",
+    " Backspace  take a typed key back",
     " z x c   put the tile into a slot",
+    "         (while no name is typed)",
     " Enter   take it as the current tile",
     " Esc     leave",
-    "",
+    nullptr,
+};
+static const char* const SpritePickerPage[] = {
     "SPRITE PICKER (s)",
     "************************************",
     " arrows  move over the sprites",
     " Down    below the last sprite: the",
     "         Custom field, for any value",
     " 0 to 9  start typing a value there",
+    " letters go to the first sprite",
+    "         whose name holds them; Tab",
+    "         the next such sprite",
     " Enter   take it as current sprite",
     " Esc     leave",
+    "",
+    "Typing starts again after a pause",
+    "and after any other key.",
     nullptr,
 };
 static const char* const DialogsPage[] = {
@@ -176,10 +195,7 @@ static const char* const MousePage[] = {
 // clang-format on
 
 static const char* const* const WrittenPages[] = {
-    PickersPage,
-    DialogsPage,
-    OverviewPage,
-    MousePage,
+    TilePickerPage, SpritePickerPage, DialogsPage, OverviewPage, MousePage,
 };
 
 // A key's text starts in this column, or two blanks after a longer name of keys.
