@@ -103,10 +103,10 @@ TEST_F(DiffTest, ListsChangesAsNamedRectangles) {
          },
          1,
          "x7,y2: sprite none -> bat\n"
-         "x3..10,y5..7: tile empty -> red brick\n"
+         "x3..10,y5..7: tile empty -> red brick, inside\n"
          "25 cells changed: 24 tiles, 1 sprite\n"},
         {"within one name", [](RefLevel& l) { SetTile(l, 1, 0, 145); }, 1,
-         "x-1,y-2: tile border wall -> blue rock\n"
+         "x-1,y-2: tile border wall -> blue rock, inside\n"
          "1 cell changed: 1 tile, 0 sprites\n"},
         {"tiles of one name, and without one",
          [](RefLevel& l) {
@@ -115,8 +115,8 @@ TEST_F(DiffTest, ListsChangesAsNamedRectangles) {
              SetTile(l, 4, 2, 900);
          },
          1,
-         "x0,y0: tile empty -> blue rock\n"
-         "x1,y0: tile empty -> blue rock\n"
+         "x0,y0: tile empty -> blue rock, top edge\n"
+         "x1,y0: tile empty -> blue rock, inside\n"
          "x2,y0: tile empty -> 900\n"
          "3 cells changed: 3 tiles, 0 sprites\n"},
     };
@@ -134,13 +134,22 @@ TEST_F(DiffTest, ListsChangesAsNamedRectangles) {
     }
 }
 
+// The built-in names are all different; art of one's own may give two tiles one name, as this
+// data file does, unpacked and packed again with the first two pieces of red brick named alike.
 TEST_F(DiffTest, NamesOfTheSameNameShowTheirNumbers) {
+    ASSERT_EQ(Run(std::string("unpack ") + DATA_FILE + " un").status, 0);
+    const std::vector<uint8_t> names = tree.Read("un/names.txt");
+    tree.Text("un/names.txt", std::string(names.begin(), names.end()) + "tile 0 13-14 red brick\n");
+    ASSERT_EQ(Run("pack un alike.dat").status, 0);
     RefLevel a = EmptyLevel(20, 13), b = a;
     SetTile(a, 4, 4, 13);
     SetTile(b, 4, 4, 14);
     Put("a.zt1", a);
     Put("b.zt1", b);
-    EXPECT_EQ(Run("diff a.zt1 b.zt1").out, "x2,y2: tile red brick 13 -> red brick 14\n"
+    EXPECT_EQ(Run("diff --data alike.dat a.zt1 b.zt1").out,
+              "x2,y2: tile red brick 13 -> red brick 14\n"
+              "1 cell changed: 1 tile, 0 sprites\n");
+    EXPECT_EQ(Run("diff a.zt1 b.zt1").out, "x2,y2: tile red brick, inside -> red brick, top edge\n"
                                            "1 cell changed: 1 tile, 0 sprites\n");
 }
 

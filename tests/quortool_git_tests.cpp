@@ -121,7 +121,7 @@ TEST_F(GitTest, OneCellChangedDifferentlyStopsTheMergeWithTheConflictListed) {
     ASSERT_EQ(Sh("cd repo && git checkout -q ours").status, 0);
     const GitResult r = Sh("cd repo && git merge -q --no-edit theirs");
     EXPECT_NE(r.status, 0);
-    EXPECT_NE(r.out.find("x5,y2: tile ours red brick, theirs ladder, base empty\n"),
+    EXPECT_NE(r.out.find("x5,y2: tile ours red brick, inside; theirs ladder; base empty\n"),
               std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("cave.zt1: 1 conflict "), std::string::npos) << r.out;

@@ -80,8 +80,8 @@ TEST_F(MergeTest, ConflictsAreListedAndOursKeptThere) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "quortool: levels/cave.zt1: 2 conflicts where both sides changed a cell "
                      "differently; ours is kept there:\n"
-                     "x5,y2: tile ours red brick, theirs ladder, base empty\n"
-                     "x7,y4: sprite ours bat, theirs spider, base none\n");
+                     "x5,y2: tile ours red brick, inside; theirs ladder; base empty\n"
+                     "x7,y4: sprite ours bat; theirs spider; base none\n");
     EXPECT_EQ(Got("ours.zt1"), FileBytes(merged));
 }
 

@@ -45,7 +45,7 @@ TEST_F(TileNamesTest, NamesAreReadPerTileSet) {
         {0, false, 255, "player start"},
         {1, false, 255, ""},
         {2, false, 3, "yeti"},
-        {0, true, 20, "a name much longer than tw"},
+        {0, true, 20, "a name much longer than twen"},
         {0, true, 30, ""},
         {0, true, 40, ""},
         {0, true, 50, ""},

@@ -9,7 +9,7 @@
 #include "level/tileclasses.h"
 
 // Names are at most this many characters; longer ones are cut.
-constexpr size_t MaxNameLength = 26;
+constexpr size_t MaxNameLength = 28;
 
 // Forgets every name, as at start-up.
 void ResetNames();

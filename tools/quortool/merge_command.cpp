@@ -30,8 +30,9 @@ static void ListConflicts(const std::vector<MergeConflict>& conflicts) {
                  "ours is kept there:\n",
                  MergeName().c_str(), conflicts.size(),
                  conflicts.size() == 1 ? "conflict" : "conflicts");
+    // The three sides are parted by semicolons: a name may hold a comma ("red brick, ledge").
     for (const MergeConflict& c : conflicts)
-        std::fprintf(stderr, "%s: %s ours %s, theirs %s, base %s\n",
+        std::fprintf(stderr, "%s: %s ours %s; theirs %s; base %s\n",
                      ToolCellsText(c.Col, c.Row, c.Col, c.Row).c_str(),
                      c.Plane == TilePlaneKind ? "tile" : "sprite",
                      ToolValueText(c.Plane, c.Ours, c.Theirs).c_str(),
