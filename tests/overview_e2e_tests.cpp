@@ -77,6 +77,72 @@ TEST_F(OverviewTest, EnterTakesTheViewToTheRectangleAndEscLeavesIt) {
     }
 }
 
+// The mouse in the overview of a 60 x 40 level, 4 pixels a cell with the picture at (40, 16):
+// a click on a cell moves the rectangle's middle there, a drag moves it along, a click on the
+// rectangle that does not move it goes there as Enter does, a click beside the level leaves
+// as Esc does, and the wheel moves the rectangle three cells a notch. Each case gives its
+// mouse after "o"; the overview's status line then (empty once the overview has left), the
+// keys after it and the editor's position fields at the end.
+TEST_F(OverviewTest, TheMouseMovesTheRectangle) {
+    // The middle pixel of level cell (col, row) on the screen.
+    const auto cell = [](int col, int row) {
+        return std::to_string(40 + 4 * col + 2) + " " + std::to_string(16 + 4 * row + 2);
+    };
+    struct Case {
+        const char* name;
+        std::string mouse;
+        const char* status;
+        std::string keys;
+        int x, y;
+    } cases[] = {
+        {"a click on a cell", "click " + cell(30, 20) + "\n", "View at x18 y13", Key("Enter"), 20,
+         15},
+        {"a click near the edge", "click " + cell(58, 39) + "\n", "View at x38 y28", Key("Enter"),
+         40, 30},
+        {"a second click, on the rectangle",
+         "click " + cell(30, 20) + "\nclick " + cell(25, 17) + "\n", "", "", 20, 15},
+        {"a click on the rectangle where it stands", Key("Right", 3) + "click " + cell(5, 5) + "\n",
+         "", "", 3, 0},
+        {"a drag of the rectangle", "drag " + cell(5, 5) + " " + cell(15, 12) + "\n",
+         "View at x8 y5", Key("Enter"), 10, 7},
+        {"a drag from beside the rectangle", "drag " + cell(40, 30) + " " + cell(45, 32) + "\n",
+         "View at x33 y25", Key("Enter"), 35, 27},
+        {"a drag held at the level's edge", "drag " + cell(5, 5) + " 319 30\n", "View at x38 y-2",
+         Key("Enter"), 40, 0},
+        {"a drag that comes back is no click",
+         "drag " + cell(5, 5) + " " + cell(9, 5) + "\ndrag " + cell(9, 5) + " " + cell(5, 5) + "\n",
+         "View at x-2 y-2", Key("Right") + Key("Enter"), 1, 0},
+        {"the wheel", "wheel -2\nwheel -1 shift\n", "View at x1 y4", Key("Enter"), 3, 6},
+        {"the wheel held at the edges", "wheel 5\nwheel 2 shift\n", "View at x-2 y-2", Key("Enter"),
+         0, 0},
+        {"a right click moves but does not go there",
+         "rclick " + cell(30, 20) + "\nrclick " + cell(30, 20) + "\n", "View at x18 y13",
+         Key("Enter"), 20, 15},
+        {"a click beside the level", Key("Right", 3) + "click 10 100\n", "", "", 0, 0},
+        {"a click on the status line", Key("Right", 3) + "click 100 195\n", "", "", 0, 0},
+        {"a right click beside the level stays", Key("Right", 3) + "rclick 10 100\n",
+         "View at x1 y-2", Key("Enter"), 3, 0},
+    };
+    const RefLevel level = EmptyLevel(60, 40);
+    WriteAll(dir / "start.zt1", FileBytes(level));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunResult r = Run(Start() + Open("start") + Key("o") + c.mouse + Text("overview.txt") +
+                          c.keys + Text("editor.txt"));
+        ASSERT_EQ(r.status, 0) << r.err;
+        const std::string status = DumpOf("overview.txt").row(24);
+        if (*c.status == '\0') {
+            EXPECT_EQ(status.find("Level 56x36"), std::string::npos) << "the overview has left";
+        } else {
+            EXPECT_EQ(status.substr(0, 13 + std::string(c.status).size()),
+                      "Level 56x36  " + std::string(c.status));
+        }
+        char position[32];
+        std::snprintf(position, sizeof position, "x%-3d y%-3d", c.x, c.y);
+        EXPECT_EQ(DumpOf("editor.txt").at(16, 24, 9), position);
+    }
+}
+
 // On a level small enough for 16 pixels a cell, each block is the tile's own picture: the
 // overview shows the cells exactly as the view does, centred on the map; a sprite's cell
 // carries the mark instead. The rectangle's yellow line runs around the view's cells.

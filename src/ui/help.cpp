@@ -160,6 +160,8 @@ static const char* const OverviewPage[] = {
     " Home End   a view left / right",
     " Enter   edit there",
     " Esc     go back as it was",
+    " click   move the rectangle there;",
+    "         drag it; click it: go there",
     "",
     "THE WINDOW",
     "************************************",

@@ -42,6 +42,9 @@ struct OverviewState {
     // moves, so that a key costs one copy of it.
     std::vector<uint8_t> Map = std::vector<uint8_t>(static_cast<size_t>(MapWidth) * MapHeight);
     int MapPanX = -1, MapPanY = -1;
+    // Where the picture's first pixel landed on the screen when it was last drawn, for the
+    // mouse.
+    int OriginX = 0, OriginY = 0;
     // The blocks of the tile numbers met so far, Scale x Scale pixels each, found by the tile
     // number as an unsigned 16-bit index; -1 where none is made yet. The numbers met are
     // listed, so that the next opening forgets just those.
@@ -282,6 +285,8 @@ void DrawOverview(int16_t viewLeft, int16_t viewTop) {
     View.PanY = PanToShow(View.PanY, rectY1, rectY2, View.PictureHeight, MapHeight);
     const int originX = MapOffset(View.PictureWidth, MapWidth, View.PanX);
     const int originY = MapOffset(View.PictureHeight, MapHeight, View.PanY);
+    View.OriginX = originX;
+    View.OriginY = originY;
 
     if (View.PanX != View.MapPanX || View.PanY != View.MapPanY) MakeMap(originX, originY);
     std::memcpy(ScreenPixels, View.Map.data(), View.Map.size());
@@ -330,6 +335,21 @@ static const OverviewMove OverviewMoves[] = {
     {&KeyEnd, ViewColumns, 0},
 };
 
+// The level cell under frame pixel (x, y) as the overview was last drawn, into (col, row);
+// returns false where the pixel shows no cell of the level (the background around a small
+// level, the status line).
+static bool CellAt(int x, int y, int& col, int& row) {
+    const int px = x - View.OriginX, py = y - View.OriginY;
+    col = px >= 0 ? px / View.Scale : -((View.Scale - 1 - px) / View.Scale);
+    row = py >= 0 ? py / View.Scale : -((View.Scale - 1 - py) / View.Scale);
+    return y >= 0 && y < MapHeight && x >= 0 && x < MapWidth && col >= 0 && row >= 0 &&
+           col < TheLevel.LevelWidth && row < TheLevel.LevelHeight;
+}
+
+// A turn of the wheel moves the rectangle this many cells a notch, up and down, or left and
+// right with Shift, as the editor's view scrolls.
+static constexpr int WheelCells = 3;
+
 int16_t ShowOverview() {
     const std::string saved = ScreenText;
     CheckOptions options;
@@ -339,24 +359,71 @@ int16_t ShowOverview() {
     const int lastTop = LastViewPosition(TheLevel.LevelHeight, ViewRows);
     int left = std::clamp<int>(Edit.ViewLeft, 0, lastLeft);
     int top = std::clamp<int>(Edit.ViewTop, 0, lastTop);
+    // A drag holds the rectangle by the cell it was taken at, (grabCol, grabRow) from its
+    // corner. A press on the rectangle that lets go without moving it is Enter.
+    bool dragging = false, onRectangle = false, moved = false;
+    int grabCol = 0, grabRow = 0;
+    bool enter = false, leave = false;
     int16_t result = 0;
-    for (;;) {
+    while (!enter && !leave) {
         DrawOverview(static_cast<int16_t>(left), static_cast<int16_t>(top));
-        const std::string key = WaitForKey();
-        if (key == KeyEnter) {
-            // The cursor keeps its place within the view.
-            Edit.ViewLeft = static_cast<int16_t>(left);
-            Edit.ViewTop = static_cast<int16_t>(top);
-            result = 1;
-            break;
-        }
-        if (key == KeyEsc) break;
+        MouseEvent mouse;
+        std::string key;
+        do {
+            mouse = MouseEvent();
+            key = PollInput(mouse);
+        } while (key.empty() && !MouseEndsWait(mouse) &&
+                 !(dragging && (mouse.kind == kMouseMove || mouse.kind == kMouseRelease)));
+
         int dCol = 0, dRow = 0;
-        for (const OverviewMove& move : OverviewMoves)
-            if (key == *move.key) dCol = move.dCol, dRow = move.dRow;
+        int col = 0, row = 0;
+        const bool onLevel = CellAt(mouse.x, mouse.y, col, row);
+        if (!key.empty()) {
+            dragging = false;
+            enter = key == KeyEnter;
+            leave = key == KeyEsc;
+            for (const OverviewMove& move : OverviewMoves)
+                if (key == *move.key) dCol = move.dCol, dRow = move.dRow;
+        } else if (mouse.kind == kMouseWheel) {
+            (mouse.shift ? dCol : dRow) = -mouse.wheel * WheelCells;
+        } else if (mouse.kind == kMousePress) {
+            // A click beside the level leaves as Esc does; one on a cell takes the rectangle
+            // there, its middle on the cell, unless the rectangle already holds the cell.
+            if (!onLevel) {
+                leave = mouse.button == kMouseLeft;
+                continue;
+            }
+            onRectangle =
+                col >= left && col < left + ViewColumns && row >= top && row < top + ViewRows;
+            if (!onRectangle) {
+                left = std::clamp(col - ViewColumns / 2, 0, lastLeft);
+                top = std::clamp(row - ViewRows / 2, 0, lastTop);
+            }
+            dragging = true;
+            moved = false;
+            grabCol = col - left;
+            grabRow = row - top;
+        } else if (mouse.kind == kMouseMove) {
+            const int newLeft = std::clamp(col - grabCol, 0, lastLeft);
+            const int newTop = std::clamp(row - grabRow, 0, lastTop);
+            moved = moved || newLeft != left || newTop != top;
+            left = newLeft;
+            top = newTop;
+        } else if (mouse.kind == kMouseRelease) {
+            dragging = false;
+            enter = onRectangle && !moved && mouse.button == kMouseLeft;
+        }
         left = std::clamp(left + dCol, 0, lastLeft);
         top = std::clamp(top + dRow, 0, lastTop);
     }
+    if (enter) {
+        // The cursor keeps its place within the view.
+        Edit.ViewLeft = static_cast<int16_t>(left);
+        Edit.ViewTop = static_cast<int16_t>(top);
+        result = 1;
+    }
     RestoreScreen(saved);
+    // The rest of a click that left is not for the screen behind.
+    DropMouseEvents();
     return result;
 }

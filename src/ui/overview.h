@@ -1,5 +1,5 @@
 // The level overview: the whole level on one screen, with a rectangle where the editor's view
-// stands that the keys move; Enter takes the view there.
+// stands that the keys and the mouse move; Enter takes the view there.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +7,10 @@
 
 // Shows the overview until Enter or Esc. Enter puts the editor's view (ViewLeft, ViewTop)
 // where the rectangle stands and returns 1; Esc moves nothing and returns 0. The screen text
-// is put back as it was; the caller draws its view again.
+// is put back as it was; the caller draws its view again. The mouse: a click on a cell moves
+// the rectangle's middle there, a drag moves the rectangle along, a click on the rectangle
+// that does not move it is Enter, a click beside the level is Esc, and the wheel moves the
+// rectangle three cells a notch (Shift: sideways).
 int16_t ShowOverview();
 
 // The overview's drawing, in the two parts it runs in: the picture of the level is made once
