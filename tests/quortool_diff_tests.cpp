@@ -159,10 +159,11 @@ TEST_F(DiffTest, SizesThatDifferAreReportedAsRowsAndColumns) {
         const char* out;
     };
     const Case cases[] = {
-        {24, 13, "size 20 x 13 -> 24 x 13\ncolumns x18..21 added\n"},
-        {19, 13, "size 20 x 13 -> 19 x 13\ncolumns x17 removed\n"},
-        {20, 15, "size 20 x 13 -> 20 x 15\nrows y11..12 added\n"},
-        {22, 11, "size 20 x 13 -> 22 x 11\ncolumns x18..19 added\nrows y9..10 removed\n"},
+        {24, 13, "size 16 x 9 -> 20 x 9 inside the border\ncolumns x18..21 added\n"},
+        {19, 13, "size 16 x 9 -> 15 x 9 inside the border\ncolumns x17 removed\n"},
+        {20, 15, "size 16 x 9 -> 16 x 11 inside the border\nrows y11..12 added\n"},
+        {22, 11,
+         "size 16 x 9 -> 18 x 7 inside the border\ncolumns x18..19 added\nrows y9..10 removed\n"},
     };
     Put("a.zt1", levelcodec::FilledLevel(20, 13, 143));
     for (const Case& c : cases) {

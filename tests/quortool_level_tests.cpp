@@ -92,7 +92,7 @@ TEST_F(QuortoolLevelTest, InfoTellsWhetherTheHeaderAgreesWithTheSize) {
     ASSERT_EQ(Run("build in.json good.zt1").status, 0);
     RunResult good = Run("info good.zt1");
     ASSERT_EQ(good.status, 0) << good.err;
-    EXPECT_EQ(good.out, "size: 1 x 2\ncells: 2\nfile length: 58\n"
+    EXPECT_EQ(good.out, "size: 1 x 2 (no cell inside the border)\ncells: 2\nfile length: 58\n"
                         "length field: 64 (agrees)\nplane size field: 16 (agrees)\n");
 
     std::vector<uint8_t> bad = tree.Read("good.zt1");
@@ -102,9 +102,18 @@ TEST_F(QuortoolLevelTest, InfoTellsWhetherTheHeaderAgreesWithTheSize) {
     tree.File("bad.zt1", bad);
     RunResult off = Run("info bad.zt1");
     ASSERT_EQ(off.status, 0) << off.err;
-    EXPECT_EQ(off.out, "size: 1 x 2\ncells: 2\nfile length: 40\n"
+    EXPECT_EQ(off.out, "size: 1 x 2 (no cell inside the border)\ncells: 2\nfile length: 40\n"
                        "length field: 153 (expected 64 for this size)\n"
                        "plane size field: 32 (expected 16 for this size)\n");
+
+    // A level with an inside: its size as the editor counts it too.
+    tree.Text("five.json",
+              R"({"width": 5, "height": 6, "tiles": [[1, 1, 1, 1, 1], [1, 1, 1, 1, 1],)"
+              R"([1, 1, 1, 1, 1], [1, 1, 1, 1, 1], [1, 1, 1, 1, 1], [1, 1, 1, 1, 1]],)"
+              R"("sprites": [[0, 0, 0, 0, 0], [0, 0, 0, 0, 0], [0, 0, 0, 0, 0],)"
+              R"([0, 0, 0, 0, 0], [0, 0, 0, 0, 0], [0, 0, 0, 0, 0]]})");
+    ASSERT_EQ(Run("build five.json five.zt1").status, 0);
+    EXPECT_EQ(Run("info five.zt1").out.substr(0, 40), "size: 5 x 6 (1 x 2 inside the border)\nce");
 }
 
 TEST_F(QuortoolLevelTest, BadInputIsOneLineOnStderrAndNoFile) {

@@ -330,15 +330,18 @@ TEST_F(TiledTest, MapsThatCannotBeALevelAreRefused) {
              m["height"] = m["layers"][0]["height"] = 200;
          },
          "32760"},
-        {"flipped tile", [](Json& m) { m["layers"][0]["data"][5] = 0x80000000u + 144; }, "flipped"},
+        {"flipped tile", [](Json& m) { m["layers"][0]["data"][5] = 0x80000000u + 144; },
+         "cell x3,y-2 (in the border) is flipped"},
         {"flipped sprite",
          [](Json& m) {
              m["layers"][1]["objects"][0]["gid"] =
                  0x40000000u + m["layers"][1]["objects"][0]["gid"].get<uint32_t>();
          },
          "flipped"},
-        {"empty cell", [](Json& m) { m["layers"][0]["data"][7] = 0; }, "empty"},
-        {"gid of no tile", [](Json& m) { m["layers"][0]["data"][7] = 99999; }, "99999"},
+        {"empty cell", [](Json& m) { m["layers"][0]["data"][24 * 5 + 6] = 0; },
+         ": cell x4,y3 is empty"},
+        {"gid of no tile", [](Json& m) { m["layers"][0]["data"][24 * 17 - 1] = 99999; },
+         "cell x21,y14 (in the border) holds gid 99999"},
         {"gid one past the last tile of the last tile set",
          [](Json& m) {
              const Json& last = m["tilesets"].back();
@@ -383,7 +386,7 @@ TEST_F(TiledTest, MapsThatCannotBeALevelAreRefused) {
         {"sprite outside", [](Json& m) { m["layers"][1]["objects"][0]["x"] = 24 * 16; }, "outside"},
         {"two sprites in a cell",
          [](Json& m) { m["layers"][1]["objects"].push_back(m["layers"][1]["objects"][0]); },
-         "two sprite"},
+         "two sprite objects lie in cell x1,y2\n"},
         {"value too large",
          [](Json& m) { m["layers"][1]["objects"][0]["properties"][0]["value"] = 70000; }, "70000"},
     };

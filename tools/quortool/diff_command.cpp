@@ -1,6 +1,7 @@
 // quortool textconv and diff: what changed between two versions of a level, as text git can
 // diff line by line, as rectangles of cells with the tiles' and sprites' names, as JSON for
 // scripts, or as a picture of the new version with the changed cells outlined.
+#include <algorithm>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -54,8 +55,10 @@ static nlohmann::json JsonSpan(int32_t from, int32_t to) {
 // The lines that say how two sizes differ, for the text listing.
 static void PrintSizeChange(const Level& a, const Level& b) {
     if (a.LevelWidth == b.LevelWidth && a.LevelHeight == b.LevelHeight) return;
-    std::printf("size %d x %d -> %d x %d\n", a.LevelWidth, a.LevelHeight, b.LevelWidth,
-                b.LevelHeight);
+    // Sizes count as the editor counts them, inside the border, as the columns and rows do.
+    const auto inside = [](int cells) { return std::max(cells - 4, 0); };
+    std::printf("size %d x %d -> %d x %d inside the border\n", inside(a.LevelWidth),
+                inside(a.LevelHeight), inside(b.LevelWidth), inside(b.LevelHeight));
     if (b.LevelWidth > a.LevelWidth)
         std::printf("columns %s added\n", EdgeSpan("x", a.LevelWidth, b.LevelWidth - 1).c_str());
     if (b.LevelWidth < a.LevelWidth)

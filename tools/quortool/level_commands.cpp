@@ -214,7 +214,15 @@ static void Info() {
         return field == expected ? std::string("agrees")
                                  : "expected " + std::to_string(expected) + " for this size";
     };
-    std::printf("size: %d x %d\n", level.LevelWidth, level.LevelHeight);
+    // The size as the file holds it, and as the editor counts it: inside the border.
+    const int insideWidth = level.LevelWidth - 2 * LevelBorder;
+    const int insideHeight = level.LevelHeight - 2 * LevelBorder;
+    if (insideWidth >= 1 && insideHeight >= 1)
+        std::printf("size: %d x %d (%d x %d inside the border)\n", level.LevelWidth,
+                    level.LevelHeight, insideWidth, insideHeight);
+    else
+        std::printf("size: %d x %d (no cell inside the border)\n", level.LevelWidth,
+                    level.LevelHeight);
     std::printf("cells: %u\n", cells);
     std::printf("file length: %lld\n", static_cast<long long>(length));
     std::printf("length field: %u (%s)\n", lengthField,

@@ -557,6 +557,17 @@ static void CheckShape(const Map& m) {
                std::to_string(m.height) + ")");
 }
 
+// A cell as the editor's status line counts it, from the first cell inside the border, so
+// that the place an error names is the place the editor shows; a cell of the border says so.
+static std::string CellText(int64_t col, int64_t row, int64_t width, int64_t height) {
+    std::string text =
+        "cell x" + std::to_string(col - LevelBorder) + ",y" + std::to_string(row - LevelBorder);
+    if (col < LevelBorder || row < LevelBorder || col >= width - LevelBorder ||
+        row >= height - LevelBorder)
+        text += " (in the border)";
+    return text;
+}
+
 static void MakeLevel(const Map& m, Level& level) {
     CheckShape(m);
     const size_t cells = static_cast<size_t>(m.width * m.height);
@@ -564,8 +575,8 @@ static void MakeLevel(const Map& m, Level& level) {
     std::vector<bool> taken(cells, false);
     for (size_t i = 0; i < cells; i++)
         tiles[i] = TileOfGid(m, m.gids[i],
-                             "cell (" + std::to_string(i % m.width) + ", " +
-                                 std::to_string(i / m.width) + ")");
+                             CellText(static_cast<int64_t>(i % m.width),
+                                      static_cast<int64_t>(i / m.width), m.width, m.height));
     for (const Object& o : m.objects) {
         const std::string what = "sprite object " + std::to_string(o.id);
         if (o.gid & FlipBits) Refuse(what + " is flipped or rotated; a level cannot hold that");
@@ -588,9 +599,7 @@ static void MakeLevel(const Map& m, Level& level) {
             value = it->second;
         }
         const size_t at = static_cast<size_t>(row * m.width + col);
-        if (taken[at])
-            Refuse("two sprite objects lie in cell (" + std::to_string(col) + ", " +
-                   std::to_string(row) + ")");
+        if (taken[at]) Refuse("two sprite objects lie in " + CellText(col, row, m.width, m.height));
         taken[at] = true;
         sprites[at] = StoredWord(value, what + ": value");
     }
