@@ -389,24 +389,28 @@ TEST_F(PickerTest, TheColumnOfRecentTiles) {
 TEST_F(PickerTest, TypingInTheSpritePickerFindsASprite) {
     struct Case {
         const char* name;
+        int16_t current; // 0 opens the picker in the custom field, which offers its value
         std::string keys;
         int16_t chosen;
     };
     const Case cases[] = {
-        {"a part of a name", "type slime\n", 2},
-        {"tab to the next", "type slime\nkey Tab\n", 4},
-        {"tab round to the first", "type slime\nkey Tab\nkey Tab\n", 2},
-        {"nothing found keeps the cursor", "type yeti\n", 1},
-        {"a digit opens the field", "type 6\n", 6},
-        {"a digit after a letter is part of the name", "type robot 2\n", 7},
-        {"a pause starts again", "type slime\nwait 2\ntype bat\n", 1},
+        {"a part of a name", 1, "type slime\n", 2},
+        {"tab to the next", 1, "type slime\nkey Tab\n", 4},
+        {"tab round to the first", 1, "type slime\nkey Tab\nkey Tab\n", 2},
+        {"nothing found keeps the cursor", 1, "type yeti\n", 1},
+        {"a digit opens the field", 1, "type 6\n", 6},
+        {"a digit after a letter is part of the name", 1, "type robot 2\n", 7},
+        {"a pause starts again", 1, "type slime\nwait 2\ntype bat\n", 1},
+        {"a name typed into the offered field", 0, "type slime\n", 2},
+        {"a name typed into the field taken over", 0, "type 5\ntype slime\n", 5},
+        {"nothing found stays in the field", 0, "type yeti\ntype 3\n", 3},
     };
     SetNames("sprite 0 1 bat\nsprite 0 2 big green slime\nsprite 0 4 small blue slime\n"
              "sprite 0 6 robot 1\nsprite 0 7 robot 2\n");
     TheLevel.TilesetIndex = 0;
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        Edit.CurrentSprite = 1;
+        Edit.CurrentSprite = k.current;
         RunScript(k.keys + "key Enter\n", [] { PickSprite(); });
         EXPECT_EQ(Edit.CurrentSprite, k.chosen);
     }

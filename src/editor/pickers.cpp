@@ -456,7 +456,7 @@ void PickSprite() {
                                  static_cast<int16_t>(SpritePitch * row + SpriteGridTop), &mouse);
         } else {
             DrawText(std::string(1, GlyphPointer), 7, 20);
-            key = EditText(text, 6, 17, 20, &offered, &mouse);
+            key = EditText(text, 6, 17, 20, &offered, &mouse, true);
             // A number that does not fit in 16 bits cannot be stored; the value from before
             // the edit stays.
             const double typed = std::nearbyint(LeadingNumber(text) - 1);
@@ -472,7 +472,11 @@ void PickSprite() {
         const bool startsNumber =
             key.size() == 1 && key[0] >= '0' && key[0] <= '9' &&
             (search.text.empty() || PlatformClock() - search.lastKey > TypingPause);
-        if (row < 3 && !startsNumber && TypeKey(search, key)) {
+        // A letter typed into the field while it still offers its value starts a name too.
+        const bool letterFromField =
+            row == 3 && offered && key.size() == 1 &&
+            ((key[0] >= 'a' && key[0] <= 'z') || (key[0] >= 'A' && key[0] <= 'Z'));
+        if ((row < 3 || letterFromField) && !startsNumber && TypeKey(search, key)) {
             const int32_t found = FindNamed(search.text, 0, shown, SpriteNameOf);
             if (found >= 0) {
                 row = found / 6;

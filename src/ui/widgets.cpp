@@ -107,7 +107,7 @@ static void HighlightText(const std::string& text, int16_t col, int16_t row) {
 }
 
 std::string EditText(std::string& text, int16_t maxLength, int16_t col, int16_t row, bool* offered,
-                     MouseEvent* mouse) {
+                     MouseEvent* mouse, bool lettersLeave) {
     int32_t padding = maxLength - static_cast<int32_t>(text.size());
     DrawText(text + std::string(padding > 0 ? static_cast<size_t>(padding) : 0, ' '), col, row);
     if (offered != nullptr && *offered) HighlightText(text, col, row);
@@ -140,6 +140,11 @@ std::string EditText(std::string& text, int16_t maxLength, int16_t col, int16_t 
         unsigned char first = static_cast<unsigned char>(key[0]);
         const bool backspace = key.size() == 1 && first == kCharBackspace;
         const bool printable = key.size() == 1 && first >= 32 && first <= 126;
+        const bool letter = (first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z');
+        if (lettersLeave && offered != nullptr && *offered && printable && letter) {
+            DrawText(text, col, row);
+            return key;
+        }
         if (offered != nullptr && *offered && (backspace || printable)) {
             // The first editing key takes the offer: a character replaces the text, a
             // Backspace edits it. Either way it is the user's own text from now on.
