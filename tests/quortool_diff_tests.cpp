@@ -56,7 +56,7 @@ TEST_F(DiffTest, TextconvPrintsOneLineARow) {
     Put("a.zt1", level);
     const RunResult r = Run("textconv a.zt1");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "size 6 x 5 (x-2..3, y-2..2)\n"
+    EXPECT_EQ(r.out, "size 2 x 1 inside the border (x-2..3, y-2..2 with it)\n"
                      "y-2: 144 144 144 144 144 144 |\n"
                      "y-1: 144 144 144 144 144 144 |\n"
                      "y0: 144 144 13 143 144 144 | x1=1\n"

@@ -24,7 +24,10 @@ static bool DiffJson = false;
 static void Textconv() {
     Level level;
     if (!ToolReadLevel(TextconvPath, level)) return;
-    std::printf("size %d x %d (x%d..%d, y%d..%d)\n", level.LevelWidth, level.LevelHeight, -2,
+    // The size as the editor counts it, and the coordinates the rows and sprites are given in,
+    // the border's included.
+    std::printf("size %d x %d inside the border (x%d..%d, y%d..%d with it)\n",
+                std::max(level.LevelWidth - 4, 0), std::max(level.LevelHeight - 4, 0), -2,
                 level.LevelWidth - 3, -2, level.LevelHeight - 3);
     std::string line;
     for (int32_t row = 0; row < level.LevelHeight; row++) {
