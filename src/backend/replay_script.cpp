@@ -49,6 +49,8 @@ static const NamedKey NamedKeys[] = {
     {"Ctrl+Down", true, static_cast<char>(kScanCtrlDown)},
     {"Ctrl+Home", true, static_cast<char>(kScanCtrlHome)},
     {"Ctrl+End", true, static_cast<char>(kScanCtrlEnd)},
+    {"Ctrl+PgUp", true, static_cast<char>(kScanCtrlPgUp)},
+    {"Ctrl+PgDn", true, static_cast<char>(kScanCtrlPgDn)},
 };
 
 static bool SameNoCase(const std::string& a, const char* b) {
