@@ -208,6 +208,16 @@ TEST_F(DesktopTest, CtrlPgDnAndCtrlPgUpGoThroughTheSeries) {
     EXPECT_EQ(FileOf("t5.txt"), "quoredit - level09.zt1 *\n");
     // The new level has the size of the one it follows, and Save Level writes it there.
     EXPECT_EQ(SizeOf(FileOf("level09.zt1")), "26 x 15");
+
+    // A level without a file, or without a number, has no series.
+    Level("plain.zt1", 24, 17);
+    r = Run(Start() + kNewDefaultLevel + Key("Ctrl+PgDn") + Text("nofile.txt"));
+    EXPECT_TRUE(ShowsMessage(DumpOf("nofile.txt"), "The level has no file yet!"));
+    r = Run(Start() + Key("Ctrl+PgUp") + Text("nonumber.txt"), {}, "plain.zt1");
+    EXPECT_TRUE(ShowsMessage(DumpOf("nonumber.txt"), "The level's name has no number!"));
+    Level("level00.zt1", 24, 17);
+    r = Run(Start() + Key("Ctrl+PgUp") + Text("first.txt"), {}, "level00.zt1");
+    EXPECT_TRUE(ShowsMessage(DumpOf("first.txt"), "No level before this one!"));
 }
 
 // ---- What is kept between runs ---------------------------------------------------------------

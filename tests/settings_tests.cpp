@@ -149,6 +149,7 @@ TEST(Series, TheNumberBeforeTheExtensionCountsOnWithItsDigitsKept) {
         {"C:\\level00.zt1", -1, ""},
         {"C:\\LEVEL.ZT1", 1, ""},
         {"C:\\L1234567890.ZT1", 1, ""},
+        {"C:\\LEVEL07.ZT1", 0, "C:\\LEVEL07.ZT1"}, // a number to count on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);

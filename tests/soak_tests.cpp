@@ -64,11 +64,12 @@ std::vector<uint8_t> ReadBytes(const std::string& hostPath) {
 
 // Key names as the replay script spells them.
 const char* const kMoveKeys[] = {"Up", "Down", "Left", "Right"};
-const char* const kOtherKeys[] = {
-    "Home",      "End",        "PgUp",    "PgDn",      "Ins",       "Del",     "F1",
-    "F10",       "Tab",        "Esc",     "Enter",     "Backspace", "Space",   "Ctrl+A",
-    "Ctrl+C",    "Ctrl+S",     "Ctrl+X",  "Ctrl+Z",    "Ctrl+N",    "Ctrl+R",  "Ctrl+Y",
-    "Ctrl+Left", "Ctrl+Right", "Ctrl+Up", "Ctrl+Down", "Ctrl+Home", "Ctrl+End"};
+const char* const kOtherKeys[] = {"Home",      "End",       "PgUp",       "PgDn",     "Ins",
+                                  "Del",       "F1",        "F10",        "Tab",      "Esc",
+                                  "Enter",     "Backspace", "Space",      "Ctrl+A",   "Ctrl+C",
+                                  "Ctrl+S",    "Ctrl+X",    "Ctrl+Z",     "Ctrl+N",   "Ctrl+R",
+                                  "Ctrl+Y",    "Ctrl+Left", "Ctrl+Right", "Ctrl+Up",  "Ctrl+Down",
+                                  "Ctrl+Home", "Ctrl+End",  "Ctrl+PgDn",  "Ctrl+PgUp"};
 const char kEditorKeys[] = "+-rlf zxc.tasAKSkmgRyupnoej";
 const char kPrintable[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
                           " !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";

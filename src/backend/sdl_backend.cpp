@@ -86,6 +86,20 @@ static void CloseWindow() {
     Window = nullptr;
 }
 
+// Whether a window placed at (x, y) shows at least a corner on one of the displays: a place
+// remembered on a display that is gone would put the window out of sight.
+static bool OnSomeDisplay(int x, int y) {
+    constexpr int Corner = 32;
+    const int displays = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < displays; i++) {
+        SDL_Rect r;
+        if (SDL_GetDisplayBounds(i, &r) == 0 && x >= r.x && y >= r.y && x < r.x + r.w - Corner &&
+            y < r.y + r.h - Corner)
+            return true;
+    }
+    return false;
+}
+
 int SdlBackendStart() {
     std::error_code ec;
     StartDir = std::filesystem::current_path(ec).string();
@@ -126,7 +140,8 @@ int SdlBackendStart() {
                                            : ScreenWidth * kDefaultScale;
     const int height = kept.windowHeight > 0 ? std::max<int>(kept.windowHeight, ScreenHeight)
                                              : ScreenHeight * kDefaultScale;
-    const bool placed = kept.windowX != kNoWindowPlace && kept.windowY != kNoWindowPlace;
+    const bool placed = kept.windowX != kNoWindowPlace && kept.windowY != kNoWindowPlace &&
+                        OnSomeDisplay(kept.windowX, kept.windowY);
     Window = SDL_CreateWindow("quoredit", placed ? kept.windowX : SDL_WINDOWPOS_CENTERED,
                               placed ? kept.windowY : SDL_WINDOWPOS_CENTERED, width, height,
                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN |

@@ -150,9 +150,14 @@ int16_t OpenSeriesLevel(int step) {
         ShowMessage("The level has no file yet!");
         return 0;
     }
+    // Step 0 gives the name itself when it has a number to count on.
+    if (SeriesNeighbour(TheLevel.LevelFileName, 0).empty()) {
+        ShowMessage("The level's name has no number!");
+        return 0;
+    }
     const std::string next = SeriesNeighbour(TheLevel.LevelFileName, step);
     if (next.empty()) {
-        ShowMessage(step > 0 ? "No next level in this series!" : "No level before this one!");
+        ShowMessage("No level before this one!");
         return 0;
     }
     if (AskSaveChanges() != 1) return 0;

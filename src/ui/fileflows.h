@@ -22,7 +22,8 @@ int16_t OpenLevelFile(const std::string& path, bool tellFailure = true);
 int16_t OpenDroppedLevel();
 // The file of the numbered series `path` belongs to, `step` levels on (-1: the one before):
 // the number before the extension counted on, its digits kept ("LEVEL07.ZT1" and 1 give
-// "LEVEL08.ZT1"); "" when the name has no number or the number would go below 0.
+// "LEVEL08.ZT1"; step 0 gives the name itself); "" when the name has no number or the number
+// would go below 0.
 std::string SeriesNeighbour(const std::string& path, int step);
 // Ctrl+PgDn and Ctrl+PgUp in the editor: the unsaved-changes question, then the next (step 1)
 // or previous (-1) level of the series opened; a file that does not exist is offered as a new
