@@ -454,6 +454,9 @@ TEST_F(SoakTest, RandomKeysKeepEverySavedAndOpenedFileEqualToTheLevelInMemory) {
     Soak.keysLeft = SoakKeys(20000);
     Soak.clock = 43200 * 1000;
     const int64_t wanted = Soak.keysLeft;
+    // Within the soak the program remembers its tile set and recent files from one start to
+    // the next, as it does with settings; nothing comes from an earlier test.
+    ResetSettings();
     for (;;) {
         ResetProgramState();
         try {

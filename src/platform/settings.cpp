@@ -2,10 +2,6 @@
 // and written whole through a temporary file and a rename whenever their values change.
 #include "platform/settings.h"
 
-#include <cerrno>
-#include <climits>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -84,10 +80,8 @@ template <typename Take> static bool ParseLines(const std::string& text, Take ta
         if (equals == std::string::npos) return false;
         const std::string name = Trim(line.substr(0, equals));
         // A value keeps its trailing blanks, which may belong to a file name.
-        std::string value = line.substr(equals + 1);
-        value.erase(0, value.find_first_not_of(" \t") == std::string::npos
-                           ? value.size()
-                           : value.find_first_not_of(" \t"));
+        const size_t start = line.find_first_not_of(" \t", equals + 1);
+        const std::string value = start == std::string::npos ? "" : line.substr(start);
         if (name.empty() || !take(name, value)) return false;
     }
     return true;
@@ -240,13 +234,8 @@ std::vector<std::string> PlatformRecentFiles() {
     return files;
 }
 
-// The host path the system's DOS path names, as it is remembered.
-static std::string RememberedPath(const std::string& dosPath) {
-    return DosPathToHost(dosPath);
-}
-
 void PlatformForgetRecentFile(const std::string& dosPath) {
-    const std::string host = RememberedPath(dosPath);
+    const std::string host = DosPathToHost(dosPath);
     std::vector<std::string>& recent = ProgramSettings.recentFiles;
     for (size_t i = 0; i < recent.size(); i++) {
         if (recent[i] == host || HostToDriveDosPath(recent[i]) == dosPath) {
@@ -258,7 +247,7 @@ void PlatformForgetRecentFile(const std::string& dosPath) {
 }
 
 void PlatformNoteLevelFile(const std::string& dosPath, int tileset) {
-    const std::string host = RememberedPath(dosPath);
+    const std::string host = DosPathToHost(dosPath);
     if (!UsablePath(host)) return;
     std::vector<std::string>& recent = ProgramSettings.recentFiles;
     for (size_t i = 0; i < recent.size(); i++) {
