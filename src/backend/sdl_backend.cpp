@@ -409,6 +409,10 @@ static void HandleEvent(const SDL_Event& e) {
             SDL_free(e.drop.file);
         }
         break;
+    case SDL_DROPTEXT:
+        // Dropped text means nothing to the editor; SDL leaves its copy to us to free.
+        SDL_free(e.drop.file);
+        break;
     case SDL_KEYDOWN: {
         uint16_t mod = e.key.keysym.mod;
         switch (SdlHostKeyOf(e.key.keysym.sym, mod)) {
