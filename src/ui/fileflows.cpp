@@ -173,6 +173,8 @@ int16_t OpenSeriesLevel(int step) {
     HistoryMarkSaved();
     StartRecovery("");
     ResetEditing();
+    // Named like level 80, it shows its sprite values raw, as that level does when opened.
+    TheLevel.RawSpriteMode = IsRawSpriteLevelName(next) ? 1 : 0;
     if (tooBig == 1) ShowMessage("Too big! Defaulting to 20x13");
     return 1;
 }
