@@ -1,6 +1,7 @@
 # Developer commands: `make run` starts the editor, `make test` runs every test (plain build,
-# sanitizer build, fuzz smoke over the seed corpora, short random-key soak), `make bench`
-# measures, `make fuzz` and `make soak` run the long versions of the fuzzers and the soak.
+# sanitizer build, fuzz smoke over the seed corpora, short random-key soak, the Debian
+# package's contents and lintian), `make bench` measures, `make fuzz` and `make soak` run the
+# long versions of the fuzzers and the soak, `make package` builds the Debian package.
 # Each first installs the Debian packages it needs.
 
 BUILD       ?= build
@@ -12,7 +13,7 @@ SMOKE_TIME  ?= 4
 SOAK_KEYS   ?= 1000000
 PACKAGES := cmake g++ make pkg-config libsdl2-dev libpng-dev nlohmann-json3-dev \
             libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev libpugixml-dev zlib1g-dev \
-            tiled clang-format python3 git
+            tiled clang-format python3 git dpkg-dev lintian
 # The fuzz programs are built with clang and its libFuzzer runtime.
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 # The frame-presentation and idle measurements need a display; the idle one types keys into
@@ -29,7 +30,7 @@ SAN_ENV := ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
            LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
 .PHONY: deps deps-fuzz deps-bench build build-editor build-asan build-fuzz run test test-plain \
-        test-asan fuzz-smoke fuzz soak bench install docs samples clean
+        test-asan fuzz-smoke fuzz soak bench install package test-package docs samples clean
 
 define install-missing
 	@missing=""; for p in $(1); do \
@@ -91,9 +92,10 @@ run: build-editor $(SAMPLE_LEVELS)
 	@cp $(BUILD)/quoredit.dat $(SAMPLES)/quoredit.dat
 	@echo "Built: $(BUILD)/quoredit (editor) and $(BUILD)/quortool (levels and data files)."
 	@echo "Starting the editor in $(SAMPLES): Open Level lists its sample levels."
-	cd $(SAMPLES) && $(abspath $(BUILD))/quoredit
+	@echo "(A development run keeps no settings: the installed editor's stay as they are.)"
+	cd $(SAMPLES) && $(abspath $(BUILD))/quoredit --no-settings
 
-test: test-plain test-asan fuzz-smoke
+test: test-plain test-asan fuzz-smoke test-package
 
 test-plain: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
@@ -151,11 +153,20 @@ bench: deps-bench
 	    $$run build-release/bench/$$b $(BENCH_FLAGS) || exit 1; done
 	bench/idle_cpu.sh build-release/quoredit
 
-# The programs, the data file, the desktop entry, the icon and the README under PREFIX.
+# The Debian package of the install tree (build/quoredit_VERSION_ARCH.deb), its dependencies
+# found by dpkg-shlibdeps; the test checks what it holds and that lintian finds no error.
+package: build
+	cd $(BUILD) && cpack
+test-package: package
+	tools/check_package.sh $(BUILD)/quoredit_*.deb
+
+# The programs, the data file, the desktop entry, the MIME type, the icon, the manual pages
+# and the README under PREFIX.
 PREFIX ?= /usr/local
 install: deps
 	$(CONFIGURE)
-	cmake --build $(BUILD) -j $(JOBS) --target quoredit quoredit-replay quortool datafile
+	cmake --build $(BUILD) -j $(JOBS) --target quoredit quoredit-replay quortool datafile \
+	    compressed_docs
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:

@@ -17,9 +17,10 @@ display=:$((90 + $$ % 100))
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 sleep 1
-# The editor starts in a scratch directory, which is all it could ever write to here.
+# The editor starts in a scratch directory, which is all it could ever write to here; it
+# keeps no settings, so the measurement leaves the user's alone.
 cd "$work"
-DISPLAY=$display "$program" >/dev/null 2>&1 &
+DISPLAY=$display "$program" --no-settings >/dev/null 2>&1 &
 app=$!
 sleep 2 # start-up and the first frame are not idle time
 

@@ -240,7 +240,7 @@ TEST_F(BrowserTest, EscKeepsTheDirectoryAndAChosenFileGivesItsFullPath) {
     // Into D:\SUB, leave with Esc; the next Open Level starts there, and choosing "inner"
     // opens D:\SUB\inner.zt1, which Save Level then writes back.
     ASSERT_EQ(Browse(Key("Home") + Key("Enter") + Key("Esc") + MenuItem(1) + Text("back.txt") +
-                     Key("Right") + Key("Enter") + Key("Esc") + MenuItem(2) + Text("saved.txt"))
+                     Key("Right") + Key("Enter") + Key("Esc") + MenuItem(3) + Text("saved.txt"))
                   .status,
               0);
     EXPECT_EQ(DirLine(DumpOf("back.txt")), Padded("D:\\SUB", 29));
@@ -280,7 +280,7 @@ TEST_F(BrowserTest, DriveChanges) {
 TEST_F(BrowserTest, LongNamesAreCutButUsable) {
     Make({"longdirname1/", "samples.old/", "samples.old/deep.zt1"});
     ASSERT_EQ(Browse(Key("Home") + Text("list.txt") + Key("Right") + Key("Enter") + Text("in.txt") +
-                     Key("Right") + Key("Enter") + Key("Esc") + MenuItem(2) + Text("saved.txt"))
+                     Key("Right") + Key("Enter") + Key("Esc") + MenuItem(3) + Text("saved.txt"))
                   .status,
               0);
     Dump list = DumpOf("list.txt");
@@ -297,7 +297,7 @@ TEST_F(BrowserTest, LongNamesAreCutButUsable) {
 // Enter opens the file under its full name.
 TEST_F(BrowserTest, FileNamesLongerThanTheFieldOpen) {
     Make({"a_level_with_a_long_name.zt1"});
-    ASSERT_EQ(Browse(Key("Home") + Text("list.txt") + Key("Enter") + Key("Esc") + MenuItem(2) +
+    ASSERT_EQ(Browse(Key("Home") + Text("list.txt") + Key("Enter") + Key("Esc") + MenuItem(3) +
                      Text("saved.txt"))
                   .status,
               0);

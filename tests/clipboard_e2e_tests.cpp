@@ -110,7 +110,7 @@ TEST_F(BlocksTest, CopiedBlocksArePastedWithTheirTilesAndSprites) {
          "saved.zt1"},
         // The third tile set; the menu stays up after the choice and Esc goes back.
         {"after Change Tileset",
-         CopyPiece + Key("Esc") + MenuItem(6) + Key("Down", 2) + Key("Enter") + Key("Esc") +
+         CopyPiece + Key("Esc") + MenuItem(7) + Key("Down", 2) + Key("Enter") + Key("Esc") +
              Key("p"),
          otherSet, "saved.zt3"},
         // Esc drops the pending block (the menu does not open), and the empty clipboard

@@ -60,6 +60,35 @@ TEST_F(DosHostTest, ResolvesDosPathsWithoutRegardToCase) {
         EXPECT_EQ(DosPathToHost(c.dos), c.host) << c.dos;
 }
 
+// A host path given from outside (the command line, a drop, the recent files) is named on the
+// drive whose root holds it most closely, and resolves back to the same file.
+TEST_F(DosHostTest, AHostPathIsNamedOnTheDeepestDriveThatHoldsIt) {
+    tree.Dir("Levels/Deep");
+    tree.File("Levels/Deep/A.zt1");
+    DosMapDrive('E', tree.Path("Levels"));
+    struct Case {
+        std::string host;
+        const char* dos;
+    } cases[] = {
+        {tree.Path("Levels/Deep/A.zt1"), "E:\\Deep\\A.zt1"},
+        {tree.Path("Levels/Deep/new.zt1"), "E:\\Deep\\new.zt1"},
+        {tree.Path("Levels/./Deep/../Deep/A.zt1"), "E:\\Deep\\A.zt1"},
+        {tree.Path("other.zt1"), "D:\\other.zt1"},
+        {tree.Path("Levels"), "D:\\Levels"},
+        {"/usr/share", "C:\\usr\\share"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.host);
+        EXPECT_EQ(HostToDriveDosPath(c.host), c.dos);
+    }
+    EXPECT_EQ(DosPathToHost(HostToDriveDosPath(tree.Path("Levels/Deep/A.zt1"))),
+              tree.Path("Levels/Deep/A.zt1"));
+    // With C: mapped elsewhere, as a replay maps it, a path on no drive has no DOS name.
+    DosMapDrive('C', tree.Path("Levels/Deep"));
+    EXPECT_EQ(HostToDriveDosPath("/usr/share"), "");
+    EXPECT_EQ(HostToDriveDosPath(tree.Path("Levels/Deep/A.zt1")), "C:\\A.zt1");
+}
+
 TEST_F(DosHostTest, EachDriveKeepsItsOwnCurrentDirectory) {
     TempTree other;
     DosMapDrive('e', other.root);

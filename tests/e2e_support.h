@@ -66,14 +66,20 @@ class E2eTest : public ::testing::Test {
     // Puts the data file into the program's directory.
     void InstallDataFile() { fs::copy_file(DATA_FILE, dir / "quoredit.dat"); }
 
-    // Runs quoredit-replay with `script`, from `cwd` (the test directory by default).
-    RunResult Run(const std::string& script, const fs::path& cwd = {}) {
+    // Runs quoredit-replay with `script`, from `cwd` (the test directory by default), with
+    // `level` as its level argument when given. The program keeps no settings unless the test
+    // sets `settings`: then it reads and writes them in the test's own ConfigHome() and
+    // StateHome().
+    RunResult Run(const std::string& script, const fs::path& cwd = {},
+                  const std::string& level = "") {
         fs::path scriptPath = dir / "script.txt";
         WriteAll(scriptPath, script);
         fs::path runDir = cwd.empty() ? dir : cwd;
-        std::string cmd = "cd '" + runDir.string() + "' && '" + QUOREDIT_REPLAY + "' '" +
-                          scriptPath.string() + "' > '" + (dir / "stdout.txt").string() + "' 2> '" +
-                          (dir / "stderr.txt").string() + "'";
+        std::string cmd = "cd '" + runDir.string() + "' && '" + QUOREDIT_REPLAY + "' " +
+                          (settings ? "" : "--no-settings ") + "'" + scriptPath.string() + "'" +
+                          (level.empty() ? "" : " '" + level + "'") + " > '" +
+                          (dir / "stdout.txt").string() + "' 2> '" + (dir / "stderr.txt").string() +
+                          "'";
         RunResult r;
         int raw = std::system(cmd.c_str());
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -86,6 +92,44 @@ class E2eTest : public ::testing::Test {
     std::string FileOf(const fs::path& relative) { return ReadAll(dir / relative); }
 
     fs::path dir;
+    bool settings = false;
 };
+
+// The programs the tests start read and write their settings and recent files where
+// $XDG_CONFIG_HOME and $XDG_STATE_HOME say: each test gets fresh, empty ones of its own, so
+// that no test reads what another left and none touches the settings of whoever runs them.
+class ScratchSettingsHome : public ::testing::EmptyTestEventListener {
+  public:
+    void OnTestStart(const ::testing::TestInfo&) override {
+        home = fs::temp_directory_path() /
+               ("quor_settings_" + std::to_string(getpid()) + "_" + std::to_string(++count));
+        fs::remove_all(home);
+        fs::create_directories(home);
+        setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
+        setenv("XDG_STATE_HOME", (home / "state").c_str(), 1);
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        std::error_code ec;
+        fs::remove_all(home, ec);
+    }
+
+  private:
+    fs::path home;
+    int count = 0;
+};
+
+// Installed once in the test program, before any test runs.
+inline const bool ScratchSettingsInstalled = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ScratchSettingsHome);
+    return true;
+}();
+
+// The settings directories of the running test.
+inline fs::path ConfigHome() {
+    return std::getenv("XDG_CONFIG_HOME");
+}
+inline fs::path StateHome() {
+    return std::getenv("XDG_STATE_HOME");
+}
 
 } // namespace e2e

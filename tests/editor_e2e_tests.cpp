@@ -169,11 +169,11 @@ TEST_F(EditorEndToEnd, OpenRawLevelShowStatisticsAndSaveBack) {
                                "text raw.txt\n"
                                "key m\ntext plain.txt\n"
                                "key Esc\n" +
-                               Key("Down", 5) +
+                               Key("Down", 6) +
                                "key Enter\n" // Level Statistics
                                "text stats.txt\nkey Space\n"
-                               "key Right\nkey Space\n"                   // tile 143 over a 202
-                               "key Esc\nkey Down\nkey Down\nkey Enter\n" // Save Level
+                               "key Right\nkey Space\n" // tile 143 over a 202
+                               "key Esc\nkey Down\nkey Down\nkey Down\nkey Enter\n" // Save Level
                                "text saved.txt\nkey Enter\n";
     ASSERT_EQ(Run(script), 0);
 

@@ -13,6 +13,7 @@
 #include "editor/startup.h"
 #include "editor/view.h"
 #include "level/level.h"
+#include "platform/settings.h"
 #include "screen/datafile.h"
 #include "screen/images.h"
 #include "screen/screen.h"
@@ -47,7 +48,9 @@ inline std::string TextAt(int col, int row, int length) {
 class EditorFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        // The program's start-up state, then this fixture's pictures and level.
+        // The program's start-up state, with nothing remembered from an earlier test, then
+        // this fixture's pictures and level.
+        ResetSettings();
         ResetProgramState();
         SetTiles(520);
         SetSprites(7);

@@ -65,10 +65,10 @@ class EditorScriptTest : public E2eTest {
     }
     // From the editor: Save Level As under `name`, the message answered, back in the editor.
     static std::string SaveAs(const std::string& name) {
-        return Key("Esc") + MenuItem(3) + ClearField() + Type(name) + Key("Enter") + Key("Space");
+        return Key("Esc") + MenuItem(4) + ClearField() + Type(name) + Key("Enter") + Key("Space");
     }
     // From the editor: Save Level to the level's own file.
-    static std::string Save() { return Key("Esc") + MenuItem(2) + Key("Space"); }
+    static std::string Save() { return Key("Esc") + MenuItem(3) + Key("Space"); }
 };
 
 } // namespace e2e

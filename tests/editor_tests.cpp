@@ -255,7 +255,7 @@ TEST_F(EditorTest, EscDropsAPendingAreaBeforeOpeningTheMenu) {
 // again, so the level is what the user sees.
 TEST_F(EditorTest, ViewIsDrawnAgainAfterTheMenuAndThePickers) {
     const char* scripts[] = {
-        "key Esc\nkey 8\nkey Enter\n", // Resume Editing
+        "key Esc\nkey 9\nkey Enter\n", // Resume Editing
         "key t\nkey Esc\n",
         "key s\nkey Esc\n",
     };

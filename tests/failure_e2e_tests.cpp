@@ -150,7 +150,7 @@ TEST_F(FailureTest, EditorLevelSave) {
         WriteAll(dir / "start.zt1", LevelBytes(143));
         const RunResult r =
             Run(Start() + Open("start") + Edit() + "failfile " + std::to_string(n) +
-                " failed.log\n" + Key("Esc") + MenuItem(2) + Text("told.txt") + Key("Space"));
+                " failed.log\n" + Key("Esc") + MenuItem(3) + Text("told.txt") + Key("Space"));
         const std::string log = TakeLog();
         SCOPED_TRACE("failed: " + log);
         ASSERT_EQ(r.status, 0) << r.err;

@@ -50,7 +50,7 @@ TEST_F(FieldsTest, SizeFieldsTakeANewValue) {
         SCOPED_TRACE(c.name);
         fs::remove(dir / "size.zt1");
         RunResult r = RunMapped(Key("Enter") + Text("dialog.txt") + c.width + Key("Enter") +
-                                c.height + Key("Enter") + Key("Esc") + MenuItem(3) + Type("size") +
+                                c.height + Key("Enter") + Key("Esc") + MenuItem(4) + Type("size") +
                                 Key("Enter") + Key("Space"));
         ASSERT_EQ(r.status, 0) << r.err;
         const std::string file = FileOf("size.zt1");
@@ -74,7 +74,7 @@ TEST_F(FieldsTest, SizeFieldsShowTheirRange) {
 // Level: a first Backspace edits a highlighted name.
 TEST_F(FieldsTest, BrowserFieldTakesANewName) {
     RunResult r =
-        RunMapped(Key("Enter", 3) + Key("Esc") + MenuItem(3) + Key("Enter") + Key("Home") +
+        RunMapped(Key("Enter", 3) + Key("Esc") + MenuItem(4) + Key("Enter") + Key("Home") +
                   Text("save.txt") + Type("mine") + Key("Enter") + Key("Space"));
     ASSERT_EQ(r.status, 0) << r.err;
     Dump save = DumpOf("save.txt");
@@ -87,7 +87,7 @@ TEST_F(FieldsTest, BrowserFieldTakesANewName) {
     fs::copy_file(dir / "work" / "mine.zt1", dir / "work" / "mine2.zt1");
     r = RunMapped(MenuItem(1) + Key("Enter") + Text("open.txt") + Key("Home") + Key("Right") +
                   Key("Backspace") + Text("edited.txt") + Type("e2") + Key("Enter") + Key("Esc") +
-                  MenuItem(2) + Text("saved.txt") + Key("Space"));
+                  MenuItem(3) + Text("saved.txt") + Key("Space"));
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(DumpOf("open.txt").at(5, 23, 10), "OPEN FILE:");
     EXPECT_EQ(DumpOf("edited.txt").at(15, 23, 4), "min_");

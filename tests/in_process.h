@@ -8,6 +8,7 @@
 #include "editor/editor.h"
 #include "editor/startup.h"
 #include "level/level.h"
+#include "platform/settings.h"
 #include "screen/datafile.h"
 
 namespace inprocess {
@@ -30,6 +31,8 @@ inline void ThrowScriptUsedUp() {
 // stand for the host the real program would start on.
 inline int RunProgramOnScript(const std::string& script) {
     if (ReplayLoadScriptText(script) != 0) return 2;
+    // Nothing remembered from an earlier test: the program starts as with no settings file.
+    ResetSettings();
     ResetProgramState();
     ReplaySetEndHandler(ThrowScriptUsedUp);
     ReplaySetExitHandler(ThrowProgramEnded);
@@ -45,6 +48,7 @@ inline int RunProgramOnScript(const std::string& script) {
     ReplaySetExitHandler(nullptr);
     ReplayLoadScriptText("");
     // Everything as a fresh process holds it, for the tests that run next in this process.
+    ResetSettings();
     ResetProgramState();
     return status;
 }

@@ -29,8 +29,20 @@ TEST(Install, AFreshPrefixGetsEverythingAndItsProgramsRun) {
     for (const char* file :
          {"bin/quoredit", "bin/quoredit-replay", "bin/quortool", "share/quoredit/quoredit.dat",
           "share/applications/quoredit.desktop", "share/icons/hicolor/scalable/apps/quoredit.svg",
-          "share/doc/quoredit/README.md"})
+          "share/mime/packages/quoredit.xml", "share/man/man1/quoredit.1.gz",
+          "share/man/man1/quoredit-replay.1.gz", "share/man/man1/quortool.1.gz",
+          "share/doc/quoredit/README.md", "share/doc/quoredit/copyright"})
         EXPECT_TRUE(tree.Exists(std::string("prefix/") + file)) << file;
+    // The desktop entry hands the file it is given to the editor, for the level type that
+    // the MIME file names.
+    const std::vector<uint8_t> entry = tree.Read("prefix/share/applications/quoredit.desktop");
+    const std::string desktop(entry.begin(), entry.end());
+    EXPECT_NE(desktop.find("\nExec=quoredit %f\n"), std::string::npos);
+    EXPECT_NE(desktop.find("\nMimeType=application/x-quoredit-level;\n"), std::string::npos);
+    const std::vector<uint8_t> mime = tree.Read("prefix/share/mime/packages/quoredit.xml");
+    const std::string types(mime.begin(), mime.end());
+    for (const char* glob : {"*.zt1", "*.zt2", "*.zt3"})
+        EXPECT_NE(types.find(std::string("<glob pattern=\"") + glob + "\"/>"), std::string::npos);
     std::ifstream built(DATA_FILE, std::ios::binary);
     EXPECT_EQ(tree.Read("prefix/share/quoredit/quoredit.dat"),
               std::vector<uint8_t>(std::istreambuf_iterator<char>(built), {}));
@@ -44,7 +56,7 @@ TEST(Install, AFreshPrefixGetsEverythingAndItsProgramsRun) {
     }
     command = "'" + prefix + "/bin/quoredit' --level x >/dev/null 2>&1";
     int raw = std::system(command.c_str());
-    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 2) << "anything but --version is refused";
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 2) << "an unknown option is refused";
 }
 
 // Three exit screens tell the copies apart: the last 3680 bytes of each file.

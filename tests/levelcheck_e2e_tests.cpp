@@ -50,10 +50,10 @@ TEST_F(LevelCheckEditorTest, TheFindingsListLeadsToTheCell) {
          "> E 10,12 red locked door", "x10  y12 ", false},
         {"F9, Esc", &doors, Key("F9") + Key("Down"), Key("Esc"), "2 errors, 0 warnings",
          "x0   y0  ", true},
-        {"menu, Enter", &doors, Key("Esc") + MenuItem(10) + Key("Down"), Key("Enter"),
+        {"menu, Enter", &doors, Key("Esc") + MenuItem(11) + Key("Down"), Key("Enter"),
          "> E 14,12 blue locked door", "x14  y12 ", false},
         {"clean level", &clean, Key("F9"), Key("Space"), "No problems found", "x0   y0  ", true},
-        {"menu without a level", nullptr, MenuItem(10), Key("Space"),
+        {"menu without a level", nullptr, MenuItem(11), Key("Space"),
          "You must create or open a level!", "", false},
     };
     for (const Case& c : cases) {
@@ -93,7 +93,7 @@ TEST_F(LevelCheckEditorTest, SavingALevelWithErrorsSaysHowMany) {
         RefLevel placed = c.level;
         SetTile(placed, 2, 2, 144);
         RunResult r = Run(Start() + Open("start") + Key("+") + Key("Space") + Key("Esc") +
-                          MenuItem(2) + Text("saved.txt") + Key("Space"));
+                          MenuItem(3) + Text("saved.txt") + Key("Space"));
         ASSERT_EQ(r.status, 0) << r.err;
         const Dump saved = DumpOf("saved.txt");
         EXPECT_TRUE(ShowsMessage(saved, "Level saved: start.zt1")) << saved.row(12);

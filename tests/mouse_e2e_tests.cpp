@@ -196,7 +196,7 @@ TEST_F(MouseTest, ClicksChooseInTheMenuAndTheBrowser) {
     WriteAll(dir / "a.zt1", FileBytes(level));
     WriteAll(dir / "b.zt1", FileBytes(level));
     WriteAll(dir / "sub" / "c.zt1", FileBytes(level));
-    // The menu's items stand on text rows 8 to 18 from column 10; browser entries on rows 2
+    // The menu's items stand on text rows 8 to 20 from column 10; browser entries on rows 2
     // to 21, three to a row, ten columns each from column 5.
     auto item = [](int i) { return "100 " + std::to_string((8 + i) * 8 + 4); };
     auto entry = [](int k) {
@@ -208,7 +208,7 @@ TEST_F(MouseTest, ClicksChooseInTheMenuAndTheBrowser) {
     RunResult r =
         Run(Start() + RightClick(item(5)) + Text("pointed.txt") + Click(item(1)) + Click(entry(2)) +
             Text("highlighted.txt") + Click(entry(2)) + "title opened.txt\n" + Key("+") +
-            Key("Space") + Key("Esc") + Click(item(2)) + Key("Space") +
+            Key("Space") + Key("Esc") + Click(item(3)) + Key("Space") +
             // SUB is highlighted when the browser opens: one click enters it. There:
             // .., c, [C:].
             Key("Esc") + Click(item(1)) + Click(entry(0)) + Text("sub.txt") + Click(entry(1)) +

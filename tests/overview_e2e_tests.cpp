@@ -38,9 +38,9 @@ TEST_F(OverviewTest, EnterTakesTheViewToTheRectangleAndEscLeavesIt) {
         {"small, twice", 24, 17,
          Key("o") + Key("Right") + Key("Enter") + Key("o") + Key("Right") + Key("Enter"),
          "Level 20x13  View at x0 y-2", 2, 0},
-        {"from the menu", 24, 17, Key("Esc") + MenuItem(4) + Key("Down") + Key("Enter"),
+        {"from the menu", 24, 17, Key("Esc") + MenuItem(5) + Key("Down") + Key("Enter"),
          "Level 20x13  View at x-2 y-1", 0, 1},
-        {"from the menu, Esc", 24, 17, Key("Esc") + MenuItem(4) + Key("Down") + Key("Esc"),
+        {"from the menu, Esc", 24, 17, Key("Esc") + MenuItem(5) + Key("Down") + Key("Esc"),
          "Level 20x13  View at x-2 y-1", 0, 0},
         // 184 x 178, the largest: the view can move 164 columns and 168 rows.
         {"largest", 184, 178,

@@ -62,7 +62,7 @@ TEST_F(ProgramTest, EscAtStartUpAsksToQuitAndOnlyYesQuits) {
         EXPECT_EQ(r.status, 0);
         Dump menu = DumpOf("menu.txt"), ask = DumpOf("ask.txt");
         EXPECT_EQ(menu.at(10, 6, 17), "  THE QUOR EDITOR");
-        EXPECT_EQ(menu.at(12, 19, 4), "Quit");
+        EXPECT_EQ(menu.at(12, 20, 4), "Quit");
         EXPECT_TRUE(PointerAt(menu, 10, 8));
         EXPECT_EQ(ask.at(14, 12, 11), "Quit (Y/N?)");
         if (c.quits) {
@@ -108,11 +108,11 @@ TEST_F(ProgramTest, MenuMessagesWithoutALevel) {
     struct Case {
         const char* digit; // the selector's digit key for the item
         const std::string& message;
-    } cases[] = {{"3", kNeedLevel},
-                 {"4", kNeedLevel},
+    } cases[] = {{"4", kNeedLevel},
                  {"5", kNeedLevel},
                  {"6", kNeedLevel},
-                 {"8", kNeedLevel}};
+                 {"7", kNeedLevel},
+                 {"9", kNeedLevel}};
     std::string script;
     for (size_t i = 0; i < std::size(cases); i++) {
         script += Key(cases[i].digit) + Key("Enter") + Text("msg" + std::to_string(i)) +
@@ -131,7 +131,7 @@ TEST_F(ProgramTest, MenuMessagesWithoutALevel) {
 TEST_F(ProgramTest, WithALevelEscAndResumeGoBackToTheEditor) {
     // Esc in the menu returns at once; "  Resume Editing" too; the editor's status row shows.
     RunResult r = Run(kNewDefaultLevel + kToMenu + Key("Esc") + Text("a.txt") + kToMenu +
-                      MenuItem(7) + Text("b.txt"));
+                      MenuItem(8) + Text("b.txt"));
     EXPECT_EQ(r.status, 0);
     for (const char* name : {"a.txt", "b.txt"}) {
         Dump d = DumpOf(name);
@@ -145,8 +145,8 @@ TEST_F(ProgramTest, WithALevelEscAndResumeGoBackToTheEditor) {
 
 TEST_F(ProgramTest, NewLevelWithOfferedSizeSavesTheDocumentedFile) {
     RunResult r = Run(Key("Enter") + Text("dialog.txt") + Key("Enter") + Key("Enter") + kToMenu +
-                      MenuItem(2) + Text("browser.txt") + TypeName("mine") + Text("saved1.txt") +
-                      Key("Enter") + kToMenu + MenuItem(2) + Text("saved2.txt"));
+                      MenuItem(3) + Text("browser.txt") + TypeName("mine") + Text("saved1.txt") +
+                      Key("Enter") + kToMenu + MenuItem(3) + Text("saved2.txt"));
     EXPECT_EQ(r.status, 0);
     Dump dialog = DumpOf("dialog.txt");
     EXPECT_EQ(dialog.at(13, 10, 11), "  NEW LEVEL");
@@ -174,7 +174,7 @@ TEST_F(ProgramTest, NewLevelWithOfferedSizeSavesTheDocumentedFile) {
 TEST_F(ProgramTest, SecondNewLevelOffersTheCurrentFullSize) {
     RunResult r =
         Run(kNewDefaultLevel + kToMenu + Key("Enter") + Key("n") + Text("w.txt") + Key("Enter") +
-            Text("h.txt") + Key("Enter") + kToMenu + MenuItem(3) + TypeName("second"));
+            Text("h.txt") + Key("Enter") + kToMenu + MenuItem(4) + TypeName("second"));
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(DumpOf("w.txt").at(22, 12, 3), "24_");
     EXPECT_EQ(DumpOf("h.txt").at(22, 13, 3), "17_");
@@ -213,7 +213,7 @@ TEST_F(ProgramTest, SizeFieldsReadNumbersAndArrowsKeepTheirLimits) {
         std::string script =
             Key("Enter") + c.width + Key("Enter") + c.height + Key("Enter") + Text("after.txt");
         if (c.tooBig) script += Key("Enter");
-        script += kToMenu + MenuItem(3) + TypeName("size");
+        script += kToMenu + MenuItem(4) + TypeName("size");
         ASSERT_EQ(Run(script).status, 0);
         EXPECT_EQ(ShowsMessage(DumpOf("after.txt"), "Too big! Defaulting to 20x13"), c.tooBig);
         std::string file = FileOf("size.zt1");
@@ -229,7 +229,7 @@ TEST_F(ProgramTest, NewLevelAfterAWideLevelOffersWhatTheFieldHolds) {
     WriteAll(dir / "wide.zt1", LevelFile(1000, 10, 143, 0));
     ASSERT_EQ(Run(MenuItem(1) + TypeName("wide") + kToMenu + Key("Enter") + Text("w.txt") +
                   Key("Enter") + Text("h.txt") + Key("Enter") + Text("refused.txt") + Key("Space") +
-                  Key("Right") + Key("Enter") + kToMenu + MenuItem(3) + TypeName("next"))
+                  Key("Right") + Key("Enter") + kToMenu + MenuItem(4) + TypeName("next"))
                   .status,
               0);
     EXPECT_EQ(DumpOf("w.txt").at(21, 12, 5), "\x15"
@@ -264,7 +264,7 @@ TEST_F(ProgramTest, SizesOutsideTheRangeAreRefused) {
         script += ClearField(3) + Type(width ? c.width : c.height) + Key("Enter") +
                   Text("told.txt") + Key("Space") + ClearField(3) + Type("30") + Key("Enter");
         if (width) script += Key("Enter");
-        script += kToMenu + MenuItem(3) + TypeName("size");
+        script += kToMenu + MenuItem(4) + TypeName("size");
         ASSERT_EQ(Run(script).status, 0);
         EXPECT_TRUE(ShowsMessage(DumpOf("told.txt"), c.told));
         const std::string file = FileOf("size.zt1");
@@ -278,10 +278,10 @@ TEST_F(ProgramTest, EscInEitherSizeFieldCancels) {
     // Esc on the height after the width was accepted: nothing made, the menu stays.
     for (const std::string& keys : {Key("Esc"), Key("Enter") + Key("Esc")}) {
         ASSERT_EQ(
-            Run(Key("Enter") + keys + Text("menu.txt") + MenuItem(7) + Text("resume.txt")).status,
+            Run(Key("Enter") + keys + Text("menu.txt") + MenuItem(8) + Text("resume.txt")).status,
             0);
         EXPECT_TRUE(PointerAt(DumpOf("menu.txt"), 10, 8));
-        EXPECT_EQ(DumpOf("menu.txt").at(10, 10, 12), "  Save Level"); // the dialog is gone
+        EXPECT_EQ(DumpOf("menu.txt").at(10, 11, 12), "  Save Level"); // the dialog is gone
         EXPECT_TRUE(ShowsMessage(DumpOf("resume.txt"), kNeedLevel));
     }
 }
@@ -316,7 +316,7 @@ TEST_F(ProgramTest, UnsavedNewLevelQuestion) {
 }
 
 TEST_F(ProgramTest, SavedLevelIsNotAskedAbout) {
-    ASSERT_EQ(Run(kNewDefaultLevel + kToMenu + MenuItem(2) + TypeName("once") + Key("Space") +
+    ASSERT_EQ(Run(kNewDefaultLevel + kToMenu + MenuItem(3) + TypeName("once") + Key("Space") +
                   kToMenu + Key("Enter") + Text("next.txt"))
                   .status,
               0);
@@ -345,7 +345,7 @@ TEST_F(ProgramTest, OpeningALevelNumbered80ShowsSpritesRaw) {
 TEST_F(ProgramTest, OpenedLevelIsSavedBackToItsFile) {
     WriteAll(dir / "level01.zt1", LevelFile(23, 5, 7, 0));
     // Open, place the current tile (143) on (2, 2), Save Level: no browser, same file.
-    ASSERT_EQ(Run(MenuItem(1) + TypeName("level01") + Key("Space") + kToMenu + MenuItem(2) +
+    ASSERT_EQ(Run(MenuItem(1) + TypeName("level01") + Key("Space") + kToMenu + MenuItem(3) +
                   Text("saved.txt"))
                   .status,
               0);
@@ -360,7 +360,7 @@ TEST_F(ProgramTest, OpenedLevelIsSavedBackToItsFile) {
 TEST_F(ProgramTest, OpeningAMissingFileSaysSo) {
     WriteAll(dir / "level01.zt1", LevelFile(24, 17, 143, 0));
     ASSERT_EQ(Run(MenuItem(1) + TypeName("nosuch") + Text("error.txt") + Key("Space") +
-                  Text("menu.txt") + MenuItem(7) + Text("resume.txt"))
+                  Text("menu.txt") + MenuItem(8) + Text("resume.txt"))
                   .status,
               0);
     EXPECT_TRUE(ShowsMessage(DumpOf("error.txt"), "Error loading level!"));
@@ -374,10 +374,10 @@ TEST_F(ProgramTest, OpeningAMissingFileSaysSo) {
 // error, keeps the level unnamed and unsaved, and writes nothing.
 TEST_F(ProgramTest, FailedSaveIsReportedAndChangesNothing) {
     fs::create_directories(dir / "blocked.zt1");
-    ASSERT_EQ(Run(kNewDefaultLevel + kToMenu + MenuItem(3) + TypeName("blocked") +
+    ASSERT_EQ(Run(kNewDefaultLevel + kToMenu + MenuItem(4) + TypeName("blocked") +
                   Text("error.txt") + Key("Space") + Text("menu.txt") +
                   // Save Level still asks for a name: the failed path was not taken on.
-                  MenuItem(2) + Text("browser.txt") + Key("Esc") +
+                  MenuItem(3) + Text("browser.txt") + Key("Esc") +
                   // And the level still counts as unsaved.
                   Key("Enter") + Text("ask.txt"))
                   .status,
@@ -433,7 +433,7 @@ TEST_F(ProgramTest, HelpShowsItsTextAndAnyKeyReturns) {
         // the key had no further effect there.
         Dump menu = DumpOf("menu.txt");
         EXPECT_TRUE(PointerAt(menu, 10, 8));
-        EXPECT_EQ(menu.at(10, 19, 6), "  Quit");
+        EXPECT_EQ(menu.at(10, 20, 6), "  Quit");
         EXPECT_EQ(DumpOf("dialog.txt").at(13, 10, 11), "  NEW LEVEL");
     }
 }
@@ -513,7 +513,7 @@ TEST_F(ProgramTest, AboutNamesVersionDataFileAndTileSet) {
         {"none", dir, 0, "", "built in", "Tile set: Episode 1: Cavern", "260 tiles, 12 sprites"},
         {"damaged", dir, 100, "", "built in", "Tile set: Episode 1: Cavern",
          "260 tiles, 12 sprites"},
-        {"third tile set", dir, -1, MenuItem(6) + Key("Down", 2) + Key("Enter"),
+        {"third tile set", dir, -1, MenuItem(7) + Key("Down", 2) + Key("Enter"),
          dosPath(dir) + "\\quoredit.dat", "Tile set: Episode 3: Ice", "260 tiles, 14 sprites"},
         {"long path", deep, -1, "", "...", "Tile set: Episode 1: Cavern", "260 tiles, 12 sprites"},
     };
@@ -524,7 +524,7 @@ TEST_F(ProgramTest, AboutNamesVersionDataFileAndTileSet) {
         if (c.dataBytes > 0)
             WriteAll(c.cwd / "quoredit.dat", std::string(size_t(c.dataBytes), '\0'));
         // The dumps go to the test's directory whichever directory the program starts in.
-        ASSERT_EQ(Run(c.keys + MenuItem(8) + Text((dir / "about.txt").string()) + Key("q") +
+        ASSERT_EQ(Run(c.keys + MenuItem(9) + Text((dir / "about.txt").string()) + Key("q") +
                           Text((dir / "menu.txt").string()),
                       c.cwd)
                       .status,
@@ -565,10 +565,10 @@ TEST_F(ProgramTest, TileSetChoiceDecidesExtensionAndBorder) {
     WriteAll(dir / "one.zt1", LevelFile(24, 17, 143, 0));
     WriteAll(dir / "three.zt3", LevelFile(24, 17, 143, 0));
     // Esc in the choice keeps tile set 0; then tile set 2 is chosen.
-    ASSERT_EQ(Run(MenuItem(6) + Text("choice.txt") + Key("Down") + Key("Esc") + MenuItem(1) +
-                  Text("list0.txt") + Key("Esc") + MenuItem(6) + Key("Down", 2) + Key("Enter") +
+    ASSERT_EQ(Run(MenuItem(7) + Text("choice.txt") + Key("Down") + Key("Esc") + MenuItem(1) +
+                  Text("list0.txt") + Key("Esc") + MenuItem(7) + Key("Down", 2) + Key("Enter") +
                   Text("menu.txt") + MenuItem(1) + Text("list2.txt") + Key("Esc") +
-                  kNewDefaultLevel + kToMenu + MenuItem(3) + TypeName("new"))
+                  kNewDefaultLevel + kToMenu + MenuItem(4) + TypeName("new"))
                   .status,
               0);
     Dump choice = DumpOf("choice.txt");
@@ -599,8 +599,8 @@ TEST_F(ProgramTest, TileSetChoiceResetsTheCurrentTileAndSprite) {
         // Current tile 145, placed and put into slot Z; sprite 255 placed and taken as the
         // current sprite.
         ASSERT_EQ(Run(kNewDefaultLevel + Key("+", 2) + Key("Space") + Key("Ctrl+Z") + Key("k") +
-                      Key("Ctrl+A") + kToMenu + MenuItem(6) + Key(c.key) + Key("Esc") +
-                      Text("editor.txt") + Key("Right") + Key("z") + kToMenu + MenuItem(3) +
+                      Key("Ctrl+A") + kToMenu + MenuItem(7) + Key(c.key) + Key("Esc") +
+                      Text("editor.txt") + Key("Right") + Key("z") + kToMenu + MenuItem(4) +
                       TypeName("ts"))
                       .status,
                   0);
@@ -624,9 +624,9 @@ TEST_F(ProgramTest, SampleLevelsOpenUnderTheirTileSets) {
         std::string build = std::string("'") + QUORTOOL + "' build '" + json.string() + "' '" +
                             (dir / name).string() + "'";
         ASSERT_EQ(std::system(build.c_str()), 0);
-        std::string chooseSet = set == 0 ? "" : MenuItem(6) + Key("Down", set) + Key("Enter");
+        std::string chooseSet = set == 0 ? "" : MenuItem(7) + Key("Down", set) + Key("Enter");
         ASSERT_EQ(Run(chooseSet + MenuItem(1) + TypeName("level01") + Text("editor.txt") + kToMenu +
-                      MenuItem(2) + Text("saved.txt"))
+                      MenuItem(3) + Text("saved.txt"))
                       .status,
                   0);
         EXPECT_EQ(DumpOf("editor.txt").at(0, 24, 1), "Z");

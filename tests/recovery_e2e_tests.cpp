@@ -92,9 +92,9 @@ TEST_F(RecoveryTest, WhenTheCopyIsRemoved) {
         {"saved", Save(), false},
         {"New Level answered n", Key("Esc") + MenuItem(0) + Key("n"), false},
         {"Open Level answered n", Key("Esc") + MenuItem(1) + Key("n"), false},
-        {"Quit answered n", Key("Esc") + MenuItem(11) + Key("y") + Key("n"), false},
+        {"Quit answered n", Key("Esc") + MenuItem(12) + Key("y") + Key("n"), false},
         {"window closed, answered n", "close\n" + Key("n"), false},
-        {"Quit, question cancelled", Key("Esc") + MenuItem(11) + Key("y") + Key("Esc"), true},
+        {"Quit, question cancelled", Key("Esc") + MenuItem(12) + Key("y") + Key("Esc"), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,7 +109,7 @@ TEST_F(RecoveryTest, WhenTheCopyIsRemoved) {
     }
     // An untitled level saved under a name: its copy in the start-up directory goes.
     ASSERT_EQ(Run(Start() + Key("Enter", 3) + Edit() + "wait 31\ntext written.txt\n" + Key("Esc") +
-                  MenuItem(2) + ClearField() + Type("named") + Key("Enter") + Key("Space"))
+                  MenuItem(3) + ClearField() + Type("named") + Key("Enter") + Key("Space"))
                   .status,
               0);
     EXPECT_EQ(FileOf("named.zt1"), LevelBytes(144));
@@ -244,7 +244,7 @@ TEST_F(RecoveryTest, ALinkAtTheCopysNameIsNeverFollowed) {
     } cases[] = {
         {"to another file", "other.zt1", Edit() + "wait 31\n", false},
         {"to the level, changes given up", "start.zt1",
-         Edit() + "wait 31\n" + Key("Esc") + MenuItem(11) + Key("y") + Key("n"), false},
+         Edit() + "wait 31\n" + Key("Esc") + MenuItem(12) + Key("y") + Key("n"), false},
         {"to a newer level, not offered", "other.zt1", "", false},
     };
     for (const Case& c : cases) {

@@ -125,7 +125,9 @@ TEST(ReplayKeys, NamesGiveTheKeyStrings) {
         {"Ctrl+Down", Ext(145)},
         {"ctrl+home", Ext(119)},
         {"Ctrl+End", Ext(117)},
-        {"Ctrl+PgUp", ""},
+        {"Ctrl+PgDn", Ext(118)},
+        {"ctrl+pgup", Ext(132)},
+        {"Ctrl+Ins", ""},
         {"Ctrl+F1", ""},
     };
     for (const auto& c : cases)

@@ -173,9 +173,9 @@ TEST_P(SampleLevels, OpenAndCountAsTheyAreDrawn) {
     ASSERT_EQ(std::system(build.c_str()), 0) << build;
     const std::string name = std::string(s.file).substr(0, 7); // "level01"
     const std::string chooseSet =
-        s.tileSet == 0 ? "" : MenuItem(6) + Key("Down", s.tileSet) + Key("Enter");
+        s.tileSet == 0 ? "" : MenuItem(7) + Key("Down", s.tileSet) + Key("Enter");
     RunResult r = Run("drive C .\n" + chooseSet + MenuItem(1) + ClearField() + Type(name) +
-                      Key("Enter") + "wait 0.01\nshot view.png\n" + Key("Esc") + MenuItem(5) +
+                      Key("Enter") + "wait 0.01\nshot view.png\n" + Key("Esc") + MenuItem(6) +
                       Text("stats.txt") + "shot stats.png\n");
     ASSERT_EQ(r.status, 0) << r.err;
     const Dump stats = DumpOf("stats.txt");

@@ -49,7 +49,7 @@ TEST_F(SaveTest, TheEditorWorksInTheDirectoryItWasStartedIn) {
         // The dumps are named by absolute paths: the editor runs in `start`.
         auto text = [&](const char* name) { return Text((dir / name).string()); };
         RunResult r = Run(Key("Down") + Key("Enter") + text("browser.txt") + TypeName("old") +
-                              text("opened.txt") + kToMenu + Key("Down", 3) + Key("Enter") +
+                              text("opened.txt") + kToMenu + Key("Down", 4) + Key("Enter") +
                               TypeName("mine") + text("saved.txt"),
                           start);
         EXPECT_EQ(r.status, 0);
@@ -79,7 +79,7 @@ TEST_F(SaveTest, NamesTheBrowserCannotListAreRefused) {
     InstallDataFile();
     for (const std::string name : {"..", ".mine"}) {
         SCOPED_TRACE(name);
-        RunResult r = Run(kNewDefaultLevel + kToMenu + Key("Down", 3) + Key("Enter") +
+        RunResult r = Run(kNewDefaultLevel + kToMenu + Key("Down", 4) + Key("Enter") +
                           TypeName(name) + Text("error.txt"));
         EXPECT_EQ(r.status, 0);
         EXPECT_TRUE(ShowsMessage(DumpOf("error.txt"), "Error saving level!"));

@@ -52,7 +52,9 @@ TEST(SdlKeys, KeyPressesGiveTheKeyStrings) {
         {SDLK_HOME, KMOD_LCTRL, Ext(119)},
         {SDLK_END, KMOD_LCTRL, Ext(117)},
         {SDLK_KP_4, KMOD_LCTRL, Ext(115)},
-        {SDLK_PAGEDOWN, KMOD_LCTRL, Ext(81)},
+        {SDLK_PAGEDOWN, KMOD_LCTRL, Ext(118)},
+        {SDLK_PAGEUP, KMOD_RCTRL, Ext(132)},
+        {SDLK_INSERT, KMOD_LCTRL, Ext(82)},
         {SDLK_LEFT, KMOD_LCTRL | KMOD_LALT, Ext(75)},
         // Printable keys come as text input, so the layout decides what they are.
         {SDLK_a, KMOD_NONE, ""},

@@ -64,11 +64,12 @@ std::vector<uint8_t> ReadBytes(const std::string& hostPath) {
 
 // Key names as the replay script spells them.
 const char* const kMoveKeys[] = {"Up", "Down", "Left", "Right"};
-const char* const kOtherKeys[] = {
-    "Home",      "End",        "PgUp",    "PgDn",      "Ins",       "Del",     "F1",
-    "F10",       "Tab",        "Esc",     "Enter",     "Backspace", "Space",   "Ctrl+A",
-    "Ctrl+C",    "Ctrl+S",     "Ctrl+X",  "Ctrl+Z",    "Ctrl+N",    "Ctrl+R",  "Ctrl+Y",
-    "Ctrl+Left", "Ctrl+Right", "Ctrl+Up", "Ctrl+Down", "Ctrl+Home", "Ctrl+End"};
+const char* const kOtherKeys[] = {"Home",      "End",       "PgUp",       "PgDn",     "Ins",
+                                  "Del",       "F1",        "F10",        "Tab",      "Esc",
+                                  "Enter",     "Backspace", "Space",      "Ctrl+A",   "Ctrl+C",
+                                  "Ctrl+S",    "Ctrl+X",    "Ctrl+Z",     "Ctrl+N",   "Ctrl+R",
+                                  "Ctrl+Y",    "Ctrl+Left", "Ctrl+Right", "Ctrl+Up",  "Ctrl+Down",
+                                  "Ctrl+Home", "Ctrl+End",  "Ctrl+PgDn",  "Ctrl+PgUp"};
 const char kEditorKeys[] = "+-rlf zxc.tasAKSkmgRyupnoejq";
 const char kPrintable[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
                           " !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
@@ -190,11 +191,11 @@ class KeySource {
             }
             Key("Enter");     // the too-big message, when it shows
         } else if (p < 790) { // save as
-            MenuItem(3);
+            MenuItem(4);
             BrowseAndChoose();
             Key("Enter");
         } else if (p < 815) { // save under the same name
-            MenuItem(2);
+            MenuItem(3);
             if (Pick(2)) BrowseAndChoose();
             Key("Enter");
         } else if (p < 860) { // open
@@ -203,10 +204,10 @@ class KeySource {
             BrowseAndChoose();
             Key("Enter");
         } else if (p < 880) { // statistics
-            MenuItem(5);
+            MenuItem(6);
             Char(kPrintable[Pick(sizeof kPrintable - 1)]);
         } else if (p < 900) { // another tile set
-            MenuItem(6);
+            MenuItem(7);
             Repeat(Pick(2) ? "Down" : "Up", Pick(4));
             Key(Pick(5) ? "Enter" : "Esc");
         } else if (p < 935) { // the pickers, with a custom sprite value now and then
@@ -228,11 +229,11 @@ class KeySource {
             Key(Pick(4) ? "Enter" : "Esc");
             if (Pick(2)) Char('a');
         } else if (p < 950) { // help, the overview, About, resume
-            MenuItem(std::vector<int>{9, 4, 8, 7}[static_cast<size_t>(Pick(4))]);
+            MenuItem(std::vector<int>{10, 5, 9, 8}[static_cast<size_t>(Pick(4))]);
             Key(kMoveKeys[Pick(4)]);
             Key("Esc");
         } else if (p < 955) { // quit, now and then for real
-            MenuItem(11);
+            MenuItem(12);
             // Quitting for real often enough that a run starts again without a level now and
             // then, where the menu's commands that need one answer differently.
             Char(Pick(3) || !quits_ ? 'n' : 'y');
@@ -456,6 +457,9 @@ TEST_F(SoakTest, RandomKeysKeepEverySavedAndOpenedFileEqualToTheLevelInMemory) {
     Soak.keysLeft = SoakKeys(20000);
     Soak.clock = 43200 * 1000;
     const int64_t wanted = Soak.keysLeft;
+    // Within the soak the program remembers its tile set and recent files from one start to
+    // the next, as it does with settings; nothing comes from an earlier test.
+    ResetSettings();
     for (;;) {
         ResetProgramState();
         try {

@@ -149,7 +149,7 @@ TEST_F(UndoTest, TheHistoryBelongsToTheLevel) {
              Type("13") + Key("Enter"),
          EmptyLevel(24, 17)},
         {"Open Level", Key("Esc") + Open("start"), placed},
-        {"Change Tileset", Key("Esc") + MenuItem(6) + Key("Enter") + Key("Esc"), level},
+        {"Change Tileset", Key("Esc") + MenuItem(7) + Key("Enter") + Key("Esc"), level},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -51,7 +51,7 @@ TEST_F(UnsavedTest, TheQuestionAndItsAnswers) {
     } triggers[] = {
         {"New Level", Key("Esc") + MenuItem(0), kDialog},
         {"Open Level", Key("Esc") + MenuItem(1), kBrowser},
-        {"Quit", Key("Esc") + MenuItem(11) + Key("y"), kExit},
+        {"Quit", Key("Esc") + MenuItem(12) + Key("y"), kExit},
         {"window closed", "close\n", kExit},
     };
     for (const Trigger& t : triggers) {
@@ -132,7 +132,7 @@ TEST_F(UnsavedTest, NoQuestionWithoutUnsavedChanges) {
         ASSERT_EQ(r.status, 0);
         EXPECT_EQ(DumpOf("next.txt").at(13, 10, 11), "  NEW LEVEL");
         for (const std::string& leave :
-             {Key("Esc") + MenuItem(11) + Key("y"), std::string("close\n")}) {
+             {Key("Esc") + MenuItem(12) + Key("y"), std::string("close\n")}) {
             fs::remove(dir / "next.txt");
             r = Run(Start() + Open("start") + s.keys + leave + Text("next.txt"));
             EXPECT_EQ(r.status, 0);
@@ -150,7 +150,7 @@ TEST_F(UnsavedTest, ASaveThatDoesNotHappenStopsTheWayOut) {
         const char* name;
         std::string leave;
         bool inEditor; // where the user is afterwards
-    } cases[] = {{"Quit", Key("Esc") + MenuItem(11) + Key("y"), false},
+    } cases[] = {{"Quit", Key("Esc") + MenuItem(12) + Key("y"), false},
                  {"window closed", "close\n", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -168,7 +168,7 @@ TEST_F(UnsavedTest, ASaveThatDoesNotHappenStopsTheWayOut) {
 // is asked where the dialog was opened from (here the main menu); Esc goes back there, and a
 // second close while the question is up does not ask again.
 TEST_F(UnsavedTest, CloseOverADialog) {
-    ASSERT_EQ(Run(Start() + Open("start") + Edit() + Key("Esc") + MenuItem(9) + Text("help.txt") +
+    ASSERT_EQ(Run(Start() + Open("start") + Edit() + Key("Esc") + MenuItem(10) + Text("help.txt") +
                   "close\n" + Text("ask.txt") + "close\n" + Text("again.txt") + Key("Esc") +
                   Text("after.txt"))
                   .status,
@@ -188,7 +188,7 @@ TEST_F(UnsavedTest, CloseOverADialog) {
 TEST_F(UnsavedTest, CloseDuringABrowserNeverSavesWhereNoBrowserShows) {
     fs::create_directory(dir / "sub");
     WriteAll(dir / "sub" / "mine.zt1", LevelBytes(143));
-    const RunResult r = Run(Start() + MenuItem(0) + Key("Enter", 3) + Key("Esc") + MenuItem(3) +
+    const RunResult r = Run(Start() + MenuItem(0) + Key("Enter", 3) + Key("Esc") + MenuItem(4) +
                             "close\n" + Key("y") + Text("second.txt") + ClearField() +
                             Type("SUB\\") + Key("Enter") + Key("Esc") + Text("after.txt") +
                             ClearField() + Type("mine") + Key("Enter") + Text("end.txt"));
@@ -207,7 +207,7 @@ TEST_F(UnsavedTest, CloseDuringABrowserNeverSavesWhereNoBrowserShows) {
 TEST_F(UnsavedTest, SaveAsAsksBeforeReplacingAnotherFile) {
     const std::string other = FileBytes(EmptyLevel(60, 30));
     WriteAll(dir / "other.zt1", other);
-    const std::string saveAs = Key("Esc") + MenuItem(3) + ClearField();
+    const std::string saveAs = Key("Esc") + MenuItem(4) + ClearField();
     const RunResult r = Run(
         Start() + Open("start") + Edit() + saveAs + Type("other") + Key("Enter") + Text("ask.txt") +
         Key("n") + Text("back.txt") + Key("Enter") + Text("again.txt") + Key("Esc") +

@@ -15,6 +15,7 @@
 #include "platform/host_calls.h"
 #include "platform/platform.h"
 #include "platform/png.h"
+#include "platform/settings.h"
 #include "platform/textscreen.h"
 #include "screen/screen.h"
 #include "screen/text.h"
@@ -33,6 +34,7 @@ static MouseEvent GivenMouse;              // the mouse event the last poll gave
 static bool MouseWaiting = false;          // ... not yet taken by the system
 static int16_t PointerX = 0, PointerY = 0; // where the last mouse event left the pointer
 static bool CloseRequested = false;        // a `close` the system has not taken yet
+static std::string DroppedFile;            // a `drop` the system has not taken yet (DOS path)
 static std::string Title = "quoredit";     // what a window's title would show
 static void (*EndHandler)() = nullptr;
 static void (*ExitHandler)(int) = nullptr;
@@ -48,6 +50,7 @@ static void ResetReplay() {
     WaitLeft = 0;
     KeyJustGiven = false;
     CloseRequested = false;
+    DroppedFile.clear();
 }
 
 static int LoadText(const std::string& text, const std::string& scriptName) {
@@ -220,6 +223,11 @@ std::string PlatformPollKey() {
         case kStepFailFile:
             HostFailCall(step.micros, step.text);
             break;
+        case kStepDrop:
+            // Taken at the next poll, as a file dropped onto a window is; a file that no drive
+            // reaches is not handed over, as a window would not.
+            DroppedFile = HostToDriveDosPath(step.text);
+            return std::string();
         case kStepClose:
             // The system takes the request at its next poll, as it would from a window.
             CloseRequested = true;
@@ -230,6 +238,7 @@ std::string PlatformPollKey() {
         EndHandler();
         return std::string();
     }
+    SettingsWrite();
     std::fflush(stdout);
     std::exit(0);
 }
@@ -251,12 +260,19 @@ int PlatformTakeCloseRequest() {
     return requested ? 1 : 0;
 }
 
+std::string PlatformTakeDroppedFile() {
+    std::string file = std::move(DroppedFile);
+    DroppedFile.clear();
+    return file;
+}
+
 double PlatformClock() {
     return static_cast<double>(ClockMicros) / 1e6;
 }
 
 void PlatformExit(int status) {
     if (ExitHandler) ExitHandler(status);
+    SettingsWrite();
     std::fflush(stdout);
     std::exit(status);
 }

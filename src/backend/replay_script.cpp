@@ -49,6 +49,8 @@ static const NamedKey NamedKeys[] = {
     {"Ctrl+Down", true, static_cast<char>(kScanCtrlDown)},
     {"Ctrl+Home", true, static_cast<char>(kScanCtrlHome)},
     {"Ctrl+End", true, static_cast<char>(kScanCtrlEnd)},
+    {"Ctrl+PgUp", true, static_cast<char>(kScanCtrlPgUp)},
+    {"Ctrl+PgDn", true, static_cast<char>(kScanCtrlPgDn)},
 };
 
 static bool SameNoCase(const std::string& a, const char* b) {
@@ -374,6 +376,11 @@ int ParseReplayScript(const std::string& text, const std::string& baseDir,
                 return fail("expected a count from 1 to 1000000 and a file name");
             steps.push_back(ReplayStep{
                 kStepFailFile, lineNumber, n, HostPath(baseDir, Trim(arg.substr(split))), {}});
+        } else if (word == "drop") {
+            // A file dropped onto the window: the program opens it as Open Level would.
+            if (arg.empty()) return fail("file name missing");
+            steps.push_back(ReplayStep{kStepDrop, lineNumber, 0, HostPath(baseDir, arg), {}});
+            keySeen = true;
         } else if (word == "close") {
             // The window's close button, as if the user had clicked it.
             if (!arg.empty()) return fail("close takes no argument");

@@ -21,6 +21,7 @@ enum ReplayStepKind {
     kStepText,
     kStepTitle,
     kStepClose,
+    kStepDrop,
     kStepFailFile,
     kStepClick,
     kStepDrag,

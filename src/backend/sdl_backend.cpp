@@ -16,8 +16,10 @@
 
 #include "backend/sdl_frame.h"
 #include "backend/sdl_keys.h"
+#include "platform/dos_host.h"
 #include "platform/platform.h"
 #include "platform/png.h"
+#include "platform/settings.h"
 #include "platform/stop_signals.h"
 #include "platform/textscreen.h"
 #include "screen/screen.h"
@@ -50,13 +52,52 @@ static bool JustFetched = false;
 static uint8_t ShownPixels[ScreenWidth * ScreenHeight];
 static uint8_t ShownPalette[256][3];
 static bool CloseRequested = false; // the user closed the window; the system has not asked yet
+static std::string DroppedFile;     // a file dropped onto the window, as a DOS path, not yet taken
 static bool MustRepaint = true;     // the whole window needs painting, whatever the frame holds
 static uint64_t LastShown = 0;      // performance counter when the window was last painted
 static uint64_t FrameInterval = 0;  // performance counter ticks of one display refresh
 
+// Notes the window as it is in the settings: full screen or not, the picture, and the size and
+// place of a plain window (a full-screen or maximised one keeps the plain size it had).
+static void KeepWindowSettings() {
+    if (!Window) return;
+    const uint32_t flags = SDL_GetWindowFlags(Window);
+    ProgramSettings.fullScreen = (flags & SDL_WINDOW_FULLSCREEN) ? 1 : 0;
+    ProgramSettings.picture43 = Picture == kPicture43 ? 1 : 0;
+    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+    int w = 0, h = 0, x = 0, y = 0;
+    SDL_GetWindowSize(Window, &w, &h);
+    SDL_GetWindowPosition(Window, &x, &y);
+    if (w > 0 && h > 0) {
+        ProgramSettings.windowWidth = w;
+        ProgramSettings.windowHeight = h;
+    }
+    // Where the desktop does not tell windows their place (Wayland) none is remembered.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "wayland") != 0) {
+        ProgramSettings.windowX = x;
+        ProgramSettings.windowY = y;
+    }
+}
+
 static void CloseWindow() {
+    KeepWindowSettings();
     if (Window) SDL_DestroyWindow(Window);
     Window = nullptr;
+}
+
+// Whether a window placed at (x, y) shows at least a corner on one of the displays: a place
+// remembered on a display that is gone would put the window out of sight.
+static bool OnSomeDisplay(int x, int y) {
+    constexpr int Corner = 32;
+    const int displays = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < displays; i++) {
+        SDL_Rect r;
+        if (SDL_GetDisplayBounds(i, &r) == 0 && x >= r.x && y >= r.y && x < r.x + r.w - Corner &&
+            y < r.y + r.h - Corner)
+            return true;
+    }
+    return false;
 }
 
 int SdlBackendStart() {
@@ -93,9 +134,19 @@ int SdlBackendStart() {
     if (driver && std::strcmp(driver, "x11") == 0)
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
-    Window = SDL_CreateWindow("quoredit", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              ScreenWidth * kDefaultScale, ScreenHeight * kDefaultScale,
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+    // The window comes back as it was left: its size and place, full screen, the picture.
+    const Settings& kept = ProgramSettings;
+    const int width = kept.windowWidth > 0 ? std::max<int>(kept.windowWidth, ScreenWidth)
+                                           : ScreenWidth * kDefaultScale;
+    const int height = kept.windowHeight > 0 ? std::max<int>(kept.windowHeight, ScreenHeight)
+                                             : ScreenHeight * kDefaultScale;
+    const bool placed = kept.windowX != kNoWindowPlace && kept.windowY != kNoWindowPlace &&
+                        OnSomeDisplay(kept.windowX, kept.windowY);
+    Window = SDL_CreateWindow("quoredit", placed ? kept.windowX : SDL_WINDOWPOS_CENTERED,
+                              placed ? kept.windowY : SDL_WINDOWPOS_CENTERED, width, height,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN |
+                                  (kept.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+    Picture = kept.picture43 ? kPicture43 : kPictureSquare;
     if (!Window) {
         std::fprintf(stderr, "quoredit: no display available: %s\n", SDL_GetError());
         SDL_Quit();
@@ -214,6 +265,8 @@ static void ToggleFullScreen() {
     bool full = SDL_GetWindowFlags(Window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_SetWindowFullscreen(Window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     MustRepaint = true;
+    KeepWindowSettings();
+    SettingsWrite();
 }
 
 // Switches between square pixels and the 4:3 picture. A plain window (not full screen, not
@@ -234,6 +287,13 @@ static void TogglePicture() {
     const FrameLayout next = FrameLayoutFor(roomW, room.h, Picture);
     if (Picture == kPicture43 && next.scaleX == next.scaleY) return; // no room for 4:3
     SDL_SetWindowSize(Window, ScreenWidth * next.scaleX, ScreenHeight * next.scaleY);
+}
+
+// The picture switched: remembered at once, the window's new shape with it.
+static void SwitchPicture() {
+    TogglePicture();
+    KeepWindowSettings();
+    SettingsWrite();
 }
 
 // A mouse event at window position (x, y), in frame pixels of the picture shown now.
@@ -341,6 +401,18 @@ static void HandleEvent(const SDL_Event& e) {
         // The system decides what closing the window means when it next waits for a key.
         CloseRequested = true;
         break;
+    case SDL_DROPFILE:
+        // The system opens it at its next wait; a second drop before then replaces the first.
+        if (e.drop.file) {
+            const std::string dos = HostToDriveDosPath(e.drop.file);
+            if (!dos.empty()) DroppedFile = dos;
+            SDL_free(e.drop.file);
+        }
+        break;
+    case SDL_DROPTEXT:
+        // Dropped text means nothing to the editor; SDL leaves its copy to us to free.
+        SDL_free(e.drop.file);
+        break;
     case SDL_KEYDOWN: {
         uint16_t mod = e.key.keysym.mod;
         switch (SdlHostKeyOf(e.key.keysym.sym, mod)) {
@@ -351,7 +423,7 @@ static void HandleEvent(const SDL_Event& e) {
             if (!e.key.repeat) SaveScreenshot();
             return;
         case kHostKeyPicture:
-            if (!e.key.repeat) TogglePicture();
+            if (!e.key.repeat) SwitchPicture();
             return;
         case kHostKeyNone:
             break;
@@ -388,6 +460,12 @@ int PlatformTakeCloseRequest() {
     return requested ? 1 : 0;
 }
 
+std::string PlatformTakeDroppedFile() {
+    std::string file = std::move(DroppedFile);
+    DroppedFile.clear();
+    return file;
+}
+
 std::string PlatformPollKey() {
     MouseWaiting = false;
     SDL_Event e;
@@ -418,7 +496,7 @@ void PlatformWaitForInput(double seconds) {
     const uint64_t frequency = SDL_GetPerformanceFrequency();
     const uint64_t end =
         SDL_GetPerformanceCounter() + static_cast<uint64_t>(std::max(0.0, seconds) * frequency);
-    while (Inputs.empty() && !CloseRequested) {
+    while (Inputs.empty() && !CloseRequested && DroppedFile.empty()) {
         // What the system drew before it began to wait is shown first. A change put off until
         // the display's refresh is over is one more moment to wake up for.
         const bool shown = PresentIfChanged();
@@ -452,6 +530,7 @@ void PlatformShowTextScreen(const uint8_t* cells, int cellCount, int cursorRow, 
 void PlatformExit(int status) {
     CloseWindow();
     SDL_Quit();
+    SettingsWrite();
     std::fflush(stdout);
     std::exit(status);
 }

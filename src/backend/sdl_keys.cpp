@@ -7,8 +7,8 @@ static bool CtrlWithoutAlt(uint16_t mod) {
     return (mod & KMOD_CTRL) && !(mod & KMOD_ALT);
 }
 
-// Ctrl with an arrow, Home or End is a key of its own, with its own scan code, as DOS gave
-// it; Ctrl with any other extended key is that key.
+// Ctrl with an arrow, Home, End, PgUp or PgDn is a key of its own, with its own scan code, as DOS
+// gave it; Ctrl with any other extended key is that key.
 static uint8_t WithCtrl(uint8_t scan, uint16_t mod) {
     if (!CtrlWithoutAlt(mod)) return scan;
     switch (scan) {
@@ -24,6 +24,10 @@ static uint8_t WithCtrl(uint8_t scan, uint16_t mod) {
         return kScanCtrlHome;
     case kScanEnd:
         return kScanCtrlEnd;
+    case kScanPgUp:
+        return kScanCtrlPgUp;
+    case kScanPgDn:
+        return kScanCtrlPgDn;
     default:
         return scan;
     }

@@ -23,6 +23,7 @@
 #include "screen/text.h"
 #include "ui/checklist.h"
 #include "ui/editorkeys.h"
+#include "ui/fileflows.h"
 #include "ui/help.h"
 #include "ui/keys.h"
 #include "ui/leave.h"
@@ -265,6 +266,16 @@ static void Help() {
     ReturnToView();
 }
 
+// Ctrl+PgDn and Ctrl+PgUp: the next and the previous level of the numbered series.
+static void NextInSeries() {
+    OpenSeriesLevel(1);
+    ReturnToView();
+}
+static void PreviousInSeries() {
+    OpenSeriesLevel(-1);
+    ReturnToView();
+}
+
 static void Escape() {
     // Esc first drops a pending rectangle, line or block; only with nothing pending does it open
     // the menu.
@@ -323,6 +334,8 @@ static const KeyCommand KeyTable[] = {
     {true, kScanCtrlRight, MoveStrideRight},
     {true, kScanCtrlUp, MoveStrideUp},
     {true, kScanCtrlDown, MoveStrideDown},
+    {true, kScanCtrlPgDn, NextInSeries},
+    {true, kScanCtrlPgUp, PreviousInSeries},
     {false, 'j', GoToCell},
     {false, 'b', MarkBlock},
     {false, 'p', Paste, true},
@@ -370,6 +383,11 @@ void EditorLoop() {
         // The editor is the outermost loop: a close or a stop asked for while a dialog or a
         // command waited is answered here, once that dialog has left.
         AnswerLeaveRequest();
+        // A file dropped onto the window opens as Open Level would open it.
+        if (DropPending()) {
+            OpenDroppedLevel();
+            ReturnToView();
+        }
         // A recovery copy that could not be written is told here, where no dialog is open;
         // the wait below ends for it as soon as it happens.
         if (TellRecoveryFailure() == 1)
@@ -380,7 +398,8 @@ void EditorLoop() {
                                                static_cast<int16_t>(Edit.CursorRow * CellPixels),
                                                &mouse, RecoveryFailureToTell);
         // A wait ended for neither a key nor the mouse was ended for the message above.
-        if (LeaveRequested() || (key.empty() && mouse.kind == kMouseNone)) continue;
+        if (LeaveRequested() || DropPending() || (key.empty() && mouse.kind == kMouseNone))
+            continue;
         // Every command but q's walk back keeps the list of recent tiles: before it, so that
         // the tile picker shows the tile a walk reached first, and after it, for the tile it
         // made current.

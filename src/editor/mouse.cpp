@@ -73,8 +73,8 @@ static void FollowWhileHeld(int16_t button, bool paint) {
         while (key.empty() && event.kind == kMouseNone)
             key = PollInput(event);
         DrawCursor(x, y, 0);
-        // A close or a stop ends the stroke; the editor's loop answers it.
-        if (LeaveRequested()) return;
+        // A close, a stop or a dropped file ends the stroke; the editor's loop answers it.
+        if (LeaveRequested() || DropPending()) return;
         if (!key.empty()) continue;
         if (event.kind == kMouseMove || (event.kind == kMouseRelease && event.button == button)) {
             FollowPointer(event.x, event.y, paint);

@@ -14,6 +14,7 @@
 #include "screen/screen.h"
 #include "screen/text.h"
 #include "screen/tilenames.h"
+#include "ui/fileflows.h"
 #include "ui/keys.h"
 #include "ui/menu.h"
 #include "ui/quit.h"
@@ -46,7 +47,14 @@ void ResetProgramState() {
     SetWaitHook(WhileWaiting);
 }
 
-void RunProgram(const std::string& installedDataFile) {
+// Makes `dir` (a DOS path) the current directory of its drive and that drive the current one.
+static void GoToDirectory(const std::string& dir) {
+    std::string drive = dir;
+    ChangeDrive(drive);
+    DosChangeDirectory(dir);
+}
+
+void RunProgram(const std::string& installedDataFile, const StartLevel& start) {
     ResetProgramState();
     DataFile.InstalledDataFilePath = installedDataFile;
     // The tables exist from the start as globals of their modules; nothing here throws or
@@ -62,7 +70,13 @@ void RunProgram(const std::string& installedDataFile) {
     SetPaletteEntry(255, 255, 255, 255);
     ClearScreen();
 
-    TheLevel.TilesetIndex = 0;
+    // The tile set used last, and the directory its levels were used in, where the program
+    // remembers them; the first tile set and the start-up directory otherwise.
+    const int remembered = PlatformLastTileset();
+    TheLevel.TilesetIndex =
+        static_cast<int16_t>(remembered >= 0 && remembered <= 2 ? remembered : 0);
+    const std::string lastDir = PlatformLastDirectory(TheLevel.TilesetIndex);
+    if (!lastDir.empty() && start.argument.empty()) GoToDirectory(lastDir);
     TheLevel.LevelWidth = 20;
     TheLevel.LevelHeight = 13;
     LoadTileset();
@@ -71,9 +85,20 @@ void RunProgram(const std::string& installedDataFile) {
     HistoryMarkSaved();
     StartRecovery("");
 
+    // A level named on the command line goes straight into the editor; one that cannot be
+    // read leaves the program at its main menu, saying so there and on stderr.
+    if (!start.argument.empty()) {
+        const int16_t opened = start.path.empty() ? -1 : OpenLevelFile(start.path, false);
+        if (opened == 1) EditorLoop();
+        if (opened < 0) {
+            PlatformDiagnostic("quoredit: cannot read the level " + start.argument);
+            MainMenu("Error loading level!");
+            EditorLoop();
+        }
+    }
     // A level left without a file by a program that was stopped can go straight back into
     // the editor.
-    if (OfferUntitledRecovery() == 1) EditorLoop();
+    if (start.argument.empty() && OfferUntitledRecovery() == 1) EditorLoop();
     MainMenu();
     EditorLoop();
 }

@@ -297,15 +297,16 @@ std::string DosPathToHostExactName(const std::string& dosPath) {
     return HostPathOf(Host.Drives[drive].root, comps);
 }
 
-std::string HostToDosPath(const std::string& hostPath) {
-    DosEnsureInit();
+// The names of host path `hostPath` from the root, its directory resolved the way the shell
+// finds it; the last name, when there is one, apart in `last`.
+static std::vector<std::string> HostComponents(const std::string& hostPath, std::string& last) {
     std::string absolute = hostPath;
     if (absolute.empty() || absolute[0] != '/') absolute = HostWorkingDirectory() + "/" + absolute;
     // The directory is found the way the shell finds it, through the file system, so that
     // "link/../a.zt1" is the file beside the link's target. Only a directory that does not
     // exist is cleaned of "." and ".." by text.
     std::vector<std::string> parts = SplitHostPath(absolute);
-    std::string last;
+    last.clear();
     if (!parts.empty() && parts.back() != "." && parts.back() != "..") {
         last = parts.back();
         parts.pop_back();
@@ -324,10 +325,45 @@ std::string HostToDosPath(const std::string& hostPath) {
             comps.push_back(part);
         }
     }
+    return comps;
+}
+
+std::string HostToDosPath(const std::string& hostPath) {
+    DosEnsureInit();
+    std::string last;
+    std::vector<std::string> comps = HostComponents(hostPath, last);
     // The DOS text handed out names exactly this directory when it is resolved again.
     RememberDirectory(2, comps);
     if (!last.empty()) comps.push_back(last);
     return "C:\\" + JoinComponents(comps);
+}
+
+std::string HostToDriveDosPath(const std::string& hostPath) {
+    DosEnsureInit();
+    std::string last;
+    std::vector<std::string> comps = HostComponents(hostPath, last);
+    // The drive whose root holds the path most closely: a drive mapped inside another is the
+    // nearer way to its files.
+    int best = -1;
+    size_t bestDepth = 0;
+    for (int d = 0; d < 26; d++) {
+        if (Host.Drives[d].root.empty()) continue;
+        std::string rootLast;
+        std::vector<std::string> root = HostComponents(Host.Drives[d].root, rootLast);
+        if (!rootLast.empty()) root.push_back(rootLast);
+        if (root.size() > comps.size() || !std::equal(root.begin(), root.end(), comps.begin()))
+            continue;
+        if (best < 0 || root.size() > bestDepth) {
+            best = d;
+            bestDepth = root.size();
+        }
+    }
+    if (best < 0) return "";
+    std::vector<std::string> below(comps.begin() + static_cast<std::ptrdiff_t>(bestDepth),
+                                   comps.end());
+    RememberDirectory(best, below);
+    if (!last.empty()) below.push_back(last);
+    return std::string(1, static_cast<char>('A' + best)) + ":\\" + JoinComponents(below);
 }
 
 void DosSelectDrive(int drive) {

@@ -24,6 +24,10 @@ std::string DosPathToHost(const std::string& dosPath);
 std::string DosPathToHostExactName(const std::string& dosPath);
 // Turns a host path (absolute or relative to the working directory) into a DOS path on C:.
 std::string HostToDosPath(const std::string& hostPath);
+// The same on whichever drive reaches the host path, the one whose root lies deepest: a file
+// given on the command line or dropped on the window, and the remembered recent files, are
+// named by host paths, while a replay may have mapped C: elsewhere. "" when no drive reaches it.
+std::string HostToDriveDosPath(const std::string& hostPath);
 // The host side of PlatformSaveFile, for tools that name files by host paths: makes `data`
 // the whole content of host file `hostPath` through a unique temporary file and a rename.
 // Returns 1 only when this save's own complete file is in place.

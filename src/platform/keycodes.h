@@ -32,7 +32,9 @@ enum ScanCode : uint8_t {
     kScanCtrlLeft = 115,
     kScanCtrlRight = 116,
     kScanCtrlEnd = 117,
+    kScanCtrlPgDn = 118,
     kScanCtrlHome = 119,
+    kScanCtrlPgUp = 132,
     kScanCtrlUp = 141,
     kScanCtrlDown = 145,
 };

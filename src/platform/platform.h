@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // ---- Display ---------------------------------------------------------------------------
 // The frame buffer (ScreenPixels) and the palette (Palette) are owned by screen/ and written
@@ -46,6 +47,10 @@ void PlatformWaitForInput(double seconds);
 // The key reader calls this at every poll: 1 once after the user asked to close the program's
 // window, else 0. The reader only notes it; the outermost waiting loop decides what it means.
 int PlatformTakeCloseRequest();
+
+// The key reader calls this at every poll: the DOS path of a file the user dropped onto the
+// window since the last call, once; else "". A file no drive reaches is not handed over.
+std::string PlatformTakeDroppedFile();
 
 // The key reader calls this at every poll: the number of the signal once the program has
 // been told to stop (SIGTERM, SIGHUP from a closed terminal, SIGINT), else 0. The backends
@@ -177,6 +182,26 @@ int DosDriveValid(char letter);
 // Changes the current directory: relative or absolute, with or without a drive letter. A
 // path with a drive letter changes that drive's current directory only. Returns 1 on success.
 int DosChangeDirectory(const std::string& path);
+
+// ---- Remembered between runs ------------------------------------------------------------
+// The levels opened and saved last, and the tile set and directories they were used with.
+// The files are the program's own business (platform/settings.h); the system hands over and
+// gets back plain values. Without settings (the tests, `--no-settings`) nothing is
+// remembered beyond the run.
+
+// The recent level files, newest first, as DOS paths; a file no drive reaches is left out.
+std::vector<std::string> PlatformRecentFiles();
+// A level file was opened or saved with tile set `tileset`: it becomes the newest recent file
+// (ten are kept) and its directory the tile set's last directory.
+void PlatformNoteLevelFile(const std::string& dosPath, int tileset);
+// Takes `dosPath` off the recent files (it no longer exists).
+void PlatformForgetRecentFile(const std::string& dosPath);
+// The directory levels of tile set `tileset` were last opened from or saved to, as a DOS
+// path; "" when there is none, it is gone, or no drive reaches it.
+std::string PlatformLastDirectory(int tileset);
+// The tile set used last (0, 1 or 2), -1 when none is remembered; and the tile set chosen now.
+int PlatformLastTileset();
+void PlatformNoteTileset(int tileset);
 
 // ---- Diagnostics ------------------------------------------------------------------------
 

@@ -10,6 +10,8 @@ static const char* const kPages = "10 rows up / down";
 static const char* const kRowEnds = "the first / last column";
 static const char* const kInteriorEnds = "the first / last cell inside the border";
 static const char* const kStrides = "8 cells at a time";
+static const char* const kSeries =
+    "open the next / previous level of the series (level07, level08)";
 static const char* const kTileSteps = "next / previous tile";
 static const char* const kPlaceSlot = "place quick slot Z, X or C";
 static const char* const kTakeSlot = "put the cell's tile into a slot";
@@ -81,6 +83,8 @@ static const EditorKey Keys[] = {
     {false, 'u', "u", "undo the last change", kTopicUndo},
     {false, CtrlKey('R'), "Ctrl+R", kRedo, kTopicUndo},
     {false, CtrlKey('Y'), "Ctrl+Y", kRedo, kTopicUndo},
+    {true, kScanCtrlPgDn, "Ctrl+PgDn", kSeries, kTopicUndo},
+    {true, kScanCtrlPgUp, "Ctrl+PgUp", kSeries, kTopicUndo},
 };
 
 std::span<const EditorKey> EditorKeys() {

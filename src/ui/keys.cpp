@@ -22,6 +22,7 @@ struct KeyReader {
     int stopSignal = 0;          // a stop signal not yet answered
     bool closeRequested = false; // a close request not yet answered
     bool ignoreClose = false;    // the close question is up
+    std::string droppedFile;     // a dropped file not yet taken
     std::deque<MouseEvent> kept; // mouse events kept back by DropTypedKeys
     double mouseCutoff = -1;     // mouse events from before this moment are stale
 };
@@ -64,6 +65,19 @@ void IgnoreCloseRequests(bool ignore) {
 static void NoteLeaveRequests() {
     if (const int signal = PlatformTakeStopRequest()) Reader.stopSignal = signal;
     if (PlatformTakeCloseRequest() && !Reader.ignoreClose) Reader.closeRequested = true;
+    std::string dropped = PlatformTakeDroppedFile();
+    if (!dropped.empty()) Reader.droppedFile = std::move(dropped);
+    if (LeaveRequested()) Reader.droppedFile.clear();
+}
+
+bool DropPending() {
+    return !Reader.droppedFile.empty();
+}
+
+std::string TakeDroppedFile() {
+    std::string file = std::move(Reader.droppedFile);
+    Reader.droppedFile.clear();
+    return file;
 }
 
 // A mouse event that happened before the screen it would act on was there: a press or a
@@ -99,7 +113,7 @@ static ReadResult ReadPlatform(std::string& key, MouseEvent& mouse) {
 static std::string Poll(MouseEvent& mouse, bool takeMouse) {
     mouse = MouseEvent();
     NoteLeaveRequests();
-    if (LeaveRequested()) {
+    if (LeaveRequested() || DropPending()) {
         Reader.lastPollIdle = false;
         return KeyEsc;
     }
@@ -170,7 +184,7 @@ static void KeepMouse(const MouseEvent& event) {
 void DropTypedKeys() {
     for (;;) {
         NoteLeaveRequests();
-        if (LeaveRequested()) return;
+        if (LeaveRequested() || DropPending()) return;
         std::string key;
         MouseEvent mouse;
         const ReadResult read = ReadPlatform(key, mouse);

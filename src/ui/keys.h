@@ -65,6 +65,16 @@ int TakeCloseRequest();
 // closing the window again does not ask a second time.
 void IgnoreCloseRequests(bool ignore);
 
+// ---- Files dropped onto the window -----------------------------------------------------
+
+// Whether a file was dropped and the outermost loop has not taken it yet. While one is
+// pending every poll answers Esc, as for a request to leave, so that the dialog that was up
+// leaves as if cancelled and the outermost loop opens the file. A request to leave forgets a
+// pending drop: closing wins.
+bool DropPending();
+// Takes the pending dropped file: its DOS path, else "".
+std::string TakeDroppedFile();
+
 // Puts the reader as it is at start-up: nothing pending, nothing kept, no hook.
 void ResetKeys();
 

@@ -1,4 +1,4 @@
-// The main menu: the program's home screen with its twelve commands, drawn over the red
+// The main menu: the program's home screen with its thirteen commands, drawn over the red
 // backdrop and the menu picture. It stays up until a command hands control to the editor.
 #include "ui/menu.h"
 
@@ -15,6 +15,7 @@
 #include "ui/newlevel.h"
 #include "ui/overview.h"
 #include "ui/quit.h"
+#include "ui/recent.h"
 #include "ui/recovery.h"
 #include "ui/stats.h"
 #include "ui/tileset.h"
@@ -23,6 +24,7 @@
 enum MenuCommand {
     kMenuNewLevel,
     kMenuOpenLevel,
+    kMenuOpenRecent,
     kMenuSaveLevel,
     kMenuSaveLevelAs,
     kMenuOverview,
@@ -39,10 +41,19 @@ enum MenuCommand {
 // The labels in menu order; item i stands on row FirstItemRow + i and its index is the
 // selector's answer. The first blank of each label is where the selector's pointer goes.
 static const char* const MenuLabels[kMenuItemCount] = {
-    "  New Level",      "  Open Level",     "  Save Level",
-    "  Save Level As",  "  Level Overview", "  Level Statistics",
-    "  Change Tileset", "  Resume Editing", "  About the Editor",
-    "  Help",           "  Check Level",    "  Quit",
+    "  New Level",
+    "  Open Level",
+    "  Open Recent",
+    "  Save Level",
+    "  Save Level As",
+    "  Level Overview",
+    "  Level Statistics",
+    "  Change Tileset",
+    "  Resume Editing",
+    "  About the Editor",
+    "  Help",
+    "  Check Level",
+    "  Quit",
 };
 
 constexpr int16_t ItemCol = 10;
@@ -54,7 +65,7 @@ static const char NeedLevel[] = "You must create or open a level!";
 static void DrawMenu() {
     FillBox(0, 0, ScreenWidth - 1, ScreenHeight - 1, BackdropColour);
     DrawImage(1, 0, Pictures.MenuPicture, -1);
-    DrawFrame(9, 5, 21, 16);
+    DrawFrame(9, 5, 21, kMenuItemCount + 4);
     DrawText("  THE QUOR EDITOR", 10, 6);
     for (int16_t i = 0; i < kMenuItemCount; i++)
         DrawText(MenuLabels[i], ItemCol, FirstItemRow + i);
@@ -67,8 +78,9 @@ static void AskQuit() {
     if ((key == "y" || key == "Y") && AskSaveChanges() == 1) QuitProgram();
 }
 
-void MainMenu() {
+void MainMenu(const std::string& message) {
     std::string saved = ScreenText;
+    std::string tell = message;
     for (;;) {
         // The menu is an outermost loop too: a close or a stop asked for in one of its dialogs
         // is answered here, once the dialog has left.
@@ -76,8 +88,18 @@ void MainMenu() {
         // A recovery copy that could not be written is told here, where no dialog is open.
         TellRecoveryFailure();
         DrawMenu();
+        // A file dropped onto the window opens as Open Level would open it.
+        if (DropPending()) {
+            if (OpenDroppedLevel() == 1) break;
+            continue;
+        }
+        if (!tell.empty()) {
+            ShowMessage(tell);
+            tell.clear();
+            continue;
+        }
         int16_t choice = SelectItem(ItemCol, FirstItemRow, kMenuItemCount, 0);
-        if (LeaveRequested()) continue;
+        if (LeaveRequested() || DropPending()) continue;
         bool close = false;
         switch (choice) {
         case kMenuNewLevel:
@@ -85,6 +107,9 @@ void MainMenu() {
             break;
         case kMenuOpenLevel:
             close = OpenLevel() != 0;
+            break;
+        case kMenuOpenRecent:
+            close = OpenRecentLevel() != 0;
             break;
         case kMenuSaveLevel:
             close = SaveLevel(TheLevel.LevelFileName) != 0;

@@ -1,10 +1,12 @@
 // The tile-set choice of the main menu: a small framed list of the three tile sets. A choice
-// makes that set current, resets the tile and sprite the editor places and loads its pictures
-// behind a "Please Wait" box.
+// makes that set current, resets the tile and sprite the editor places, loads its pictures
+// behind a "Please Wait" box and goes to the directory that set's levels were used in last.
 #include "ui/tileset.h"
 
+#include "filesys/filefunc.h"
 #include "level/editstate.h"
 #include "level/level.h"
+#include "platform/platform.h"
 #include "screen/datafile.h"
 #include "screen/text.h"
 #include "ui/widgets.h"
@@ -42,11 +44,22 @@ void SelectTileset() {
         DrawText(TilesetEntries[i], 9, 12 + i);
 
     int16_t choice = SelectItem(9, 12, 3, TheLevel.TilesetIndex);
-    if (choice != -1) {
-        TheLevel.TilesetIndex = choice;
-        Edit.CurrentTile = EmptyTile;
-        Edit.CurrentSprite = 0;
-        LoadTileset();
-    }
     RestoreScreen(saved);
+    if (choice == -1) return;
+    UseTileset(choice);
+    // The browser goes on where this tile set's levels were opened or saved last.
+    const std::string dir = PlatformLastDirectory(choice);
+    if (!dir.empty()) {
+        std::string drive = dir;
+        ChangeDrive(drive);
+        DosChangeDirectory(dir);
+    }
+}
+
+void UseTileset(int16_t index) {
+    TheLevel.TilesetIndex = index;
+    Edit.CurrentTile = EmptyTile;
+    Edit.CurrentSprite = 0;
+    LoadTileset();
+    PlatformNoteTileset(index);
 }
