@@ -20,7 +20,7 @@
 #include "ui/recovery.h"
 
 static bool InView(int x, int y) {
-    return x >= 0 && x < ViewColumns * CellPixels && y >= 0 && y < ViewRows * CellPixels;
+    return x >= 0 && x < ViewWidthPixels && y >= 0 && y < ViewHeightPixels;
 }
 
 // One step of the cursor towards a neighbouring cell, taken as the arrow keys take it: at the
@@ -40,8 +40,8 @@ static bool StepCursor(int dCol, int dRow) {
 // each cell reached gets the current tile. A pointer beyond the view's edge stands for the
 // cell just beyond it: reaching that cell scrolls the view by one.
 static void FollowPointer(int x, int y, bool paint) {
-    const int col = Edit.ViewLeft + std::clamp(FloorDiv(x, CellPixels), -1, ViewColumns);
-    const int row = Edit.ViewTop + std::clamp(FloorDiv(y, CellPixels), -1, ViewRows);
+    const int col = Edit.ViewLeft + std::clamp(FloorDiv(x, CellPixels()), -1, ViewColumns());
+    const int row = Edit.ViewTop + std::clamp(FloorDiv(y, CellPixels()), -1, ViewRows());
     // The way from the cursor: LineCells lists the far end first, then the cells from the
     // near end on.
     std::vector<LineCell> way =
@@ -65,14 +65,14 @@ static void FollowPointer(int x, int y, bool paint) {
 static void FollowWhileHeld(int16_t button, bool paint) {
     for (;;) {
         DrawStatusArea();
-        const int16_t x = static_cast<int16_t>(Edit.CursorCol * CellPixels);
-        const int16_t y = static_cast<int16_t>(Edit.CursorRow * CellPixels);
-        DrawCursor(x, y, 1);
+        const int16_t x = static_cast<int16_t>(Edit.CursorCol * CellPixels());
+        const int16_t y = static_cast<int16_t>(Edit.CursorRow * CellPixels());
+        DrawCursor(x, y, 1, static_cast<int16_t>(CellPixels()));
         MouseEvent event;
         std::string key;
         while (key.empty() && event.kind == kMouseNone)
             key = PollInput(event);
-        DrawCursor(x, y, 0);
+        DrawCursor(x, y, 0, static_cast<int16_t>(CellPixels()));
         // A close or a stop ends the stroke; the editor's loop answers it.
         if (LeaveRequested()) return;
         if (!key.empty()) continue;
@@ -88,8 +88,8 @@ static void FollowWhileHeld(int16_t button, bool paint) {
 // level. The cursor keeps its cell while that stays in sight, else it stays at the edge the
 // cell left by.
 static void ScrollByWheel(int notches, bool sideways) {
-    const int lastLeft = std::max(TheLevel.LevelWidth - ViewColumns, 0);
-    const int lastTop = std::max(TheLevel.LevelHeight - ViewRows, 0);
+    const int lastLeft = std::max(TheLevel.LevelWidth - ViewColumns(), 0);
+    const int lastTop = std::max(TheLevel.LevelHeight - ViewRows(), 0);
     const int col = CursorCellCol(), row = CursorCellRow();
     int left = Edit.ViewLeft, top = Edit.ViewTop;
     if (sideways)
@@ -99,8 +99,8 @@ static void ScrollByWheel(int notches, bool sideways) {
     if (left == Edit.ViewLeft && top == Edit.ViewTop) return;
     Edit.ViewLeft = static_cast<int16_t>(left);
     Edit.ViewTop = static_cast<int16_t>(top);
-    Edit.CursorCol = static_cast<int16_t>(std::clamp(col - left, 0, ViewColumns - 1));
-    Edit.CursorRow = static_cast<int16_t>(std::clamp(row - top, 0, ViewRows - 1));
+    Edit.CursorCol = static_cast<int16_t>(std::clamp(col - left, 0, ViewColumns() - 1));
+    Edit.CursorRow = static_cast<int16_t>(std::clamp(row - top, 0, ViewRows() - 1));
     RedrawView(Edit.ViewLeft, Edit.ViewTop, -1, -1, Edit.GridShown);
 }
 
@@ -128,8 +128,8 @@ void EditorMouse(const MouseEvent& event) {
         if (event.button == kMouseLeft) ChooseTileAt(event.x, event.y);
         return;
     }
-    Edit.CursorCol = static_cast<int16_t>(event.x / CellPixels);
-    Edit.CursorRow = static_cast<int16_t>(event.y / CellPixels);
+    Edit.CursorCol = static_cast<int16_t>(event.x / CellPixels());
+    Edit.CursorRow = static_cast<int16_t>(event.y / CellPixels());
     if (event.button != kMouseLeft || Edit.AreaMode != 0) {
         // Pointing only: the cursor, and a pending area's second corner, follow the pointer.
         UpdateAreaPreview();
