@@ -390,10 +390,8 @@ void EditorLoop() {
                                                RecoveryFailureToTell, side);
         // A wait ended for neither a key nor the mouse was ended for the message above.
         if (LeaveRequested() || (key.empty() && mouse.kind == kMouseNone)) continue;
-        if (key.empty())
-            EditorMouse(mouse);
-        else
-            RunKey(key);
+        const std::string command = key.empty() ? EditorMouse(mouse) : key;
+        if (!command.empty()) RunKey(command);
         UpdateAreaPreview();
         // Keys typed while the command ran are dropped, so a held key cannot queue up moves
         // faster than the screen is drawn; the mouse's turns and moves are kept.
