@@ -102,6 +102,24 @@ TEST_F(ZoomTest, TheViewStaysAroundTheCursorAndClicksFindTheSmallerCells) {
     EXPECT_EQ(CursorCell(before), "19,9");
 }
 
+// The overview's rectangle is the zoomed view: PgDn moves it a view's height at the current
+// zoom, held by the level's edge, and the cursor keeps its place in the view.
+TEST_F(ZoomTest, TheOverviewMovesTheZoomedView) {
+    const RefLevel start = EmptyLevel(64, 34);
+    const struct {
+        int zoom;
+        int row; // of the cell the cursor stands on after PgDn in the overview
+    } cases[] = {{0, 12}, {1, 16}, {2, 2}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.zoom);
+        RefLevel painted = start;
+        SetTile(painted, 2, k.row, 144);
+        EXPECT_EQ(Edit(start, ZoomOut(k.zoom) + Key("+") + Key("o") + Key("PgDn") + Key("Enter") +
+                                  Key("Space")),
+                  FileBytes(painted));
+    }
+}
+
 // The middle button places the current sprite on the cell under the pointer, as one undo
 // step; Shift with a click takes the cell's tile as the current tile and places nothing.
 TEST_F(ZoomTest, MiddleButtonAndShiftClickAtEveryZoom) {

@@ -164,7 +164,11 @@ static void Refresh(int col1, int row1, int col2, int row2) {
 void DrawZoomedCells(int viewLeft, int viewTop, int firstCol, int firstRow, int lastCol,
                      int lastRow) {
     const int side = CellPixels();
-    if (side == 16) return;
+    const size_t cells = static_cast<size_t>(std::max<int>(TheLevel.LevelWidth, 0)) *
+                         static_cast<size_t>(std::max<int>(TheLevel.LevelHeight, 0));
+    // A level whose planes are shorter than its size is drawn as nothing, as at full size.
+    if (side == 16 || TheLevel.TilePlane.size() < cells || TheLevel.SpritePlane.size() < cells)
+        return;
     Refresh(firstCol, firstRow, lastCol, lastRow);
     const int pitch = Zoomed.Width * side;
     for (int r = firstRow; r <= lastRow; r++) {
