@@ -54,6 +54,25 @@ void BM_RedrawViewZoomed(benchmark::State& state) {
 }
 BENCHMARK(BM_RedrawViewZoomed)->Arg(1)->Arg(2);
 
+// Zooming out on the largest level: the first view drawn at a new zoom makes the whole level's
+// picture at that size (the reduced pictures are already made).
+void BM_ZoomOutWholeLevel(benchmark::State& state) {
+    SetUpView();
+    for (int zoom = 1; zoom <= 2; zoom++) {
+        Edit.Zoom = static_cast<int16_t>(zoom);
+        RedrawView(Edit.ViewLeft, Edit.ViewTop, -1, -1, Edit.GridShown);
+    }
+    int16_t zoom = 1;
+    for (auto _ : state) {
+        Edit.Zoom = zoom;
+        RedrawView(Edit.ViewLeft, Edit.ViewTop, -1, -1, Edit.GridShown);
+        zoom = static_cast<int16_t>(3 - zoom);
+        benchmark::ClobberMemory();
+    }
+    Edit.Zoom = 0;
+}
+BENCHMARK(BM_ZoomOutWholeLevel)->Unit(benchmark::kMicrosecond);
+
 // The view drawn again with a pending area's preview over it, as after every command while a
 // rectangle, line or block waits for its second corner: the corner outside the view, so the
 // shape crosses the whole view. mode 1 rectangle, 2 line, 3 block.
@@ -113,6 +132,8 @@ GOAL_RATIO("BM_RedrawViewZoomed/1", "BM_RedrawView", 1,
            "view at 8 pixels a cell (40 x 20) / full-size RedrawView");
 GOAL_RATIO("BM_RedrawViewZoomed/2", "BM_RedrawView", 1,
            "view at 4 pixels a cell (80 x 40) / full-size RedrawView");
+// Zooming out is a key like any other: well within a frame at 60 Hz.
+GOAL_TIME("BM_ZoomOutWholeLevel", 5000, "first zoomed-out view of 184 x 178 (whole picture made)");
 // The preview itself costs no more than a full redraw: the view with it within twice the view.
 GOAL_RATIO("BM_RedrawViewWithPreview/1", "BM_RedrawView", 2,
            "view with a rectangle's preview / full RedrawView");

@@ -59,7 +59,10 @@ void RedrawView(int16_t viewLeft, int16_t viewTop, int16_t col, int16_t row, int
 void DrawSprites(int16_t viewLeft, int16_t viewTop) {
     const int side = CellPixels();
     // Zoomed out, the sprites are part of the kept picture, which the whole view copies.
-    if (side != 16) return RedrawView(viewLeft, viewTop, -1, -1, Edit.GridShown);
+    if (side != 16) {
+        RedrawView(viewLeft, viewTop, -1, -1, Edit.GridShown);
+        return;
+    }
     const int columns = ViewColumns(), rows = ViewRows();
     for (int vr = 0; vr < rows; vr++) {
         const int row = viewTop + vr;
