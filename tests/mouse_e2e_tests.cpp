@@ -110,22 +110,23 @@ TEST_F(MouseTest, ADragBeyondTheViewScrollsIt) {
               FileBytes(back));
 }
 
-// The wheel scrolls the view a cell a notch, sideways with Shift, and stops at the level's
-// edges; a click on the view's top-left cell shows where the view stands. The cursor keeps
-// its cell while it stays in sight.
+// The wheel scrolls the view three cells a notch, sideways with Shift, and stops at the
+// level's edges; a click on the view's top-left cell shows where the view stands. The cursor
+// keeps its cell while it stays in sight, else it stays at the edge its cell left by.
 TEST_F(MouseTest, TheWheelScrollsTheViewWithinTheLevel) {
     const RefLevel start = EmptyLevel(24, 17); // the view can move 4 across and 7 down
     RefLevel painted = start;
     SetTile(painted, 0, 0, 145); // wheel up at the top: no move
     SetTile(painted, 0, 7, 145); // down by far more than there is
     SetTile(painted, 4, 7, 145); // right as far as there is
-    SetTile(painted, 3, 6, 145); // one notch back each way
-    SetTile(painted, 5, 6, 145); // the cursor's own cell, kept while in sight
+    SetTile(painted, 1, 4, 145); // one notch back each way: three cells
+    SetTile(painted, 3, 4, 145); // the cursor's own cell, kept while in sight
+    SetTile(painted, 4, 4, 145); // out of sight on the left: at the view's left edge
     const std::string corner = Click("0 0");
     EXPECT_EQ(Edit(start, Key("+", 2) + Wheel(3) + corner + Wheel(-100) + Wheel(-1) + corner +
                               Wheel(-9, true) + corner + Wheel(1) + Wheel(1, true) + corner +
-                              RightClick(Cell(1, 0)) + Key("Right") + Wheel(4) + Wheel(-1, true) +
-                              Key("Space")),
+                              RightClick(Cell(1, 0)) + Key("Right") + Wheel(4) + Key("Space") +
+                              Wheel(-1, true) + Key("Space")),
               FileBytes(painted));
 
     // A level smaller than the view does not scroll at all.
@@ -264,8 +265,8 @@ TEST_F(MouseTest, FastWheelTurnsAreAllTaken) {
     const RefLevel start = EmptyLevel(60, 30);
     RefLevel painted = start;
     SetTile(painted, 30, 12, 145);
-    EXPECT_EQ(Edit(start, Key("+", 2) + "wheel -1 shift times 30\n" + "wheel -1 times 12\n" +
-                              Click("0 0")),
+    EXPECT_EQ(Edit(start,
+                   Key("+", 2) + "wheel -1 shift times 10\n" + "wheel -1 times 4\n" + Click("0 0")),
               FileBytes(painted));
 }
 

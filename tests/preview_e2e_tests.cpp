@@ -101,4 +101,64 @@ TEST_F(PreviewTest, PendingShapesShowWhatEnterWillCover) {
     }
 }
 
+// Zoomed out, the same shapes at 8 and 4 pixels a cell: the view stays at the level's corner,
+// so the marked cell is still view cell (2, 2); a line's cells are framed one pixel inside
+// their edges at 8 pixels and on them at 4.
+TEST_F(PreviewTest, PendingShapesShowAtEveryZoom) {
+    const struct {
+        const char* name;
+        int zoom;
+        std::string keys;
+        std::vector<Pixel> pixels;
+    } cases[] = {
+        {"rectangle at 8",
+         1,
+         Key("r") + Key("Right", 3) + Key("Down", 2),
+         {{20, 16, 14},
+          {20, 17, 0},
+          {16, 30, 14},
+          {17, 30, 0},
+          {47, 30, 14},
+          {46, 30, 0},
+          {20, 39, 14},
+          {20, 38, 0},
+          {20, 15, -1},
+          {50, 30, -1}}},
+        {"rectangle at 4",
+         2,
+         Key("r") + Key("Right", 3) + Key("Down", 2),
+         {{12, 8, 14},
+          {12, 9, 0},
+          {8, 14, 14},
+          {9, 14, 0},
+          {23, 14, 14},
+          {22, 14, 0},
+          {12, 19, 14},
+          {12, 18, 0},
+          {12, 7, -1},
+          {26, 14, -1}}},
+        {"line at 8",
+         1,
+         Key("l") + Key("Right", 4) + Key("Down", 2),
+         {{20, 17, 14}, {20, 18, 0}, {17, 20, 14}, {20, 16, -1}, {20, 33, -1}}},
+        {"line at 4",
+         2,
+         Key("l") + Key("Right", 4) + Key("Down", 2),
+         {{10, 8, 14}, {10, 9, 0}, {8, 10, 14}, {10, 16, -1}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string zoom = Key("[", c.zoom);
+        const std::vector<uint8_t> without = ShotAfter(zoom + Key("Right", 3) + Key("Down", 2));
+        const std::vector<uint8_t> shot = ShotAfter(zoom + c.keys);
+        ASSERT_EQ(shot.size(), 320u * 200u);
+        ASSERT_EQ(without.size(), 320u * 200u);
+        for (const Pixel& p : c.pixels) {
+            const size_t at = size_t(p.y) * 320 + size_t(p.x);
+            const int expected = p.colour >= 0 ? p.colour : without[at];
+            EXPECT_EQ(int(shot[at]), expected) << p.x << "," << p.y;
+        }
+    }
+}
+
 } // namespace

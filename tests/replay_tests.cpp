@@ -224,8 +224,16 @@ TEST_F(ReplayTest, BadLinesAreRefusedNamingTheLine) {
         {"wheel 0\n", 1},
         {"wheel 1001\n", 1},
         {"wheel shift\n", 1},
-        {"wheel 2 ctrl\n", 1},
+        {"wheel 2 alt\n", 1},
         {"wheel 2 shift shift\n", 1},
+        {"wheel 2 ctrl shift ctrl\n", 1},
+        {"click 1 2 ctrl\n", 1},
+        {"click 1 2 shift shift\n", 1},
+        {"mclick 1\n", 1},
+        {"drag 1 2 3 4 hold\n", 1},
+        {"drag 1 2 3 4 hold -1\n", 1},
+        {"drag 1 2 3 4 hold 86401\n", 1},
+        {"drag 1 2 3 4 shift\n", 1},
         {"wheel 2 times 0\n", 1},
         {"wheel 2 times 101\n", 1},
         {"wheel 2 times\n", 1},
@@ -261,6 +269,11 @@ TEST_F(ReplayTest, MouseDirectivesGiveTheirEventsOneAtATime) {
         {"rclick 319 199\n",
          {{kMousePress, kMouseRight, kMouseRight, 319, 199, 0, 0},
           {kMouseRelease, kMouseRight, 0, 319, 199, 0, 0}}},
+        {"mclick 40 50\nclick 3 4 shift\n",
+         {{kMousePress, kMouseMiddle, kMouseMiddle, 40, 50, 0, 0},
+          {kMouseRelease, kMouseMiddle, 0, 40, 50, 0, 0},
+          {kMousePress, kMouseLeft, kMouseLeft, 3, 4, 0, 1},
+          {kMouseRelease, kMouseLeft, 0, 3, 4, 0, 1}}},
         // A drag moves a pixel at a time, diagonally where both coordinates change.
         {"drag 5 5 8 3\n",
          {{kMousePress, kMouseLeft, kMouseLeft, 5, 5, 0, 0},
@@ -344,6 +357,32 @@ TEST_F(ReplayTest, BurstsComeBackToBack) {
         EXPECT_EQ(PlatformTakeMouse(e), 0) << "a poll with nothing after the burst";
         EXPECT_EQ(PlatformPollKey(), "a");
     }
+}
+
+// Ctrl and Shift go with a turn of the wheel; a drag held at its end keeps the button down,
+// giving nothing while the clock runs on for the hold, and only then lets go.
+TEST_F(ReplayTest, CtrlWheelAndAHeldDrag) {
+    ASSERT_EQ(ReplayLoadScriptText("wheel 2 shift ctrl\ndrag 1 1 2 1 hold 0.5\n"), 0);
+    std::vector<MouseEvent> seen;
+    try {
+        for (int i = 0; i < 2000; ++i) {
+            EXPECT_EQ(PlatformPollKey(), "");
+            MouseEvent e;
+            if (PlatformTakeMouse(e) == 1) seen.push_back(e);
+        }
+    } catch (const ScriptEnded&) {
+    }
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0].kind, kMouseWheel);
+    EXPECT_EQ(seen[0].ctrl, 1);
+    EXPECT_EQ(seen[0].shift, 1);
+    EXPECT_EQ(seen[1].kind, kMousePress);
+    EXPECT_EQ(seen[1].ctrl, 0);
+    EXPECT_EQ(seen[2].kind, kMouseMove);
+    EXPECT_EQ(seen[2].buttons, kMouseLeft);
+    EXPECT_EQ(seen[3].kind, kMouseRelease);
+    EXPECT_GE(seen[3].time - seen[2].time, 0.5);
+    EXPECT_LT(seen[3].time - seen[2].time, 0.51);
 }
 
 // `close` is the window's close button: the request is there once, at the poll after it, and

@@ -70,7 +70,7 @@ const char* const kOtherKeys[] = {"Home",      "End",       "PgUp",       "PgDn"
                                   "Ctrl+S",    "Ctrl+X",    "Ctrl+Z",     "Ctrl+N",   "Ctrl+R",
                                   "Ctrl+Y",    "Ctrl+Left", "Ctrl+Right", "Ctrl+Up",  "Ctrl+Down",
                                   "Ctrl+Home", "Ctrl+End",  "Ctrl+PgDn",  "Ctrl+PgUp"};
-const char kEditorKeys[] = "+-rlf zxc.tasAKSkmgRyupnoejq";
+const char kEditorKeys[] = "+-rlf zxc.tasAKSkmgRyupnoejq[]";
 const char kPrintable[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
                           " !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
 // Sizes typed into the new-level dialog: the limits, the smallest, the largest that fits,
@@ -104,18 +104,23 @@ class KeySource {
     std::string Point() {
         return std::to_string(Pick(360) - 20) + " " + std::to_string(Pick(240) - 20);
     }
-    // Clicks anywhere, drags, and the wheel both ways.
+    // Clicks anywhere (with Shift now and then), drags (some held at their end), and the
+    // wheel both ways, with Shift or Ctrl.
     void Mouse() {
-        const int p = Pick(10);
+        const int p = Pick(12);
         if (p < 4) {
-            queue_.push_back("click " + Point());
+            queue_.push_back("click " + Point() + (Pick(5) ? "" : " shift"));
         } else if (p < 6) {
-            queue_.push_back("rclick " + Point());
-        } else if (p < 8) {
-            queue_.push_back("drag " + Point() + " " + Point());
+            queue_.push_back((Pick(2) ? "rclick " : "mclick ") + Point());
+        } else if (p < 9) {
+            queue_.push_back("drag " + Point() + " " + Point() +
+                             (Pick(3) ? "" : " hold 0." + std::to_string(Pick(10))));
         } else {
+            const int modifier = Pick(4);
             queue_.push_back("wheel " + std::to_string(Pick(2) ? 1 + Pick(12) : -1 - Pick(12)) +
-                             (Pick(2) ? " shift" : ""));
+                             (modifier == 1   ? " shift"
+                              : modifier == 2 ? " ctrl"
+                                              : ""));
         }
     }
     void Char(char c) { Key(c == ' ' ? std::string("Space") : std::string(1, c)); }
@@ -322,12 +327,15 @@ void CheckEditingState() {
         ReportFailure("planes of " + std::to_string(TheLevel.TilePlane.size()) + " and " +
                       std::to_string(TheLevel.SpritePlane.size()) + " elements for " +
                       std::to_string(cells) + " cells");
-    if (Edit.CursorCol < 0 || Edit.CursorCol > 19 || Edit.CursorRow < 0 || Edit.CursorRow > 9)
+    if (Edit.Zoom < 0 || Edit.Zoom >= ZoomSteps) ReportFailure("zoom " + std::to_string(Edit.Zoom));
+    if (Edit.CursorCol < 0 || Edit.CursorCol >= ViewColumns() || Edit.CursorRow < 0 ||
+        Edit.CursorRow >= ViewRows())
         ReportFailure("cursor at " + std::to_string(Edit.CursorCol) + "," +
                       std::to_string(Edit.CursorRow));
     if (Edit.ViewLeft < 0 || Edit.ViewTop < 0 ||
-        (TheLevel.LevelWidth >= 20 && Edit.ViewLeft > TheLevel.LevelWidth - 20) ||
-        (TheLevel.LevelHeight >= 10 && Edit.ViewTop > TheLevel.LevelHeight - 10))
+        (TheLevel.LevelWidth >= ViewColumns() &&
+         Edit.ViewLeft > TheLevel.LevelWidth - ViewColumns()) ||
+        (TheLevel.LevelHeight >= ViewRows() && Edit.ViewTop > TheLevel.LevelHeight - ViewRows()))
         ReportFailure("view at " + std::to_string(Edit.ViewLeft) + "," +
                       std::to_string(Edit.ViewTop));
 }

@@ -2,6 +2,8 @@
 // cursor and placing single tiles.
 #include "editor/view.h"
 
+#include "screen/reduced.h"
+
 #include "editor_fixture.h"
 
 namespace editortest {
@@ -226,6 +228,98 @@ TEST_F(ViewTest, SmallLevelLeavesTheRestOfTheViewAlone) {
     EXPECT_EQ(Pixel(6 * 16 + 8, 4 * 16 + 8), 1);
     EXPECT_EQ(Pixel(5 * 16 + 8, 5 * 16 + 8), 1);
     EXPECT_EQ(TextAt(10, 8, 3), "300");
+}
+
+// Two palette entries that show the same colour.
+bool SameColour(uint8_t a, uint8_t b) {
+    return Palette[a][0] == Palette[b][0] && Palette[a][1] == Palette[b][1] &&
+           Palette[a][2] == Palette[b][2];
+}
+
+// Zoomed out, every cell of the 40 x 20 or 80 x 40 view shows its tile's colour (a plain
+// tile keeps its look when reduced), sprites shrink with the cells and keep their colour,
+// raw values are boxes of the cell's size, numbers stay text, cells
+// beyond the level are cleared, and a changed cell shows at the next redraw, however it was
+// changed.
+TEST_F(ViewTest, ZoomedOutViewsShowEveryCellSmaller) {
+    SetSprites(18);
+    for (int zoom = 1; zoom < ZoomSteps; zoom++) {
+        SCOPED_TRACE(zoom);
+        Edit.Zoom = static_cast<int16_t>(zoom);
+        const int side = 16 >> zoom;
+        MakePatternedLevel(40, 30);
+        PicturesChanged();
+        Edit.ViewLeft = Edit.ViewTop = 0;
+        SetSprite(1, 5, 2);
+        std::memset(ScreenPixels, 1, sizeof ScreenPixels);
+        RedrawView(0, 0, -1, -1, 0);
+        int wrong = 0;
+        for (int vr = 0; vr < ViewRows(); vr++)
+            for (int vc = 0; vc < ViewColumns(); vc++) {
+                const uint8_t shown = Pixel(vc * side + side - 1, vr * side + side - 1);
+                if (vc == 1 && (vr == 5 || vr == 6)) continue; // under the sprite
+                if (vc < 40 && vr < 30)
+                    wrong += !SameColour(shown, TileColour(Tile(vc, vr)));
+                else
+                    wrong += shown != BeyondLevelColour;
+            }
+        EXPECT_EQ(wrong, 0);
+        // The 16 x 24 sprite is side x 1.5 side; its transparent left column is less than half
+        // of the reduced pixels it falls in, so those stay opaque.
+        EXPECT_TRUE(SameColour(Pixel(side, 5 * side + side / 2), SpriteColour(1)));
+        EXPECT_TRUE(SameColour(Pixel(side + 1, 6 * side + side / 2 - 1), SpriteColour(1)));
+        EXPECT_TRUE(SameColour(Pixel(side + 1, 6 * side + side / 2), TileColour(Tile(1, 6))));
+        SetSprite(6, 2, 300);
+        RedrawView(0, 0, -1, -1, 0);
+        EXPECT_EQ(TextAt(6 * side / 8, 2 * side / 8, 3), "300");
+        EXPECT_EQ(Pixel(0, 160), 1) << "nothing reaches the status area";
+
+        // Changed behind the view's back, drawn at the next redraw; a single cell by PutTile.
+        SetTile(3, 3, 77);
+        RedrawView(0, 0, -1, -1, 0);
+        EXPECT_TRUE(SameColour(Pixel(3 * side + 1, 3 * side + 1), TileColour(77)));
+        PutTile(4, 3, 78);
+        EXPECT_TRUE(SameColour(Pixel(4 * side + 1, 3 * side + 1), TileColour(78)));
+
+        TheLevel.RawSpriteMode = 1;
+        ScreenText.assign(1000, ' ');
+        RedrawView(0, 0, -1, -1, 0);
+        EXPECT_EQ(Pixel(6 * side, 2 * side + 1), 14);
+        EXPECT_EQ(Pixel(6 * side + side - 1, 2 * side + 1), 14);
+        EXPECT_TRUE(SameColour(Pixel(7 * side, 2 * side + 1), TileColour(Tile(7, 2))));
+        EXPECT_EQ(ScreenText, std::string(1000, ' '));
+        TheLevel.RawSpriteMode = 0;
+    }
+}
+
+// The cursor of smaller cells: dots in the corners of an 8-pixel cell with the glyph over
+// it, a frame around a 4-pixel cell kept inside the view; hidden, it leaves the screen as it
+// found it.
+TEST_F(ViewTest, SmallerCellsCursorsShowAndHide) {
+    RedrawView(Edit.ViewLeft, Edit.ViewTop, -1, -1, 0);
+    const std::vector<uint8_t> before(ScreenPixels, ScreenPixels + 320 * 200);
+    struct Case {
+        int x, y, side;
+        std::vector<std::pair<int, int>> cursorPixels, untouched;
+    };
+    const Case cases[] = {
+        {40, 24, 8, {{40, 24}, {47, 24}, {40, 31}, {47, 31}}, {{39, 24}, {48, 31}}},
+        {40, 24, 4, {{39, 23}, {44, 23}, {39, 28}, {44, 28}}, {{40, 24}, {45, 29}}},
+        {316, 156, 4, {{315, 155}, {315, 159}}, {{316, 160}, {319, 160}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.side);
+        SCOPED_TRACE(k.x);
+        DrawCursor(static_cast<int16_t>(k.x), static_cast<int16_t>(k.y), 1,
+                   static_cast<int16_t>(k.side));
+        for (const auto& [x, y] : k.cursorPixels)
+            EXPECT_EQ(Pixel(x, y), 7) << x << "," << y;
+        for (const auto& [x, y] : k.untouched)
+            EXPECT_EQ(Pixel(x, y), before[static_cast<size_t>(y) * 320 + x]) << x << "," << y;
+        DrawCursor(static_cast<int16_t>(k.x), static_cast<int16_t>(k.y), 0,
+                   static_cast<int16_t>(k.side));
+        EXPECT_TRUE(std::equal(before.begin(), before.end(), ScreenPixels));
+    }
 }
 
 } // namespace

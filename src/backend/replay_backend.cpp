@@ -28,7 +28,8 @@ static size_t NextStep = 0;
 static size_t NextKey = 0;                 // where the next key starts in a run of keys being given
 static size_t NextMouse = 0;               // the next event of a mouse step being given
 static int64_t ClockMicros = kStartClock;  // the steady clock; it never goes back
-static int64_t WaitLeft = 0;               // what is left of a running `wait`
+static int64_t WaitLeft = 0;               // what is left of a running `wait` or hold
+static bool HeldBeforeRelease = false;     // a drag's hold has been given
 static bool KeyJustGiven = false;          // the poll after a key answers "" and runs nothing
 static MouseEvent GivenMouse;              // the mouse event the last poll gave
 static bool MouseWaiting = false;          // ... not yet taken by the system
@@ -48,6 +49,7 @@ static void ResetReplay() {
     PointerX = PointerY = 0;
     ClockMicros = kStartClock;
     WaitLeft = 0;
+    HeldBeforeRelease = false;
     KeyJustGiven = false;
     CloseRequested = false;
     DroppedFile.clear();
@@ -184,16 +186,26 @@ std::string PlatformPollKey() {
         if (step.kind == kStepClick || step.kind == kStepDrag || step.kind == kStepWheel) {
             // Mouse events come like keys: one a poll, each followed by a poll that answers "",
             // except within a burst, whose events come back to back.
-            if (NextMouse < ReplayMouseEventCount(step)) {
+            const size_t count = ReplayMouseEventCount(step);
+            // A drag held at its end: the button stays down, the pointer still, for the
+            // hold's time before the release, as during a `wait`.
+            if (step.kind == kStepDrag && step.mouse.holdMicros > 0 && NextMouse + 1 == count &&
+                !HeldBeforeRelease) {
+                HeldBeforeRelease = true;
+                WaitLeft = step.mouse.holdMicros;
+                return std::string();
+            }
+            if (NextMouse < count) {
                 GivenMouse = ReplayMouseEvent(step, NextMouse++, PointerX, PointerY);
                 GivenMouse.time = PlatformClock();
                 PointerX = GivenMouse.x;
                 PointerY = GivenMouse.y;
                 MouseWaiting = true;
-                KeyJustGiven = !ReplayMouseBurst(step) || NextMouse == ReplayMouseEventCount(step);
+                KeyJustGiven = !ReplayMouseBurst(step) || NextMouse == count;
                 return std::string();
             }
             NextMouse = 0;
+            HeldBeforeRelease = false;
             ++NextStep;
             continue;
         }

@@ -200,6 +200,7 @@ MouseEvent ReplayMouseEvent(const ReplayStep& step, size_t index, int16_t pointe
         e.y = pointerY;
         e.wheel = m.wheel;
         e.shift = m.shift;
+        e.ctrl = m.ctrl;
         return e;
     }
     const size_t last = ReplayMouseEventCount(step) - 1;
@@ -210,6 +211,8 @@ MouseEvent ReplayMouseEvent(const ReplayStep& step, size_t index, int16_t pointe
         e.button = button;
         e.buttons = index % 2 == 0 ? button : int16_t{0};
         e.clicks = static_cast<int16_t>(index / 2 + 1);
+        e.shift = m.shift;
+        e.ctrl = m.ctrl;
         e.x = m.x1;
         e.y = m.y1;
         return e;
@@ -235,6 +238,14 @@ MouseEvent ReplayMouseEvent(const ReplayStep& step, size_t index, int16_t pointe
         e.y = static_cast<int16_t>(m.y1 + std::lround((m.y2 - m.y1) * i / n));
     }
     return e;
+}
+
+// Takes `word` off the end of `arg` when it is the last blank-separated word there.
+static bool TakeLastWord(std::string_view& arg, std::string_view word) {
+    const size_t split = arg.find_last_of(" \t");
+    if (split == std::string_view::npos || arg.substr(split + 1) != word) return false;
+    arg = Trim(arg.substr(0, split));
+    return true;
 }
 
 // Appends a key to the run of keys that the last step holds, or starts a run.
@@ -311,18 +322,38 @@ int ParseReplayScript(const std::string& text, const std::string& baseDir,
                                         : word == "text" ? kStepText
                                                          : kStepTitle;
             steps.push_back(ReplayStep{kind, lineNumber, 0, HostPath(baseDir, arg), {}});
-        } else if (word == "click" || word == "rclick" || word == "dclick" || word == "drag") {
-            // Mouse directives, in pixels of the frame.
+        } else if (word == "click" || word == "rclick" || word == "mclick" || word == "dclick" ||
+                   word == "drag") {
+            // Mouse directives, in pixels of the frame: a click perhaps with Shift, a drag
+            // perhaps held at its end before the release.
             static const int low[4] = {kReplayMinX, kReplayMinY, kReplayMinX, kReplayMinY};
             static const int high[4] = {kReplayMaxX, kReplayMaxY, kReplayMaxX, kReplayMaxY};
             const bool drag = word == "drag";
+            std::string_view numbers = arg;
+            int64_t hold = 0;
+            if (drag) {
+                const size_t split = numbers.find_last_of(" \t");
+                std::string_view rest =
+                    split == std::string_view::npos ? std::string_view() : numbers.substr(0, split);
+                if (TakeLastWord(rest, "hold")) {
+                    if (!ParseSeconds(numbers.substr(split + 1), kMicrosPerDay, hold))
+                        return fail("expected seconds from 0 to 86400 after hold");
+                    numbers = rest;
+                }
+            }
+            const bool shift = !drag && TakeLastWord(numbers, "shift");
             int v[4] = {0, 0, 0, 0};
-            if (!ParseNumbers(arg, drag ? 4 : 2, low, high, v))
+            if (!ParseNumbers(numbers, drag ? 4 : 2, low, high, v))
                 return fail(drag ? "expected X1 Y1 X2 Y2, each X from -320 to 639 and Y from "
-                                   "-200 to 399"
-                                 : "expected X Y, X from -320 to 639 and Y from -200 to 399");
+                                   "-200 to 399, perhaps hold and seconds"
+                                 : "expected X Y, X from -320 to 639 and Y from -200 to 399, "
+                                   "perhaps shift");
             ReplayStep step{drag ? kStepDrag : kStepClick, lineNumber, 0, std::string(), {}};
-            step.mouse.button = word == "rclick" ? int16_t{kMouseRight} : int16_t{kMouseLeft};
+            step.mouse.button = word == "rclick"   ? int16_t{kMouseRight}
+                                : word == "mclick" ? int16_t{kMouseMiddle}
+                                                   : int16_t{kMouseLeft};
+            step.mouse.shift = shift ? 1 : 0;
+            step.mouse.holdMicros = hold;
             if (word == "dclick") step.mouse.clicks = 2;
             step.mouse.x1 = static_cast<int16_t>(v[0]);
             step.mouse.y1 = static_cast<int16_t>(v[1]);
@@ -331,13 +362,14 @@ int ParseReplayScript(const std::string& text, const std::string& baseDir,
             steps.push_back(step);
             keySeen = true;
         } else if (word == "wheel") {
-            // "wheel N", "wheel N shift", "wheel N times K" or "wheel N shift times K": K
-            // turns of N notches, back to back.
+            // "wheel N", "wheel N shift", "wheel N ctrl", "wheel N times K" or "wheel N shift
+            // times K": K turns of N notches, back to back.
             std::string_view notches = arg;
-            int16_t shift = 0;
+            int16_t shift = 0, ctrl = 0;
             int times = 1;
             const char* const usage = "expected notches from -1000 to 1000, not 0, perhaps "
-                                      "shift, and perhaps times and a count from 1 to 100";
+                                      "shift or ctrl or both, and perhaps times and a count "
+                                      "from 1 to 100";
             size_t split = notches.find_last_of(" \t");
             if (split != std::string_view::npos) {
                 const size_t before = Trim(notches.substr(0, split)).find_last_of(" \t");
@@ -350,10 +382,12 @@ int ParseReplayScript(const std::string& text, const std::string& baseDir,
                     notches = Trim(Trim(notches.substr(0, split)).substr(0, before));
                 }
             }
-            split = notches.find_last_of(" \t");
-            if (split != std::string_view::npos && notches.substr(split + 1) == "shift") {
-                notches = Trim(notches.substr(0, split));
-                shift = 1;
+            // Shift and Ctrl, each at most once, in either order.
+            for (int word = 0; word < 2; word++) {
+                if (!shift && TakeLastWord(notches, "shift"))
+                    shift = 1;
+                else if (!ctrl && TakeLastWord(notches, "ctrl"))
+                    ctrl = 1;
             }
             static const int low[1] = {-kReplayMaxNotches};
             static const int high[1] = {kReplayMaxNotches};
@@ -362,6 +396,7 @@ int ParseReplayScript(const std::string& text, const std::string& baseDir,
             ReplayStep step{kStepWheel, lineNumber, 0, std::string(), {}};
             step.mouse.wheel = static_cast<int16_t>(n);
             step.mouse.shift = shift;
+            step.mouse.ctrl = ctrl;
             step.mouse.times = static_cast<int16_t>(times);
             steps.push_back(step);
             keySeen = true;

@@ -35,15 +35,18 @@ constexpr int kReplayMinY = -200, kReplayMaxY = 399;
 constexpr int kReplayMaxNotches = 1000;
 
 // What a mouse directive does: `clicks` clicks of `button` at (x1, y1) (two for a double
-// click), a drag with the left button from (x1, y1) to (x2, y2), or `times` turns of `wheel`
-// notches each (with Shift when `shift` is 1).
+// click), a drag with the left button from (x1, y1) to (x2, y2), held there for `holdMicros`
+// before the release, or `times` turns of `wheel` notches each. `shift` and `ctrl` are 1 when
+// the key is held with a click or a turn.
 struct ReplayMouse {
     int16_t button = 0;
     int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     int16_t wheel = 0;
     int16_t shift = 0;
+    int16_t ctrl = 0;
     int16_t clicks = 1;
     int16_t times = 1;
+    int64_t holdMicros = 0;
 };
 constexpr int kReplayMaxTimes = 100;
 
@@ -63,8 +66,8 @@ struct ReplayStep {
 
 // The number of mouse events of a mouse step, one per poll: a click is a press and a
 // release (a double click two of each); a drag a press, a move for every pixel of the way
-// (each coordinate changes by at most 1 a move) and a release; a turn of the wheel one event
-// for all its notches, `times` of them.
+// (each coordinate changes by at most 1 a move) and a release (after the hold, which gives
+// no event); a turn of the wheel one event for all its notches, `times` of them.
 size_t ReplayMouseEventCount(const ReplayStep& step);
 // Whether the events of a mouse step come back to back, as a person's double click or a
 // fast-turned wheel does while the program is busy: no poll answers "" between them, only

@@ -314,7 +314,8 @@ static MouseEvent MouseAt(int x, int y) {
 
 static int16_t ButtonsOf(uint32_t state) {
     return static_cast<int16_t>(((state & SDL_BUTTON_LMASK) ? kMouseLeft : 0) |
-                                ((state & SDL_BUTTON_RMASK) ? kMouseRight : 0));
+                                ((state & SDL_BUTTON_RMASK) ? kMouseRight : 0) |
+                                ((state & SDL_BUTTON_MMASK) ? kMouseMiddle : 0));
 }
 
 // When an event stamped `timestamp` (SDL's milliseconds) happened, by PlatformClock: the
@@ -334,9 +335,10 @@ static void HandleMouse(const SDL_Event& e) {
     switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-        const int16_t button = e.button.button == SDL_BUTTON_LEFT    ? kMouseLeft
-                               : e.button.button == SDL_BUTTON_RIGHT ? kMouseRight
-                                                                     : 0;
+        const int16_t button = e.button.button == SDL_BUTTON_LEFT     ? kMouseLeft
+                               : e.button.button == SDL_BUTTON_RIGHT  ? kMouseRight
+                               : e.button.button == SDL_BUTTON_MIDDLE ? kMouseMiddle
+                                                                      : 0;
         if (button == 0) return;
         MouseEvent m = MouseAt(e.button.x, e.button.y);
         m.kind = e.type == SDL_MOUSEBUTTONDOWN ? kMousePress : kMouseRelease;
@@ -347,6 +349,9 @@ static void HandleMouse(const SDL_Event& e) {
             ButtonsHeld = static_cast<int16_t>(ButtonsHeld & ~button);
         m.buttons = ButtonsHeld;
         m.clicks = static_cast<int16_t>(std::max<int>(e.button.clicks, 1));
+        // Shift with a click takes the cell's tile in the editor.
+        m.shift = (SDL_GetModState() & KMOD_SHIFT) ? 1 : 0;
+        m.ctrl = (SDL_GetModState() & KMOD_CTRL) ? 1 : 0;
         AddMouse(m, e.button.timestamp);
         return;
     }
@@ -379,6 +384,8 @@ static void HandleMouse(const SDL_Event& e) {
         if (along != 0) {
             m.wheel = static_cast<int16_t>(std::clamp(along, -1000, 1000));
             m.shift = (SDL_GetModState() & KMOD_SHIFT) ? 1 : 0;
+            // Ctrl with the wheel zooms the editor's view.
+            m.ctrl = (SDL_GetModState() & KMOD_CTRL) ? 1 : 0;
             AddMouse(m, e.wheel.timestamp);
         }
         // A sideways wheel (or a touchpad's sideways swipe) to the right moves the view to

@@ -200,6 +200,14 @@ static void ToggleRawSprites() {
     RedrawWholeView();
 }
 
+// `[` shows more of the level in smaller cells, `]` goes back towards full size.
+static void ZoomOut() {
+    SetZoom(Edit.Zoom + 1);
+}
+static void ZoomIn() {
+    SetZoom(Edit.Zoom - 1);
+}
+
 static void ToggleGrid() {
     Edit.GridShown = Edit.GridShown == 0 ? 1 : 0;
     RedrawWholeView();
@@ -210,13 +218,13 @@ static void ToggleGrid() {
 static void ShowCell(int col, int row) {
     if (col < Edit.ViewLeft) {
         Edit.ViewLeft = static_cast<int16_t>(col);
-    } else if (col > Edit.ViewLeft + 19) {
-        Edit.ViewLeft = static_cast<int16_t>(col - 19);
+    } else if (col > Edit.ViewLeft + ViewColumns() - 1) {
+        Edit.ViewLeft = static_cast<int16_t>(col - (ViewColumns() - 1));
     }
     if (row < Edit.ViewTop) {
         Edit.ViewTop = static_cast<int16_t>(row);
-    } else if (row > Edit.ViewTop + 9) {
-        Edit.ViewTop = static_cast<int16_t>(row - 9);
+    } else if (row > Edit.ViewTop + ViewRows() - 1) {
+        Edit.ViewTop = static_cast<int16_t>(row - (ViewRows() - 1));
     }
     Edit.CursorCol = static_cast<int16_t>(col - Edit.ViewLeft);
     Edit.CursorRow = static_cast<int16_t>(row - Edit.ViewTop);
@@ -320,6 +328,8 @@ static const KeyCommand KeyTable[] = {
     {false, 's', ChooseSprite},
     {false, 'm', ToggleRawSprites},
     {false, 'g', ToggleGrid},
+    {false, '[', ZoomOut},
+    {false, ']', ZoomIn},
     {false, kCharEsc, Escape},
     {false, 'u', UndoChange},
     {false, CtrlKey('R'), RedoChange},
@@ -394,9 +404,10 @@ void EditorLoop() {
             RedrawView(Edit.ViewLeft, Edit.ViewTop, -1, -1, Edit.GridShown);
         DrawStatusArea();
         MouseEvent mouse;
-        const std::string key = WaitWithCursor(static_cast<int16_t>(Edit.CursorCol * CellPixels),
-                                               static_cast<int16_t>(Edit.CursorRow * CellPixels),
-                                               &mouse, RecoveryFailureToTell);
+        const int16_t side = static_cast<int16_t>(CellPixels());
+        const std::string key = WaitWithCursor(static_cast<int16_t>(Edit.CursorCol * side),
+                                               static_cast<int16_t>(Edit.CursorRow * side), &mouse,
+                                               RecoveryFailureToTell, side);
         // A wait ended for neither a key nor the mouse was ended for the message above.
         if (LeaveRequested() || DropPending() || (key.empty() && mouse.kind == kMouseNone))
             continue;
@@ -405,10 +416,8 @@ void EditorLoop() {
         // made current.
         const bool walksBack = key == "q";
         if (!walksBack && (!key.empty() || mouse.kind == kMousePress)) NoteCurrentTile();
-        if (key.empty())
-            EditorMouse(mouse);
-        else
-            RunKey(key);
+        const std::string command = key.empty() ? EditorMouse(mouse) : key;
+        if (!command.empty()) RunKey(command);
         if (!walksBack && (!key.empty() || mouse.kind == kMousePress)) NoteCurrentTile();
         UpdateAreaPreview();
         // Keys typed while the command ran are dropped, so a held key cannot queue up moves

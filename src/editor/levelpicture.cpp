@@ -9,6 +9,7 @@
 #include "editor/view.h"
 #include "level/level.h"
 #include "screen/images.h"
+#include "screen/reduced.h"
 #include "screen/screen.h"
 #include "screen/text.h"
 
@@ -33,13 +34,16 @@ void DrawSpriteCell(const Surface& surface, int32_t x, int32_t y, int16_t value,
 
 // The screen's own drawing, through the screen's entries, which the view calls for all its
 // cells every time it is drawn.
-void DrawSpriteCell(int16_t x, int16_t y, int16_t value, int16_t rows) {
+void DrawSpriteCell(int16_t x, int16_t y, int16_t value, int16_t rows, int16_t side) {
     if (TheLevel.RawSpriteMode != 0) {
-        if (value != 0) DrawBox(x, y, x + 15, y + 15, RawSpriteColour);
+        if (value != 0)
+            DrawBox(x, y, static_cast<int16_t>(x + side - 1), static_cast<int16_t>(y + side - 1),
+                    RawSpriteColour);
         return;
     }
     if (value == 0) return;
-    const std::vector<uint8_t>* picture = SpritePicture(value);
+    const std::vector<uint8_t>* picture =
+        side == 16 ? SpritePicture(value) : ReducedSprite(value, side == 8 ? 1 : 2);
     if (picture == nullptr) {
         // On the screen the number is text. At the screen's right edge it is cut rather than
         // wrapped into the first cell of the next text row.

@@ -29,5 +29,6 @@ void DrawLevelPicture(std::vector<uint8_t>& out, int16_t sprites, int16_t grid, 
 // right edge.
 void DrawSpriteCell(const Surface& surface, int32_t x, int32_t y, int16_t value, int16_t rows);
 // The same on the screen, where a number is text: (x, y) must then lie on the screen, and the
-// number's characters are recorded in ScreenText.
-void DrawSpriteCell(int16_t x, int16_t y, int16_t value, int16_t rows);
+// number's characters are recorded in ScreenText. A cell of `side` 8 or 4 pixels (the zoomed-
+// out view) gets a box of that side and the picture reduced; a number stays text.
+void DrawSpriteCell(int16_t x, int16_t y, int16_t value, int16_t rows, int16_t side = 16);

@@ -36,22 +36,22 @@ void MoveLeft() {
 }
 
 void MoveRight() {
-    if (Edit.CursorCol < ViewColumns - 1) {
+    if (Edit.CursorCol < ViewColumns() - 1) {
         Edit.CursorCol++;
-    } else if (Edit.ViewLeft < TheLevel.LevelWidth - ViewColumns) {
+    } else if (Edit.ViewLeft < TheLevel.LevelWidth - ViewColumns()) {
         Edit.ViewLeft++;
         ScrollView(1);
-        RedrawView(Edit.ViewLeft, Edit.ViewTop, ViewColumns - 1, -1, Edit.GridShown);
+        RedrawView(Edit.ViewLeft, Edit.ViewTop, ViewColumns() - 1, -1, Edit.GridShown);
     }
 }
 
 void MoveDown() {
-    if (Edit.CursorRow < ViewRows - 1) {
+    if (Edit.CursorRow < ViewRows() - 1) {
         Edit.CursorRow++;
-    } else if (Edit.ViewTop < TheLevel.LevelHeight - ViewRows) {
+    } else if (Edit.ViewTop < TheLevel.LevelHeight - ViewRows()) {
         Edit.ViewTop++;
         ScrollView(0);
-        RedrawView(Edit.ViewLeft, Edit.ViewTop, -1, ViewRows - 1, Edit.GridShown);
+        RedrawView(Edit.ViewLeft, Edit.ViewTop, -1, ViewRows() - 1, Edit.GridShown);
     }
 }
 
@@ -67,10 +67,10 @@ static int Clamp(int value, int low, int high) {
 // The largest view position that still shows the level's last column or row; 0 for a level
 // smaller than the view.
 static int LastViewLeft() {
-    return TheLevel.LevelWidth > ViewColumns ? TheLevel.LevelWidth - ViewColumns : 0;
+    return TheLevel.LevelWidth > ViewColumns() ? TheLevel.LevelWidth - ViewColumns() : 0;
 }
 static int LastViewTop() {
-    return TheLevel.LevelHeight > ViewRows ? TheLevel.LevelHeight - ViewRows : 0;
+    return TheLevel.LevelHeight > ViewRows() ? TheLevel.LevelHeight - ViewRows() : 0;
 }
 
 // Puts the cursor on level cell (col, row), held to the level, with the view at (viewLeft,
@@ -82,9 +82,9 @@ static void PlaceCursor(int col, int row, int viewLeft, int viewTop) {
     viewLeft = Clamp(viewLeft, 0, LastViewLeft());
     viewTop = Clamp(viewTop, 0, LastViewTop());
     if (col < viewLeft) viewLeft = col;
-    if (col > viewLeft + ViewColumns - 1) viewLeft = col - (ViewColumns - 1);
+    if (col > viewLeft + ViewColumns() - 1) viewLeft = col - (ViewColumns() - 1);
     if (row < viewTop) viewTop = row;
-    if (row > viewTop + ViewRows - 1) viewTop = row - (ViewRows - 1);
+    if (row > viewTop + ViewRows() - 1) viewTop = row - (ViewRows() - 1);
     const bool moved = viewLeft != Edit.ViewLeft || viewTop != Edit.ViewTop;
     Edit.ViewLeft = static_cast<int16_t>(viewLeft);
     Edit.ViewTop = static_cast<int16_t>(viewTop);
@@ -103,13 +103,13 @@ static void MoveBy(int dCol, int dRow) {
 }
 
 void MovePageUp() {
-    PlaceCursor(CursorCellCol(), CursorCellRow() - ViewRows, Edit.ViewLeft,
-                Edit.ViewTop - ViewRows);
+    PlaceCursor(CursorCellCol(), CursorCellRow() - ViewRows(), Edit.ViewLeft,
+                Edit.ViewTop - ViewRows());
 }
 
 void MovePageDown() {
-    PlaceCursor(CursorCellCol(), CursorCellRow() + ViewRows, Edit.ViewLeft,
-                Edit.ViewTop + ViewRows);
+    PlaceCursor(CursorCellCol(), CursorCellRow() + ViewRows(), Edit.ViewLeft,
+                Edit.ViewTop + ViewRows());
 }
 
 void MoveToFirstColumn() {

@@ -28,8 +28,8 @@ void ResetAreaPreview() {
 }
 
 // The view's pixels: x 0..319, y 0..159.
-static constexpr int ViewRight = ViewColumns * CellPixels - 1;
-static constexpr int ViewBottom = ViewRows * CellPixels - 1;
+static constexpr int ViewRight = ViewWidthPixels - 1;
+static constexpr int ViewBottom = ViewHeightPixels - 1;
 
 // A horizontal or vertical stretch of the view, clipped to it; nothing when it lies outside.
 static void ViewLine(int x1, int y1, int x2, int y2, uint8_t colour) {
@@ -52,12 +52,13 @@ static void ViewBox(int x1, int y1, int x2, int y2, uint8_t colour) {
 }
 
 // The two-line frame around the level cells from (col1, row1) to (col2, row2), pulled in by
-// `inset` pixels.
+// `inset` pixels of a full-size cell (fewer in smaller cells).
 static void FrameCells(int col1, int row1, int col2, int row2, int inset) {
-    const int x1 = (std::min(col1, col2) - Edit.ViewLeft) * CellPixels + inset;
-    const int y1 = (std::min(row1, row2) - Edit.ViewTop) * CellPixels + inset;
-    const int x2 = (std::max(col1, col2) - Edit.ViewLeft + 1) * CellPixels - 1 - inset;
-    const int y2 = (std::max(row1, row2) - Edit.ViewTop + 1) * CellPixels - 1 - inset;
+    inset = inset * CellPixels() / 16;
+    const int x1 = (std::min(col1, col2) - Edit.ViewLeft) * CellPixels() + inset;
+    const int y1 = (std::min(row1, row2) - Edit.ViewTop) * CellPixels() + inset;
+    const int x2 = (std::max(col1, col2) - Edit.ViewLeft + 1) * CellPixels() - 1 - inset;
+    const int y2 = (std::max(row1, row2) - Edit.ViewTop + 1) * CellPixels() - 1 - inset;
     ViewBox(x1, y1, x2, y2, PreviewInk);
     ViewBox(x1 + 1, y1 + 1, x2 - 1, y2 - 1, PreviewShade);
 }
@@ -70,8 +71,8 @@ static void DrawPreview(PreviewShape shape) {
         return;
     }
     for (const LineCell& cell : LineCells(Edit.AreaAnchorCol, Edit.AreaAnchorRow, col, row)) {
-        if (cell.col < Edit.ViewLeft || cell.col >= Edit.ViewLeft + ViewColumns ||
-            cell.row < Edit.ViewTop || cell.row >= Edit.ViewTop + ViewRows)
+        if (cell.col < Edit.ViewLeft || cell.col >= Edit.ViewLeft + ViewColumns() ||
+            cell.row < Edit.ViewTop || cell.row >= Edit.ViewTop + ViewRows())
             continue;
         FrameCells(cell.col, cell.row, cell.col, cell.row, 2);
     }

@@ -61,4 +61,7 @@ void DrawStatusArea() {
     // Positions are shown as interior positions: the two border cells are -2 and -1.
     DrawText("x" + Field(std::to_string(CursorCellCol() - 2), 3), 16, 24);
     DrawText("y" + Field(std::to_string(CursorCellRow() - 2), 3), 21, 24);
+    // The zoom beside the position, only when zoomed out: the full-size status is unchanged.
+    static const char* const ZoomTexts[ZoomSteps] = {"   ", "50%", "25%"};
+    DrawText(ZoomTexts[Edit.Zoom], 26, 24);
 }

@@ -66,9 +66,9 @@ double PlatformClock();
 // ---- Mouse ------------------------------------------------------------------------------
 
 enum MouseEventKind { kMouseNone = 0, kMousePress, kMouseRelease, kMouseMove, kMouseWheel };
-// The two buttons the system uses, as the `button` of a press or release and as bits of
+// The three buttons the system uses, as the `button` of a press or release and as bits of
 // `buttons`.
-enum MouseButton { kMouseLeft = 1, kMouseRight = 2 };
+enum MouseButton { kMouseLeft = 1, kMouseRight = 2, kMouseMiddle = 4 };
 
 // One thing the mouse did. Positions are pixels of the 320x200 frame, whatever the window's
 // size and picture; a pointer outside the frame (in the window's border, or dragged beyond
@@ -81,7 +81,8 @@ struct MouseEvent {
     int16_t x = 0;
     int16_t y = 0;
     int16_t wheel = 0;  // wheel notches, positive away from the user
-    int16_t shift = 0;  // 1 when Shift was held (the wheel then scrolls sideways)
+    int16_t shift = 0;  // a press or a turn: 1 when Shift was held (the wheel scrolls sideways)
+    int16_t ctrl = 0;   // a press or a turn: 1 when Ctrl was held (the wheel zooms)
     int16_t clicks = 1; // a press: 1 for a single click, 2 for the second of a double click...
     double time = 0;    // when it happened, by PlatformClock
 };

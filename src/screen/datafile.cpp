@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "screen/datalayout.h"
 #include "screen/images.h"
+#include "screen/reduced.h"
 #include "screen/text.h"
 #include "screen/tilenames.h"
 
@@ -225,6 +226,7 @@ void LoadTileImages() {
         Pictures.TileSlotFilled[i] = true;
     }
     CloseDataSource(source);
+    PicturesChanged();
 }
 
 void LoadSpriteImages() {
@@ -238,6 +240,7 @@ void LoadSpriteImages() {
     Pictures.Sprite255Image = ReadPicture(source);
     Pictures.MenuPicture = ReadPicture(source);
     CloseDataSource(source);
+    PicturesChanged();
 }
 
 int ReadExitScreen(uint8_t* out3680) {

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "screen/datafile.h"
+#include "screen/reduced.h"
 #include "screen/screen.h"
 
 PictureStore Pictures;
@@ -21,6 +22,7 @@ void ResetImages() {
     Pictures.Sprite255Image.clear();
     Pictures.MenuPicture.clear();
     std::memset(Pictures.GlyphImages, 0, sizeof Pictures.GlyphImages);
+    PicturesChanged();
 }
 
 // Where pictures go: a surface, or the screen, whose own blitter entries keep its constant

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "screen/reduced.h"
+
 uint8_t ScreenPixels[ScreenWidth * ScreenHeight];
 uint8_t Palette[256][3];
 
@@ -81,6 +83,7 @@ static const uint8_t DefaultPalette[256][3] = {
 
 void ResetPalette() {
     std::memcpy(Palette, DefaultPalette, sizeof Palette);
+    PicturesChanged();
 }
 
 // The display takes 6-bit components, so each 8-bit value loses its two low bits
@@ -90,6 +93,7 @@ void SetPaletteEntry(int16_t index, int16_t red, int16_t green, int16_t blue) {
     entry[0] = static_cast<uint8_t>((red & 0xFF) / 4);
     entry[1] = static_cast<uint8_t>((green & 0xFF) / 4);
     entry[2] = static_cast<uint8_t>((blue & 0xFF) / 4);
+    PicturesChanged();
 }
 
 void ResetScreen() {

@@ -52,8 +52,9 @@ void GoToCell(int col, int row) {
     col = std::clamp(col, 0, std::max(TheLevel.LevelWidth - 1, 0));
     row = std::clamp(row, 0, std::max(TheLevel.LevelHeight - 1, 0));
     const int left =
-        std::clamp(col - ViewColumns / 2, 0, std::max(TheLevel.LevelWidth - ViewColumns, 0));
-    const int top = std::clamp(row - ViewRows / 2, 0, std::max(TheLevel.LevelHeight - ViewRows, 0));
+        std::clamp(col - ViewColumns() / 2, 0, std::max(TheLevel.LevelWidth - ViewColumns(), 0));
+    const int top =
+        std::clamp(row - ViewRows() / 2, 0, std::max(TheLevel.LevelHeight - ViewRows(), 0));
     Edit.ViewLeft = static_cast<int16_t>(left);
     Edit.ViewTop = static_cast<int16_t>(top);
     Edit.CursorCol = static_cast<int16_t>(col - left);

@@ -6,7 +6,7 @@
 
 // Keys that do one thing between them share their description, and with it one line of help.
 static const char* const kArrows = "move the cursor; the view scrolls at its edges";
-static const char* const kPages = "10 rows up / down";
+static const char* const kPages = "a view up / down";
 static const char* const kRowEnds = "the first / last column";
 static const char* const kInteriorEnds = "the first / last cell inside the border";
 static const char* const kStrides = "8 cells at a time";
@@ -18,6 +18,7 @@ static const char* const kTakeSlot = "put the cell's tile into a slot";
 static const char* const kRemoveSprite = "remove the cell's sprite";
 static const char* const kTakeSprite = "take the cell's sprite as the current one";
 static const char* const kRedo = "redo the last undone change";
+static const char* const kZoom = "zoom the view out / in";
 
 static const EditorKey Keys[] = {
     {true, kScanUp, "Up", kArrows, kTopicMoving, "arrows"},
@@ -60,6 +61,8 @@ static const EditorKey Keys[] = {
     {false, kCharEnter, "Enter", "fill the rectangle or draw the line to the cursor", kTopicTiles},
     {false, 'e', "e", "replace every tile like the cell's by the current tile", kTopicTiles},
     {false, 'g', "g", "grid on / off", kTopicTiles},
+    {false, '[', "[", kZoom, kTopicTiles},
+    {false, ']', "]", kZoom, kTopicTiles},
     {false, 'i', "i", "rows, columns, level size", kTopicTiles},
 
     {false, 'a', "a", "place the current sprite", kTopicSprites},

@@ -167,7 +167,7 @@ static void KeepMouse(const MouseEvent& event) {
     if (!Reader.kept.empty()) {
         MouseEvent& last = Reader.kept.back();
         if (event.kind == kMouseWheel && last.kind == kMouseWheel && last.shift == event.shift &&
-            last.buttons == event.buttons) {
+            last.ctrl == event.ctrl && last.buttons == event.buttons) {
             last.wheel = static_cast<int16_t>(std::clamp(last.wheel + event.wheel, -1000, 1000));
             last.x = event.x;
             last.y = event.y;

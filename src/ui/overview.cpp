@@ -17,6 +17,7 @@
 #include "level/level.h"
 #include "level/levelcheck.h"
 #include "screen/images.h"
+#include "screen/reduced.h"
 #include "screen/screen.h"
 #include "screen/text.h"
 #include "screen/tilenames.h"
@@ -60,25 +61,6 @@ int16_t OverviewScale() {
     return static_cast<int16_t>(std::max(k, 1));
 }
 
-// The palette entry nearest to the average of `count` colours whose components add up to
-// (red, green, blue); the first of equally near entries.
-static uint8_t NearestEntry(int32_t red, int32_t green, int32_t blue, int32_t count) {
-    int64_t best = INT64_MAX;
-    int bestIndex = 0;
-    for (int i = 0; i < 256; i++) {
-        // Distances are measured with the average scaled up by `count`, which keeps them whole.
-        const int64_t dr = int64_t{Palette[i][0]} * count - red;
-        const int64_t dg = int64_t{Palette[i][1]} * count - green;
-        const int64_t db = int64_t{Palette[i][2]} * count - blue;
-        const int64_t distance = dr * dr + dg * dg + db * db;
-        if (distance < best) {
-            best = distance;
-            bestIndex = i;
-        }
-    }
-    return static_cast<uint8_t>(bestIndex);
-}
-
 // Makes the block of `tile`: the cell is drawn exactly as the view draws it (DrawTile over
 // the background, into a cell of its own), then scaled down to Scale x Scale.
 static int32_t MakeBlock(int16_t tile) {
@@ -106,7 +88,8 @@ static int32_t MakeBlock(int16_t tile) {
                     blue += colour[2];
                 }
             }
-            block[by * View.Scale + bx] = NearestEntry(red, green, blue, (y2 - y1) * (x2 - x1));
+            block[by * View.Scale + bx] =
+                NearestPaletteEntry(red, green, blue, (y2 - y1) * (x2 - x1));
         }
     }
     return offset;
@@ -279,8 +262,8 @@ static void MakeMap(int originX, int originY) {
 void DrawOverview(int16_t viewLeft, int16_t viewTop) {
     // The rectangle's pixels in the picture, its two lines included.
     const int rectX1 = viewLeft * View.Scale - 2,
-              rectX2 = (viewLeft + ViewColumns) * View.Scale + 1;
-    const int rectY1 = viewTop * View.Scale - 2, rectY2 = (viewTop + ViewRows) * View.Scale + 1;
+              rectX2 = (viewLeft + ViewColumns()) * View.Scale + 1;
+    const int rectY1 = viewTop * View.Scale - 2, rectY2 = (viewTop + ViewRows()) * View.Scale + 1;
     View.PanX = PanToShow(View.PanX, rectX1, rectX2, View.PictureWidth, MapWidth);
     View.PanY = PanToShow(View.PanY, rectY1, rectY2, View.PictureHeight, MapHeight);
     const int originX = MapOffset(View.PictureWidth, MapWidth, View.PanX);
@@ -319,20 +302,16 @@ static int LastViewPosition(int cells, int shown) {
 }
 
 // The keys that move the rectangle: the arrows one cell, PgUp and PgDn a view's height, Home
-// and End a view's width.
+// and End a view's width (`views` set: the steps count in views at the current zoom).
 struct OverviewMove {
     const std::string* key;
     int dCol, dRow;
+    bool views;
 };
 static const OverviewMove OverviewMoves[] = {
-    {&KeyUp, 0, -1},
-    {&KeyDown, 0, 1},
-    {&KeyLeft, -1, 0},
-    {&KeyRight, 1, 0},
-    {&KeyPgUp, 0, -ViewRows},
-    {&KeyPgDn, 0, ViewRows},
-    {&KeyHome, -ViewColumns, 0},
-    {&KeyEnd, ViewColumns, 0},
+    {&KeyUp, 0, -1, false},   {&KeyDown, 0, 1, false}, {&KeyLeft, -1, 0, false},
+    {&KeyRight, 1, 0, false}, {&KeyPgUp, 0, -1, true}, {&KeyPgDn, 0, 1, true},
+    {&KeyHome, -1, 0, true},  {&KeyEnd, 1, 0, true},
 };
 
 // The level cell under frame pixel (x, y) as the overview was last drawn, into (col, row);
@@ -355,8 +334,8 @@ int16_t ShowOverview() {
     CheckOptions options;
     options.rawSprites = TheLevel.RawSpriteMode != 0;
     MakeOverviewPicture(CheckLevel(TheLevel, CurrentTileClasses(), options).reach);
-    const int lastLeft = LastViewPosition(TheLevel.LevelWidth, ViewColumns);
-    const int lastTop = LastViewPosition(TheLevel.LevelHeight, ViewRows);
+    const int lastLeft = LastViewPosition(TheLevel.LevelWidth, ViewColumns());
+    const int lastTop = LastViewPosition(TheLevel.LevelHeight, ViewRows());
     int left = std::clamp<int>(Edit.ViewLeft, 0, lastLeft);
     int top = std::clamp<int>(Edit.ViewTop, 0, lastTop);
     // A drag holds the rectangle by the cell it was taken at, (grabCol, grabRow) from its
@@ -383,7 +362,9 @@ int16_t ShowOverview() {
             enter = key == KeyEnter;
             leave = key == KeyEsc;
             for (const OverviewMove& move : OverviewMoves)
-                if (key == *move.key) dCol = move.dCol, dRow = move.dRow;
+                if (key == *move.key)
+                    dCol = move.dCol * (move.views ? ViewColumns() : 1),
+                    dRow = move.dRow * (move.views ? ViewRows() : 1);
         } else if (mouse.kind == kMouseWheel) {
             (mouse.shift ? dCol : dRow) = -mouse.wheel * WheelCells;
         } else if (mouse.kind == kMousePress) {
@@ -394,10 +375,10 @@ int16_t ShowOverview() {
                 continue;
             }
             onRectangle =
-                col >= left && col < left + ViewColumns && row >= top && row < top + ViewRows;
+                col >= left && col < left + ViewColumns() && row >= top && row < top + ViewRows();
             if (!onRectangle) {
-                left = std::clamp(col - ViewColumns / 2, 0, lastLeft);
-                top = std::clamp(row - ViewRows / 2, 0, lastTop);
+                left = std::clamp(col - ViewColumns() / 2, 0, lastLeft);
+                top = std::clamp(row - ViewRows() / 2, 0, lastTop);
             }
             dragging = true;
             moved = false;
