@@ -69,7 +69,7 @@ const char* const kOtherKeys[] = {
     "F10",       "Tab",        "Esc",     "Enter",     "Backspace", "Space",   "Ctrl+A",
     "Ctrl+C",    "Ctrl+S",     "Ctrl+X",  "Ctrl+Z",    "Ctrl+N",    "Ctrl+R",  "Ctrl+Y",
     "Ctrl+Left", "Ctrl+Right", "Ctrl+Up", "Ctrl+Down", "Ctrl+Home", "Ctrl+End"};
-const char kEditorKeys[] = "+-rlf zxc.tasAKSkmgRyupnoej";
+const char kEditorKeys[] = "+-rlf zxc.tasAKSkmgRyupnoejwW";
 const char kPrintable[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
                           " !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
 // Sizes typed into the new-level dialog: the limits, the smallest, the largest that fits,

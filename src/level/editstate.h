@@ -20,6 +20,7 @@ struct EditState {
     int16_t TileSlots[3] = {0, 0, 0}; // quick slots Z, X, C
     int16_t CurrentSprite = 0;
     int16_t GridShown = 0;
+    int16_t BrushOn = 0; // the material brush: drawn tiles get the pieces their neighbours call for
     int16_t AreaMode = 0; // 0 none, 1 rectangle, 2 line, 3 block pending
     int16_t AreaAnchorCol = 0, AreaAnchorRow = 0;
     int16_t CursorShown = 0;       // the blinking cursor is drawn on the view

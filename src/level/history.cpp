@@ -114,6 +114,15 @@ void HistoryNoteCell(int plane, int32_t index, int16_t oldValue, int16_t newValu
     H.Changes.push_back({where, oldValue, newValue});
 }
 
+std::vector<int32_t> HistoryStepTileCells() {
+    std::vector<int32_t> cells;
+    if (!H.Recording) return cells;
+    for (size_t i = H.OpenFirst; i < ChangeEnd(); i++)
+        if ((ChangeAt(i).where & kSpriteBit) == 0)
+            cells.push_back(static_cast<int32_t>(ChangeAt(i).where));
+    return cells;
+}
+
 void HistoryNoteLevel(const Level& before, const Level& after) {
     if (!H.Recording) return;
     H.OpenLevel = std::make_shared<const LevelChange>(LevelChange{before, after});

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "level/levelvalue.h"
 
@@ -29,6 +30,9 @@ int16_t HistoryEndStep();
 // Planes for HistoryNoteCell.
 enum HistoryPlane { kTilePlane = 0, kSpritePlane = 1 };
 void HistoryNoteCell(int plane, int32_t index, int16_t oldValue, int16_t newValue);
+// The tile cells noted so far in the open step, by index, in the order they were written (a
+// cell written twice comes twice); none without an open step.
+std::vector<int32_t> HistoryStepTileCells();
 
 // Inside an open step: the level changed size as a whole (rows or columns in or out), from
 // `before` to `after`, which is the level in memory now. The step keeps both levels; undoing
