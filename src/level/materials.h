@@ -24,19 +24,16 @@ struct MaterialRule {
 // The rules of one tile set, with a table by tile number for the fitting.
 struct MaterialRules {
     std::vector<MaterialRule> materials;
-    // By tile number: 1 + the index of the material the tile is a piece of, 0 for tiles that
-    // are no material to their neighbours (other tiles, and the pieces kept as placed).
-    std::vector<uint8_t> materialOf;
+    // By tile number as an unsigned 16-bit word, all 65536 of them, so that a look-up needs no
+    // test: 1 + the index of the material the tile is a piece of, 0 for tiles that are no
+    // material to their neighbours (other tiles, and the pieces kept as placed).
+    std::vector<uint8_t> materialOf = std::vector<uint8_t>(65536, 0);
     // By tile number, for the pieces of a material: the piece it stands for (itself, or for a
     // variant such as a cracked block the plain piece it may replace).
     std::vector<int16_t> standsFor;
 
     // 1 + the material of `tile`, 0 for none.
-    uint8_t MaterialOf(int32_t tile) const {
-        return static_cast<uint32_t>(tile) < materialOf.size()
-                   ? materialOf[static_cast<size_t>(tile)]
-                   : 0;
-    }
+    uint8_t MaterialOf(int16_t tile) const { return materialOf[static_cast<uint16_t>(tile)]; }
 };
 
 // The most materials a tile set may have; further lines are skipped.
