@@ -19,6 +19,8 @@ static void Write(const std::vector<CellFit>& fits) {
     const int w = TheLevel.LevelWidth;
     for (const CellFit& fit : fits)
         PutTile(static_cast<int16_t>(fit.index % w), static_cast<int16_t>(fit.index / w), fit.tile);
+    // A fitted neighbour may carry a sprite, which its new tile has just covered on the screen.
+    if (!fits.empty()) DrawSprites(Edit.ViewLeft, Edit.ViewTop);
 }
 
 void ToggleBrush() {
