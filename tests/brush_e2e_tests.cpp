@@ -120,6 +120,19 @@ TEST_F(BrushTest, DrawingCommandsPlaceTheMaterialWithItsEdges) {
     }
 }
 
+// A piece placed where the fit puts back what was there changes nothing: the level has no
+// unsaved changes afterwards, where a plain tile placed has.
+TEST_F(BrushTest, APiecePlacedBackIsNoChange) {
+    WriteAll(dir / "start.zt1", FileBytes(FittedSquare()));
+    const std::string toCorner = Key("Right") + Key("Down");
+    ASSERT_EQ(Run(Start() + Open("start") + kTakeBrick + Key("w") + toCorner + Key("Space") +
+                  "title same.txt\n" + Key("w") + Key("Space") + "title changed.txt\n")
+                  .status,
+              0);
+    EXPECT_EQ(FileOf("same.txt"), "quoredit - start.zt1\n");
+    EXPECT_EQ(FileOf("changed.txt"), "quoredit - start.zt1 *\n");
+}
+
 // The status area shows a W while the brush is on.
 TEST_F(BrushTest, TheStatusAreaShowsTheBrush) {
     WriteAll(dir / "start.zt1", FileBytes(Start0()));

@@ -23,8 +23,9 @@ void HistoryClear();
 
 // A command that may change cells opens a step with the cursor cell it was given at, and
 // closes it when it is done. Cells written between the two are noted by their writers
-// (HistoryNoteCell); a step that changed nothing is not kept. Closing returns 1 when a step
-// was kept. Writes outside an open step are not noted.
+// (HistoryNoteCell); a step that changed nothing (no cell noted, or each written back to what
+// it held) is not kept. Closing returns 1 when a step was kept. Writes outside an open step
+// are not noted.
 void HistoryBeginStep(int16_t col, int16_t row);
 int16_t HistoryEndStep();
 // Planes for HistoryNoteCell.
