@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     RegisterCheckCommands(app);
     RegisterDiffCommands(app);
     RegisterMergeCommand(app);
+    RegisterFitCommand(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -4,7 +4,8 @@
 Each level is drawn below as a character map of its inside (the two-cell border is added
 here), in side-by-side sections so that the rows stay short enough to line up by eye. A
 legend per tile set says which tile each character stands for; capital letters are building
-materials, whose edge and corner tiles are chosen here from their neighbours. Sprites are
+materials, whose edge and corner tiles are chosen from their neighbours by the material
+brush's rules in data/names.txt, as W in the editor chooses them. Sprites are
 listed separately by the cell they hang from (x0 y0 is the first cell inside the border, as
 the editor's status line counts).
 
@@ -15,25 +16,38 @@ import json
 import os
 import sys
 
-# A material's 13 tiles from its first one, as the tile sheets lay them out: solid, exposed
-# top, top-left, top-right, left, right, bottom, bottom-left, bottom-right, a single block.
-SOLID, TOP, TOP_LEFT, TOP_RIGHT, LEFT, RIGHT, BOTTOM, BOTTOM_LEFT, BOTTOM_RIGHT, SINGLE = range(10)
+# The material brush's rules, as the editor's W and `quortool fit` read them from the data's
+# names text: for each material of each tile set, the piece that stands in a cell for each set
+# of open sides (top 1, bottom 2, left 4, right 8), so that the samples show what the brush
+# draws.
+NAMES = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'data', 'names.txt')
 
 
-def edge_tile(first, up, down, left, right):
+def read_material_rules(path):
+    """{(set, first tile): [piece for each set of open sides]} from the 'fit' and 'material'
+    lines of the names text."""
+    layouts, rules = {}, {}
+    with open(path, encoding='utf-8') as text:
+        for line in text:
+            words = line.split()
+            if len(words) == 18 and words[0] == 'fit':
+                layouts[words[1]] = [int(w) for w in words[2:]]
+            elif len(words) >= 4 and words[0] == 'material' and words[3] in layouts:
+                first = int(words[2].split('-')[0])
+                rules[(int(words[1]), first)] = [first + p for p in layouts[words[3]]]
+    return rules
+
+
+MATERIAL_RULES = read_material_rules(NAMES)
+
+
+def edge_tile(tile_set, first, up, down, left, right):
     """The tile of a material cell whose neighbours on each side are (True) or are not the same
-    material. A strip one cell thick has no tile of its own and is drawn as single blocks."""
-    if (not up and not down) or (not left and not right):
-        return first + SINGLE
-    if not up:
-        return first + (TOP_LEFT if not left else TOP_RIGHT if not right else TOP)
-    if not down:
-        return first + (BOTTOM_LEFT if not left else BOTTOM_RIGHT if not right else BOTTOM)
-    if not left:
-        return first + LEFT
-    if not right:
-        return first + RIGHT
-    return first + SOLID
+    material, as the brush's rules give it."""
+    pieces = MATERIAL_RULES.get((tile_set, first))
+    if pieces is None:
+        sys.exit(f'no brush rule for the material at tile {first} of tile set {tile_set}')
+    return pieces[(not up) * 1 + (not down) * 2 + (not left) * 4 + (not right) * 8]
 
 
 def join_sections(name, sections, width, height):
@@ -58,6 +72,7 @@ def build_level(name, spec):
     width, height = spec['width'], spec['height']
     inside = join_sections(name, spec['sections'], width, height)
     legend, materials = spec['legend'], spec['materials']
+    tile_set = {'zt1': 0, 'zt2': 1, 'zt3': 2}[spec['file'][-3:]]
     W, H = width + 4, height + 4
     border = spec['border']
     tiles = [[border] * W for _ in range(H)]
@@ -75,7 +90,7 @@ def build_level(name, spec):
             if c in materials:
                 same = [char_at(x + dx, y + dy) in (c, None)
                         for dx, dy in ((0, -1), (0, 1), (-1, 0), (1, 0))]
-                tiles[y + 2][x + 2] = edge_tile(materials[c], *same)
+                tiles[y + 2][x + 2] = edge_tile(tile_set, materials[c], *same)
             elif c in legend:
                 tiles[y + 2][x + 2] = legend[c]
             else:

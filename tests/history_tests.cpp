@@ -34,6 +34,39 @@ class HistoryTest : public EditorFixture {
     }
 };
 
+// A step whose cells all end as they began (a piece placed and fitted back to what it was) is
+// no step: undo takes back the step before it. Written back but for one cell, it is kept.
+TEST_F(HistoryTest, AStepWrittenBackIsNotKept) {
+    const int16_t before = TheLevel.TilePlane[0];
+    Step(3, 2, 7);
+    auto writeAndBack = [](int32_t index, int16_t tile) {
+        const int16_t was = TheLevel.TilePlane[static_cast<size_t>(index)];
+        HistoryNoteCell(kTilePlane, index, was, tile);
+        HistoryNoteCell(kTilePlane, index, tile, was);
+    };
+    HistoryBeginStep(0, 0);
+    writeAndBack(0, 5);
+    writeAndBack(1, 6);
+    writeAndBack(0, 9);
+    HistoryNoteCell(kSpritePlane, 0, TheLevel.SpritePlane[0], 4);
+    HistoryNoteCell(kSpritePlane, 0, 4, TheLevel.SpritePlane[0]);
+    EXPECT_EQ(HistoryEndStep(), 0);
+
+    HistoryBeginStep(0, 0);
+    writeAndBack(0, 5);
+    HistoryNoteCell(kTilePlane, 2, TheLevel.TilePlane[2], 8);
+    TheLevel.TilePlane[2] = 8;
+    EXPECT_EQ(HistoryEndStep(), 1);
+
+    int16_t col = 0, row = 0;
+    ASSERT_EQ(HistoryUndo(col, row), 1);
+    EXPECT_EQ(TheLevel.TilePlane[0], before);
+    EXPECT_NE(TheLevel.TilePlane[2], 8);
+    ASSERT_EQ(HistoryUndo(col, row), 1); // the row of 7s
+    EXPECT_NE(TheLevel.TilePlane[static_cast<size_t>(3 * TheLevel.LevelWidth)], 7);
+    EXPECT_EQ(HistoryUndo(col, row), 0);
+}
+
 // Over its bound the history drops its oldest steps and only those: what can still be undone
 // covers at least the bound, and undoing all of it gives the level as it stood after the
 // dropped steps.

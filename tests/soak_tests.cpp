@@ -70,7 +70,7 @@ const char* const kOtherKeys[] = {"Home",      "End",       "PgUp",       "PgDn"
                                   "Ctrl+S",    "Ctrl+X",    "Ctrl+Z",     "Ctrl+N",   "Ctrl+R",
                                   "Ctrl+Y",    "Ctrl+Left", "Ctrl+Right", "Ctrl+Up",  "Ctrl+Down",
                                   "Ctrl+Home", "Ctrl+End",  "Ctrl+PgDn",  "Ctrl+PgUp"};
-const char kEditorKeys[] = "+-rlf zxc.tasAKSkmgRyupnoejq[]";
+const char kEditorKeys[] = "+-rlf zxc.tasAKSkmgRyupnoejq[]wW";
 const char kPrintable[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
                           " !\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
 // Sizes typed into the new-level dialog: the limits, the smallest, the largest that fits,

@@ -46,6 +46,10 @@ TEST_F(UndoTest, EveryChangingCommandIsUndoneAndRedone) {
         {"line", StartLevel(), Key("+"), Key("l") + Key("Right", 7) + Key("Down", 2) + Key("Enter"),
          "x7   y2  "},
         {"f of the largest level", EmptyLevel(184, 178), Key("-"), Key("f"), "x0   y0  "},
+        // The material brush: the rock of the wall placed and fitted, and the wall refitted.
+        {"Space with the brush", StartLevel(),
+         Key("Right", 4) + Key(".") + Key("Left", 4) + Key("w"), Key("Space"), "x0   y0  "},
+        {"W", StartLevel(), "", Key("W"), "x0   y0  "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

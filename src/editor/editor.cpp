@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "editor/brush.h"
 #include "editor/clipboard.h"
 #include "editor/fill.h"
 #include "editor/mouse.h"
@@ -358,12 +359,19 @@ static const KeyCommand KeyTable[] = {
     {false, CtrlKey('N'), FindNextSprite},
     {false, 'e', ReplaceTiles, true},
     {false, 'o', Overview},
+    {false, 'w', ToggleBrush},
+    {false, 'W', RefitLevelOrBlock, true},
     {true, kScanF1, Help},
     {true, kScanF9, CheckLevelCommand},
 };
 
 std::span<const KeyCommand> EditorKeyCommands() {
     return KeyTable;
+}
+
+// The commands that draw with the current tile, whose cells the material brush fits.
+static bool DrawsWithCurrentTile(void (*run)()) {
+    return run == PlaceCurrentTile || run == FinishArea || run == Fill;
 }
 
 static void RunKey(const std::string& key) {
@@ -373,6 +381,8 @@ static void RunKey(const std::string& key) {
                 HistoryBeginStep(static_cast<int16_t>(CursorCellCol()),
                                  static_cast<int16_t>(CursorCellRow()));
             command.run();
+            // The fit is part of the command's step: one undo takes both back.
+            if (DrawsWithCurrentTile(command.run)) FitStepCells();
             if (command.changesCells && HistoryEndStep() == 1) NoteLevelChange();
             return;
         }

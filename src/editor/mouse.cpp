@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/brush.h"
 #include "editor/fill.h"
 #include "editor/moves.h"
 #include "editor/preview.h"
@@ -35,6 +36,15 @@ static bool StepCursor(int dCol, int dRow) {
     return CursorCellCol() != col || CursorCellRow() != row;
 }
 
+// A stroke's cell gets the current tile; with the material brush on, it and its neighbours are
+// fitted at once, so the stroke shows its pieces as it is drawn.
+static void PaintCursorCell() {
+    const int16_t col = static_cast<int16_t>(CursorCellCol());
+    const int16_t row = static_cast<int16_t>(CursorCellRow());
+    PutTile(col, row, Edit.CurrentTile);
+    FitAroundCell(col, row);
+}
+
 // Takes the cursor cell by cell to the cell under frame pixel (x, y), along the straight way
 // there, so that a pointer that moved far between two events leaves no gap; with `paint`
 // each cell reached gets the current tile. A pointer beyond the view's edge stands for the
@@ -53,9 +63,7 @@ static void FollowPointer(int x, int y, bool paint) {
         if (!StepCursor(std::clamp(way[i].col - CursorCellCol(), -1, 1),
                         std::clamp(way[i].row - CursorCellRow(), -1, 1)))
             break;
-        if (paint)
-            PutTile(static_cast<int16_t>(CursorCellCol()), static_cast<int16_t>(CursorCellRow()),
-                    Edit.CurrentTile);
+        if (paint) PaintCursorCell();
     }
 }
 
@@ -171,8 +179,7 @@ std::string EditorMouse(const MouseEvent& event) {
     // A stroke is one command: its cells are one step of the history, given at the cell
     // where the button went down.
     HistoryBeginStep(static_cast<int16_t>(CursorCellCol()), static_cast<int16_t>(CursorCellRow()));
-    PutTile(static_cast<int16_t>(CursorCellCol()), static_cast<int16_t>(CursorCellRow()),
-            Edit.CurrentTile);
+    PaintCursorCell();
     FollowWhileHeld(kMouseLeft, true, event.x, event.y);
     if (HistoryEndStep() == 1) NoteLevelChange();
     return "";

@@ -1,5 +1,6 @@
 // The status area under the view: the tile strip around the current tile, the quick slots, the
-// current tile and sprite, the cursor cell's tile and sprite, and the cursor's position.
+// current tile and sprite, the cursor cell's tile and sprite, the cursor's position and whether
+// the material brush is on.
 #include "editor/status.h"
 
 #include <string>
@@ -34,6 +35,8 @@ void DrawStatusArea() {
     DrawBox(StripLeft - 1, StripTop - 1, StripLeft + 16, StripTop + 16, 9);
 
     DrawText("Z   X   C  ", 0, 24);
+    // The material brush, while it is on: a W after the quick slots, the key that turns it off.
+    DrawText(Edit.BrushOn != 0 ? "W" : " ", 12, 24);
     for (int k = 0; k < 3; k++)
         DrawTile(static_cast<int16_t>(QuickSlotPitch * k + QuickSlotTileOffset), QuickSlotTop,
                  Edit.TileSlots[k]);

@@ -31,7 +31,8 @@ struct EditState {
     int16_t RecentWalk = 0;
     int16_t CurrentSprite = 0;
     int16_t GridShown = 0;
-    int16_t Zoom = 0;     // 0 cells of 16 pixels, 1 of 8, 2 of 4 (below ZoomSteps)
+    int16_t Zoom = 0;    // 0 cells of 16 pixels, 1 of 8, 2 of 4 (below ZoomSteps)
+    int16_t BrushOn = 0; // the material brush: drawn tiles get the pieces their neighbours call for
     int16_t AreaMode = 0; // 0 none, 1 rectangle, 2 line, 3 block pending
     int16_t AreaAnchorCol = 0, AreaAnchorRow = 0;
     int16_t CursorShown = 0;       // the blinking cursor is drawn on the view

@@ -2,6 +2,7 @@
 // with the steps that take them back or do them again, and the point last saved.
 #include "level/history.h"
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -114,6 +115,15 @@ void HistoryNoteCell(int plane, int32_t index, int16_t oldValue, int16_t newValu
     H.Changes.push_back({where, oldValue, newValue});
 }
 
+std::vector<int32_t> HistoryStepTileCells() {
+    std::vector<int32_t> cells;
+    if (!H.Recording) return cells;
+    for (size_t i = H.OpenFirst; i < ChangeEnd(); i++)
+        if ((ChangeAt(i).where & kSpriteBit) == 0)
+            cells.push_back(static_cast<int32_t>(ChangeAt(i).where));
+    return cells;
+}
+
 void HistoryNoteLevel(const Level& before, const Level& after) {
     if (!H.Recording) return;
     H.OpenLevel = std::make_shared<const LevelChange>(LevelChange{before, after});
@@ -127,12 +137,44 @@ static void Compact() {
     }
 }
 
+// The value a change's cell holds now, or nothing when it lies beyond the planes.
+static const int16_t* ValueNow(const CellChange& change) {
+    const std::vector<int16_t>& plane =
+        (change.where & kSpriteBit) ? TheLevel.SpritePlane : TheLevel.TilePlane;
+    const size_t index = change.where & ~kSpriteBit;
+    return index < plane.size() ? &plane[index] : nullptr;
+}
+
+// Whether every cell noted in the open step holds again what it held before the step: a cell
+// written and then written back (a material piece placed and fitted to what it was) changed
+// nothing. Most steps show a change at their first cell, and are told at once.
+static bool OpenStepChangedNothing() {
+    if (H.OpenFirst == ChangeEnd()) return true;
+    const int16_t* head = ValueNow(ChangeAt(H.OpenFirst));
+    if (head == nullptr || *head != ChangeAt(H.OpenFirst).oldValue) return false;
+    // Only a cell's first change says what it held before: the others are passed over.
+    std::vector<uint8_t> seen(2 * std::max(TheLevel.TilePlane.size(), TheLevel.SpritePlane.size()),
+                              0);
+    for (size_t i = H.OpenFirst; i < ChangeEnd(); i++) {
+        const CellChange& change = ChangeAt(i);
+        const int16_t* now = ValueNow(change);
+        if (now == nullptr) return false;
+        const size_t index = change.where & ~kSpriteBit;
+        uint8_t& first = seen[2 * index + ((change.where & kSpriteBit) ? 1 : 0)];
+        if (first) continue;
+        first = 1;
+        if (*now != change.oldValue) return false;
+    }
+    return true;
+}
+
 int16_t HistoryEndStep() {
     if (!H.Recording) return 0;
     H.Recording = false;
     std::shared_ptr<const LevelChange> level = std::move(H.OpenLevel);
-    // A change of size stands for the whole step: cells noted beside it are left out.
-    if (level) H.Changes.resize(H.OpenFirst - H.ChangeBase);
+    // A change of size stands for the whole step: cells noted beside it are left out, as are
+    // the notes of a step whose cells all end as they began.
+    if (level || OpenStepChangedNothing()) H.Changes.resize(H.OpenFirst - H.ChangeBase);
     const size_t count = ChangeEnd() - H.OpenFirst;
     if (count == 0 && !level) return 0;
 

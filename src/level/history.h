@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "level/levelvalue.h"
 
@@ -22,13 +23,17 @@ void HistoryClear();
 
 // A command that may change cells opens a step with the cursor cell it was given at, and
 // closes it when it is done. Cells written between the two are noted by their writers
-// (HistoryNoteCell); a step that changed nothing is not kept. Closing returns 1 when a step
-// was kept. Writes outside an open step are not noted.
+// (HistoryNoteCell); a step that changed nothing (no cell noted, or each written back to what
+// it held) is not kept. Closing returns 1 when a step was kept. Writes outside an open step
+// are not noted.
 void HistoryBeginStep(int16_t col, int16_t row);
 int16_t HistoryEndStep();
 // Planes for HistoryNoteCell.
 enum HistoryPlane { kTilePlane = 0, kSpritePlane = 1 };
 void HistoryNoteCell(int plane, int32_t index, int16_t oldValue, int16_t newValue);
+// The tile cells noted so far in the open step, by index, in the order they were written (a
+// cell written twice comes twice); none without an open step.
+std::vector<int32_t> HistoryStepTileCells();
 
 // Inside an open step: the level changed size as a whole (rows or columns in or out), from
 // `before` to `after`, which is the level in memory now. The step keeps both levels; undoing

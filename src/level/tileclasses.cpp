@@ -63,6 +63,7 @@ const char* TileKindWord(TileKind kind) {
 TileClasses ParseTileClasses(const std::string& text, int set) {
     TileClasses classes;
     classes.sprites.assign(256, SpriteKind::None);
+    classes.materials = ParseMaterialRules(text, set);
     std::istringstream lines(text);
     std::string line;
     while (std::getline(lines, line)) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "level/materials.h"
+
 enum class TileKind : uint8_t {
     Open,       // nothing there: the player passes
     Solid,      // the player cannot pass
@@ -52,6 +54,7 @@ struct TileClasses {
     int32_t tileCount = 0;
     int32_t spriteCount = 0;
     std::vector<MirrorTwin> twins;
+    MaterialRules materials; // the material brush's rules (level/materials.h)
 
     const TileClass& Tile(int32_t tile) const;
     SpriteKind Sprite(int32_t value) const;
@@ -67,7 +70,8 @@ constexpr int MaxClassColours = 8;
 // [ARG]" and "spriteclass SET FIRST-LAST start|creature". Other lines and lines that do not
 // read are skipped, as the names are. Lines "mirror SET A B [near|alike]" and "flip SET A B
 // [near|alike]" make tiles A and B twins left to right and top to bottom, "spritemirror" and
-// "spriteflip" sprite values. The counts are left 0 for the caller to set.
+// "spriteflip" sprite values; "fit" and "material" lines are the material brush's rules
+// (ParseMaterialRules). The counts are left 0 for the caller to set.
 TileClasses ParseTileClasses(const std::string& text, int set);
 
 // The word a class line uses for a tile kind ("solid", "door"...).

@@ -82,6 +82,8 @@ static const EditorKey Keys[] = {
     {true, kScanDel, "Del", "cut the pending block", kTopicBlocks},
     {false, 'h', "h", "mirror the copied block left-right", kTopicBlocks},
     {false, 'v', "v", "mirror it top to bottom", kTopicBlocks},
+    {false, 'w', "w", "material brush on / off", kTopicBlocks},
+    {false, 'W', "W", "fit the block / whole level", kTopicBlocks},
 
     {false, 'u', "u", "undo the last change", kTopicUndo},
     {false, CtrlKey('R'), "Ctrl+R", kRedo, kTopicUndo},

@@ -78,7 +78,7 @@ static const KeyPage KeyPages[] = {
     {"EDITOR: MOVING AND FINDING", {kTopicMoving}, {}},
     {"EDITOR: TILES", {kTopicTiles}, {}},
     {"EDITOR: SPRITES", {kTopicSprites}, {}},
-    {"EDITOR: BLOCKS",
+    {"EDITOR: BLOCKS AND THE BRUSH",
      {kTopicBlocks},
      {"The copied block stays through New Level, Open Level and Change Tileset."}},
     {"EDITOR: TAKING BACK AND KEEPING WORK",

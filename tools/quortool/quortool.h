@@ -13,6 +13,7 @@ void RegisterImportCommand(CLI::App& app); // import (Tiled maps)
 void RegisterCheckCommands(CLI::App& app); // check, stats
 void RegisterDiffCommands(CLI::App& app);  // textconv, diff
 void RegisterMergeCommand(CLI::App& app);  // merge (git's merge driver)
+void RegisterFitCommand(CLI::App& app);    // fit (the material brush on a whole level)
 
 // Says what went wrong in one line on stderr and sets the exit status 2.
 void ToolError(const std::string& message);
