@@ -271,6 +271,12 @@ TEST_F(DesktopTest, SettingsAndLastDirectoriesLastBetweenRuns) {
     EXPECT_EQ(DumpOf("browser.txt").at(5, 1, 7), "C:\\SUB ");
     EXPECT_TRUE(PointerAt(DumpOf("tilesets.txt"), 9, 14)) << "on Episode 3";
 
+    // The view opens at the zoom it was left at.
+    ASSERT_EQ(Run(Start() + Key("["), {}, "sub/c.zt3").status, 0);
+    EXPECT_NE(ReadAll(SettingsFile()).find("zoom = 50%\n"), std::string::npos);
+    ASSERT_EQ(Run(Start() + Text("zoomed.txt"), {}, "sub/c.zt3").status, 0);
+    EXPECT_EQ(DumpOf("zoomed.txt").at(26, 24, 3), "50%");
+
     // Without settings the program starts as it always has, and writes nothing.
     settings = false;
     fs::remove_all(StateHome());

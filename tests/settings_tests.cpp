@@ -20,6 +20,7 @@ TEST(SettingsFile, WrittenValuesReadBack) {
     s.fullScreen = 1;
     s.picture43 = 1;
     s.tileset = 2;
+    s.zoom = 2;
     s.recentFiles = {"/home/u/levels/level07.zt1", "/home/u/a b/x.zt2 "};
     s.lastDirectories[1] = "/home/u/a b";
     Settings back;
@@ -34,7 +35,7 @@ TEST(SettingsFile, WrittenValuesReadBack) {
     // Defaults leave out what is not known: the window goes where the desktop puts it.
     EXPECT_EQ(FormatSettingsFile(Settings()),
               "# quoredit's settings, written by the program when they change.\n"
-              "full-screen = no\npicture = square\n");
+              "full-screen = no\npicture = square\nzoom = 100%\n");
 }
 
 TEST(SettingsFile, DamagedTextIsRefused) {
@@ -45,7 +46,8 @@ TEST(SettingsFile, DamagedTextIsRefused) {
     } cases[] = {
         {"", false, true},
         {"# a comment\n\n   \ntile-set = 1\r\n", false, true},
-        {"zoom = 3\nsomething-newer = yes\n", false, true}, // a newer program's names
+        {"zoom = 50%\nsomething-newer = yes\n", false, true}, // a newer program's names
+        {"zoom = 3\n", false, false},
         {"tile-set = 0\n", false, false},
         {"tile-set = 2 3\n", false, false},
         {"window-size = 640\n", false, false},

@@ -2,6 +2,8 @@
 // started in to the main menu and the editor.
 #include "editor/startup.h"
 
+#include <algorithm>
+
 #include "editor/clipboard.h"
 #include "editor/editor.h"
 #include "editor/view.h"
@@ -76,6 +78,8 @@ void RunProgram(const std::string& installedDataFile, const StartLevel& start) {
     TheLevel.TilesetIndex =
         static_cast<int16_t>(remembered >= 0 && remembered <= 2 ? remembered : 0);
     const std::string lastDir = PlatformLastDirectory(TheLevel.TilesetIndex);
+    // The view opens at the zoom it was left at.
+    Edit.Zoom = static_cast<int16_t>(std::clamp(PlatformLastZoom(), 0, ZoomSteps - 1));
     if (!lastDir.empty() && start.argument.empty()) GoToDirectory(lastDir);
     TheLevel.LevelWidth = 20;
     TheLevel.LevelHeight = 13;

@@ -187,6 +187,7 @@ void SetZoom(int zoom) {
     const int placeCol = shift > 0 ? Edit.CursorCol << shift : Edit.CursorCol >> -shift;
     const int placeRow = shift > 0 ? Edit.CursorRow << shift : Edit.CursorRow >> -shift;
     Edit.Zoom = static_cast<int16_t>(zoom);
+    PlatformNoteZoom(zoom);
     const int left =
         std::clamp(col - placeCol, 0, std::max(TheLevel.LevelWidth - ViewColumns(), 0));
     const int top = std::clamp(row - placeRow, 0, std::max(TheLevel.LevelHeight - ViewRows(), 0));

@@ -203,6 +203,10 @@ std::string PlatformLastDirectory(int tileset);
 // The tile set used last (0, 1 or 2), -1 when none is remembered; and the tile set chosen now.
 int PlatformLastTileset();
 void PlatformNoteTileset(int tileset);
+// The editor view's zoom used last (0 full size, 1 cells of 8 pixels, 2 of 4; 0 when none is
+// remembered), and the zoom chosen now.
+int PlatformLastZoom();
+void PlatformNoteZoom(int zoom);
 
 // ---- Diagnostics ------------------------------------------------------------------------
 

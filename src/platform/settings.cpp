@@ -87,6 +87,10 @@ template <typename Take> static bool ParseLines(const std::string& text, Take ta
     return true;
 }
 
+// The zoom as the file names it: the size of the view's cells beside full size, as the
+// status area shows it.
+static const char* const ZoomNames[] = {"100%", "50%", "25%"};
+
 std::string FormatSettingsFile(const Settings& s) {
     std::string text = "# quoredit's settings, written by the program when they change.\n";
     if (s.windowWidth > 0 && s.windowHeight > 0)
@@ -99,6 +103,7 @@ std::string FormatSettingsFile(const Settings& s) {
     text += std::string("picture = ") + (s.picture43 ? "4:3" : "square") + "\n";
     if (s.tileset >= 0 && s.tileset <= 2)
         text += "tile-set = " + std::to_string(s.tileset + 1) + "\n";
+    text += std::string("zoom = ") + ZoomNames[s.zoom >= 0 && s.zoom <= 2 ? s.zoom : 0] + "\n";
     return text;
 }
 
@@ -129,6 +134,13 @@ bool ParseSettingsFile(const std::string& text, Settings& s) {
         } else if (name == "tile-set") {
             if (!ReadNumbers(value, 1, 1, 3, n)) return false;
             s.tileset = static_cast<int16_t>(n[0] - 1);
+        } else if (name == "zoom") {
+            const std::string v = Trim(value);
+            int16_t zoom = -1;
+            for (int16_t i = 0; i < 3; i++)
+                if (v == ZoomNames[i]) zoom = i;
+            if (zoom < 0) return false;
+            s.zoom = zoom;
         }
         return true;
     });
@@ -274,6 +286,16 @@ std::string PlatformLastDirectory(int tileset) {
 
 int PlatformLastTileset() {
     return ProgramSettings.tileset;
+}
+
+int PlatformLastZoom() {
+    return ProgramSettings.zoom;
+}
+
+void PlatformNoteZoom(int zoom) {
+    if (zoom < 0 || zoom > 2 || ProgramSettings.zoom == zoom) return;
+    ProgramSettings.zoom = static_cast<int16_t>(zoom);
+    SettingsWrite();
 }
 
 void PlatformNoteTileset(int tileset) {

@@ -1,5 +1,5 @@
 // What the program remembers between runs: the settings (the window, the picture, the tile set
-// last used) in the user's configuration directory, and the recent files and the last
+// last used, the view's zoom) in the user's configuration directory, and the recent files and the last
 // directory of each tile set in the user's state directory. The programs' main functions find
 // the directories and start this module; the backends keep the window's part; the system
 // reaches the rest through the remembered-values functions of platform.h.
@@ -23,8 +23,7 @@ struct Settings {
     int16_t fullScreen = 0;
     int16_t picture43 = 0; // the 4:3 picture rather than square pixels
     int16_t tileset = -1;  // 0, 1 or 2; -1 when none is remembered
-    // Further settings of the view (the zoom) join here, each with a row in the table of
-    // settings.cpp that names it in the file.
+    int16_t zoom = 0;      // the editor's view: 0 cells of 16 pixels, 1 of 8, 2 of 4
 
     // The state file: host paths, the newest recent file first.
     std::vector<std::string> recentFiles;
