@@ -1,6 +1,6 @@
 // What the program remembers between runs: the settings (the window, the picture, the tile set
-// last used, the view's zoom) in the user's configuration directory, and the recent files and the last
-// directory of each tile set in the user's state directory. The programs' main functions find
+// last used, the view's zoom) in the user's configuration directory, and the recent files and the
+// last directory of each tile set in the user's state directory. The programs' main functions find
 // the directories and start this module; the backends keep the window's part; the system
 // reaches the rest through the remembered-values functions of platform.h.
 #pragma once
