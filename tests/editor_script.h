@@ -69,6 +69,14 @@ class EditorScriptTest : public E2eTest {
     }
     // From the editor: Save Level to the level's own file.
     static std::string Save() { return Key("Esc") + MenuItem(3) + Key("Space"); }
+    // Opens start.zt1 holding `level`, runs `edits`, saves as "out" and returns the saved file.
+    std::string EditAndSave(const RefLevel& level, const std::string& edits) {
+        WriteAll(dir / "start.zt1", FileBytes(level));
+        fs::remove(dir / "out.zt1");
+        RunResult r = Run(Start() + Open("start") + edits + SaveAs("out"));
+        EXPECT_EQ(r.status, 0) << r.err;
+        return FileOf("out.zt1");
+    }
 };
 
 } // namespace e2e

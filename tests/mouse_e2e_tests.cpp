@@ -24,17 +24,7 @@ std::string Wheel(int notches, bool shift = false) {
     return "wheel " + std::to_string(notches) + (shift ? " shift" : "") + "\n";
 }
 
-class MouseTest : public EditorScriptTest {
-  protected:
-    // Opens start.zt1 holding `level`, runs `edits`, saves as "out" and returns the saved file.
-    std::string Edit(const RefLevel& level, const std::string& edits) {
-        WriteAll(dir / "start.zt1", FileBytes(level));
-        fs::remove(dir / "out.zt1");
-        RunResult r = Run(Start() + Open("start") + edits + SaveAs("out"));
-        EXPECT_EQ(r.status, 0) << r.err;
-        return FileOf("out.zt1");
-    }
-};
+using MouseTest = EditorScriptTest;
 
 // A drag paints every cell the pointer passes, a diagonal without gaps, and is one step of
 // the history: one undo takes the whole stroke back, with the cursor where it began, and a
@@ -48,8 +38,8 @@ TEST_F(MouseTest, ADragPaintsEveryCellItPassesAsOneUndoStep) {
     for (int c = 3; c <= 17; c++)
         SetTile(along, c, 4, 144);
 
-    EXPECT_EQ(Edit(start, Key("+") + Drag(Cell(2, 2), Cell(8, 8))), FileBytes(diagonal));
-    EXPECT_EQ(Edit(start, Key("+") + Drag("48 64", "287 79")), FileBytes(along));
+    EXPECT_EQ(EditAndSave(start, Key("+") + Drag(Cell(2, 2), Cell(8, 8))), FileBytes(diagonal));
+    EXPECT_EQ(EditAndSave(start, Key("+") + Drag("48 64", "287 79")), FileBytes(along));
 
     WriteAll(dir / "start.zt1", FileBytes(start));
     RunResult r =
@@ -70,22 +60,23 @@ TEST_F(MouseTest, ClicksPlaceOrPointAndPointAtAPendingAreasCorner) {
     RefLevel placed = start;
     SetTile(placed, 5, 7, 144);
     SetTile(placed, 12, 3, 144);
-    EXPECT_EQ(Edit(start, Key("+") + Click(Cell(5, 7)) + RightClick(Cell(12, 3)) + Key("Space")),
-              FileBytes(placed));
+    EXPECT_EQ(
+        EditAndSave(start, Key("+") + Click(Cell(5, 7)) + RightClick(Cell(12, 3)) + Key("Space")),
+        FileBytes(placed));
 
     RefLevel rectangle = start;
     for (int r = 3; r <= 6; r++)
         for (int c = 4; c <= 9; c++)
             SetTile(rectangle, c, r, 144);
-    EXPECT_EQ(Edit(start, Key("+") + RightClick(Cell(4, 3)) + Key("r") + Click(Cell(15, 8)) +
-                              Drag(Cell(15, 8), Cell(9, 6)) + Key("Enter")),
+    EXPECT_EQ(EditAndSave(start, Key("+") + RightClick(Cell(4, 3)) + Key("r") + Click(Cell(15, 8)) +
+                                     Drag(Cell(15, 8), Cell(9, 6)) + Key("Enter")),
               FileBytes(rectangle));
 
     RefLevel line = start;
     for (int c = 2; c <= 11; c++)
         SetTile(line, c, 5, 144);
-    EXPECT_EQ(Edit(start, Key("+") + Click(Cell(2, 5)) + Key("l") + RightClick(Cell(11, 5)) +
-                              Key("Enter")),
+    EXPECT_EQ(EditAndSave(start, Key("+") + Click(Cell(2, 5)) + Key("l") + RightClick(Cell(11, 5)) +
+                                     Key("Enter")),
               FileBytes(line));
 }
 
@@ -98,7 +89,7 @@ TEST_F(MouseTest, ADragBeyondTheViewScrollsIt) {
         SetTile(right, c, 3, 144);
     // Dragged 40 pixels past the right edge: each move beyond it scrolls once more, until the
     // view shows the level's last column.
-    EXPECT_EQ(Edit(start, Key("+") + Drag(Cell(10, 3), "359 56")), FileBytes(right));
+    EXPECT_EQ(EditAndSave(start, Key("+") + Drag(Cell(10, 3), "359 56")), FileBytes(right));
     // Up and left beyond the frame, from the view that Ctrl+End leaves at (2, 5): diagonally
     // while the view can scroll both ways, then up the level's first column.
     RefLevel back = start;
@@ -106,7 +97,7 @@ TEST_F(MouseTest, ADragBeyondTheViewScrollsIt) {
         SetTile(back, i, 3 + i, 145);
     for (int r = 0; r <= 2; r++)
         SetTile(back, 0, r, 145);
-    EXPECT_EQ(Edit(start, Key("+", 2) + Key("Ctrl+End") + Drag(Cell(1, 1), "-100 -100")),
+    EXPECT_EQ(EditAndSave(start, Key("+", 2) + Key("Ctrl+End") + Drag(Cell(1, 1), "-100 -100")),
               FileBytes(back));
 }
 
@@ -123,18 +114,19 @@ TEST_F(MouseTest, TheWheelScrollsTheViewWithinTheLevel) {
     SetTile(painted, 3, 4, 145); // the cursor's own cell, kept while in sight
     SetTile(painted, 4, 4, 145); // out of sight on the left: at the view's left edge
     const std::string corner = Click("0 0");
-    EXPECT_EQ(Edit(start, Key("+", 2) + Wheel(3) + corner + Wheel(-100) + Wheel(-1) + corner +
-                              Wheel(-9, true) + corner + Wheel(1) + Wheel(1, true) + corner +
-                              RightClick(Cell(1, 0)) + Key("Right") + Wheel(4) + Key("Space") +
-                              Wheel(-1, true) + Key("Space")),
+    EXPECT_EQ(EditAndSave(start, Key("+", 2) + Wheel(3) + corner + Wheel(-100) + Wheel(-1) +
+                                     corner + Wheel(-9, true) + corner + Wheel(1) + Wheel(1, true) +
+                                     corner + RightClick(Cell(1, 0)) + Key("Right") + Wheel(4) +
+                                     Key("Space") + Wheel(-1, true) + Key("Space")),
               FileBytes(painted));
 
     // A level smaller than the view does not scroll at all.
     const RefLevel small = EmptyLevel(12, 8);
     RefLevel smallPainted = small;
     SetTile(smallPainted, 0, 0, 145);
-    EXPECT_EQ(Edit(small, Key("+", 2) + Wheel(-3) + Wheel(-3, true) + corner + Click(Cell(19, 9))),
-              FileBytes(smallPainted));
+    EXPECT_EQ(
+        EditAndSave(small, Key("+", 2) + Wheel(-3) + Wheel(-3, true) + corner + Click(Cell(19, 9))),
+        FileBytes(smallPainted));
 }
 
 // Under the view: a click on a tile of the strip makes it current, a click on a quick slot
@@ -147,9 +139,9 @@ TEST_F(MouseTest, TheStripAndTheSlotsChooseTheCurrentTile) {
     SetTile(placed, 4, 2, 144); // slot X, filled from the border with Ctrl+X
     // Strip position i has its tile at pixel 124 + 17i, row 166.
     const std::string strip = [](int i) { return std::to_string(124 + 17 * i + 8) + " 170"; }(3);
-    EXPECT_EQ(Edit(start, Click(strip) + Key("Space") + Key("Right") + Click("5 170") +
-                              Key("Space") + Key("Up") + Key("Ctrl+X") + Key("Down") +
-                              Key("Right") + Click("41 190") + Key("Space")),
+    EXPECT_EQ(EditAndSave(start, Click(strip) + Key("Space") + Key("Right") + Click("5 170") +
+                                     Key("Space") + Key("Up") + Key("Ctrl+X") + Key("Down") +
+                                     Key("Right") + Click("41 190") + Key("Space")),
               FileBytes(placed));
 }
 
@@ -184,7 +176,7 @@ TEST_F(MouseTest, ClicksChooseInBothPickers) {
                               Key("z") + Key("Right") + //
                               Key("s") + Click(sprite(0, 1)) + Key("a") + Key("Right") + Key("s") +
                               Click("20 20") + Key("a");
-    EXPECT_EQ(Edit(start, edits), FileBytes(placed));
+    EXPECT_EQ(EditAndSave(start, edits), FileBytes(placed));
 }
 
 // Menus: a click on an item chooses it, a right click only moves the pointer there. File
@@ -265,8 +257,8 @@ TEST_F(MouseTest, FastWheelTurnsAreAllTaken) {
     const RefLevel start = EmptyLevel(60, 30);
     RefLevel painted = start;
     SetTile(painted, 30, 12, 145);
-    EXPECT_EQ(Edit(start,
-                   Key("+", 2) + "wheel -1 shift times 10\n" + "wheel -1 times 4\n" + Click("0 0")),
+    EXPECT_EQ(EditAndSave(start, Key("+", 2) + "wheel -1 shift times 10\n" + "wheel -1 times 4\n" +
+                                     Click("0 0")),
               FileBytes(painted));
 }
 

@@ -17,17 +17,7 @@ std::string CellAt(int col, int row, int side) {
     return std::to_string(col * side + side / 2) + " " + std::to_string(row * side + side / 2);
 }
 
-class ZoomTest : public EditorScriptTest {
-  protected:
-    // Opens start.zt1 holding `level`, runs `edits`, saves as "out" and returns the saved file.
-    std::string Edit(const RefLevel& level, const std::string& edits) {
-        WriteAll(dir / "start.zt1", FileBytes(level));
-        fs::remove(dir / "out.zt1");
-        RunResult r = Run(Start() + Open("start") + edits + SaveAs("out"));
-        EXPECT_EQ(r.status, 0) << r.err;
-        return FileOf("out.zt1");
-    }
-};
+using ZoomTest = EditorScriptTest;
 
 // Each command leaves the same level at every zoom as at full size, the zoom changed before
 // it or while an area waits for its second corner.
@@ -54,10 +44,10 @@ TEST_F(ZoomTest, EveryCommandWorksAtEveryZoom) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string full = Edit(start, c.edits);
+        const std::string full = EditAndSave(start, c.edits);
         EXPECT_NE(full, FileBytes(start)) << "the command changed nothing";
         for (int zoom = 1; zoom <= 2; zoom++)
-            EXPECT_EQ(Edit(start, ZoomOut(zoom) + c.edits), full) << "zoom " << zoom;
+            EXPECT_EQ(EditAndSave(start, ZoomOut(zoom) + c.edits), full) << "zoom " << zoom;
     }
 }
 
@@ -84,8 +74,9 @@ TEST_F(ZoomTest, TheViewStaysAroundTheCursorAndClicksFindTheSmallerCells) {
                      std::to_string(k.y));
         RefLevel painted = start;
         SetTile(painted, k.col, k.row, 144);
-        EXPECT_EQ(Edit(start, Key("+") + there + ZoomOut(k.zoom) + Text("zoomed.txt") + "click " +
-                                  std::to_string(k.x) + " " + std::to_string(k.y) + "\n"),
+        EXPECT_EQ(EditAndSave(start, Key("+") + there + ZoomOut(k.zoom) + Text("zoomed.txt") +
+                                         "click " + std::to_string(k.x) + " " +
+                                         std::to_string(k.y) + "\n"),
                   FileBytes(painted));
         EXPECT_EQ(DumpOf("zoomed.txt").at(16, 24, 13),
                   std::string("x80  y60  ") + zoomText[k.zoom]);
@@ -114,8 +105,8 @@ TEST_F(ZoomTest, TheOverviewMovesTheZoomedView) {
         SCOPED_TRACE(k.zoom);
         RefLevel painted = start;
         SetTile(painted, 2, k.row, 144);
-        EXPECT_EQ(Edit(start, ZoomOut(k.zoom) + Key("+") + Key("o") + Key("PgDn") + Key("Enter") +
-                                  Key("Space")),
+        EXPECT_EQ(EditAndSave(start, ZoomOut(k.zoom) + Key("+") + Key("o") + Key("PgDn") +
+                                         Key("Enter") + Key("Space")),
                   FileBytes(painted));
     }
 }
@@ -133,9 +124,10 @@ TEST_F(ZoomTest, MiddleButtonAndShiftClickAtEveryZoom) {
         RefLevel edited = start;
         SetSprite(edited, 5, 6, 2);
         SetTile(edited, 10, 9, 150);
-        EXPECT_EQ(Edit(start, ZoomOut(zoom) + chooseSprite + "mclick " + CellAt(5, 6, side) + "\n" +
-                                  "mclick " + CellAt(7, 7, side) + "\n" + Key("u") + "click " +
-                                  CellAt(9, 9, side) + " shift\n" + Key("Right") + Key("Space")),
+        EXPECT_EQ(EditAndSave(start, ZoomOut(zoom) + chooseSprite + "mclick " + CellAt(5, 6, side) +
+                                         "\n" + "mclick " + CellAt(7, 7, side) + "\n" + Key("u") +
+                                         "click " + CellAt(9, 9, side) + " shift\n" + Key("Right") +
+                                         Key("Space")),
                   FileBytes(edited));
     }
 }
@@ -160,7 +152,7 @@ TEST_F(ZoomTest, ADragHeldBeyondTheEdgeKeepsScrolling) {
         // From cell (10, 3) to five pixels beyond the right edge, held there.
         const std::string drag = "drag " + CellAt(10, 3, side) + " 325 " +
                                  std::to_string(3 * side + side / 2) + " hold " + k.hold + "\n";
-        const std::string out = Edit(start, ZoomOut(k.zoom) + Key("+") + drag);
+        const std::string out = EditAndSave(start, ZoomOut(k.zoom) + Key("+") + drag);
         int last = -1;
         for (int c = 10; c < 120; c++) {
             RefLevel painted = start;
