@@ -3,7 +3,6 @@
 #include "level/materials.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -98,6 +97,14 @@ MaterialRules ParseMaterialRules(const std::string& text, int set) {
                 static_cast<int16_t>(first + base);
         }
     }
+    rules.fitted.resize(rules.standsFor.size() * 16);
+    for (size_t tile = 0; tile < rules.standsFor.size(); tile++)
+        for (int open = 0; open < 16; open++) {
+            const uint8_t material = rules.materialOf[tile];
+            const int16_t own = static_cast<int16_t>(tile);
+            rules.fitted[tile * 16 + static_cast<size_t>(open)] =
+                material == 0 ? own : PieceFor(rules, own, material, open);
+        }
     return rules;
 }
 
@@ -146,10 +153,10 @@ namespace {
 
 // Fits the cells of columns col1..col2 and rows row1..row2 (either order, clipped to the
 // inside: the ring is never fitted, and every inside cell's neighbours are cells of the
-// level), calling `emit(first, i, tile, wanted, keep)` for every cell: its index is first + i,
-// `wanted` the piece its neighbours call for and `keep` whether it stays as it is (every cell
-// that is no material keeps its tile). Fitting changes no cell's material, so `emit` may write
-// the level.
+// level), calling `emit(first, i, tile, fitted, keep)` for every cell: its index is first + i,
+// `fitted` the tile it holds once fitted (the piece its neighbours call for, or its own) and
+// `keep` whether that is its own (every cell that is no material keeps its tile). Fitting
+// changes no cell's material, so `emit` may write the level.
 template <typename Emit>
 void FitCells(const Level& level, const MaterialRules& rules, int col1, int row1, int col2,
               int row2, Emit emit) {
@@ -168,23 +175,12 @@ void FitCells(const Level& level, const MaterialRules& rules, int col1, int row1
     const int stride = span + 8;
     std::vector<uint8_t> keys(static_cast<size_t>(3 * stride), 0);
     std::vector<uint8_t> sides(static_cast<size_t>(span));
-    // The pieces by material from 1 and set of open sides, and what each tile stands for
-    // from place 1 on. Material 0 (none) wants kNone, and place 0 stands for kNone, so that a
-    // cell of no material keeps its tile by the same test as a fitted piece does, and the loop
-    // below needs no branch on it: materials and air alternate too often along a row for a
-    // guess to pay.
-    constexpr int16_t kNone = INT16_MIN;
-    std::vector<int16_t> pieces(16, kNone);
-    for (const MaterialRule& rule : rules.materials)
-        pieces.insert(pieces.end(), rule.pieces, rule.pieces + 16);
-    std::vector<int16_t> stands(1, kNone);
-    stands.insert(stands.end(), rules.standsFor.begin(), rules.standsFor.end());
     // Plain pointers, held here: the byte stores below could alias the vectors' own fields,
     // and would make the compiler read those again for every cell.
     const int16_t* plane = level.TilePlane.data();
     const uint8_t* materialOf = rules.materialOf.data();
-    const int16_t* standsFor = stands.data();
-    const int16_t* piecesOf = pieces.data();
+    const int16_t* fittedOf = rules.fitted.data();
+    const uint32_t tilesFitted = static_cast<uint32_t>(rules.standsFor.size());
     uint8_t* open = sides.data();
     auto lookUp = [&](uint8_t* __restrict out, int row, const uint8_t* beside) {
         if (row < LevelBorder || row >= h - LevelBorder) {
@@ -222,13 +218,12 @@ void FitCells(const Level& level, const MaterialRules& rules, int col1, int row1
             if (eight == 0) continue;
             const int to = std::min(from + 8, span - 1);
             for (int i = from; i < to; i++) {
-                const uint8_t material = here[i];
+                // One look-up a cell: tiles past the table are no material and keep.
                 const int16_t tile = cells[i];
-                const int16_t wanted = piecesOf[material * 16 + open[i]];
-                // Only a piece of a material, whose number is within the table, is looked up.
-                const int16_t standsAs = standsFor[(material != 0) * (tile + 1)];
-                const bool keep = (wanted == tile) | (standsAs == wanted);
-                emit(first, i, tile, wanted, keep);
+                const uint32_t number = static_cast<uint16_t>(tile);
+                const int16_t fitted =
+                    number < tilesFitted ? fittedOf[number * 16 + open[i]] : tile;
+                emit(first, i, tile, fitted, fitted == tile);
             }
         }
         uint8_t* oldAbove = above;
@@ -244,8 +239,8 @@ std::vector<CellFit> FitRegion(const Level& level, const MaterialRules& rules, i
                                int col2, int row2) {
     std::vector<CellFit> fits;
     FitCells(level, rules, col1, row1, col2, row2,
-             [&](int32_t first, int i, int16_t, int16_t wanted, bool keep) {
-                 if (!keep) fits.push_back({first + i, wanted});
+             [&](int32_t first, int i, int16_t, int16_t fitted, bool keep) {
+                 if (!keep) fits.push_back({first + i, fitted});
              });
     return fits;
 }
@@ -261,11 +256,9 @@ int32_t FitLevel(Level& level, const MaterialRules& rules) {
     int16_t* plane = level.TilePlane.data();
     int32_t changed = 0;
     FitCells(level, rules, 0, 0, level.LevelWidth - 1, level.LevelHeight - 1,
-             [&](int32_t first, int i, int16_t tile, int16_t wanted, bool keep) {
-                 // A blend by mask, which the compiler does not turn back into a branch.
-                 const int mask = -static_cast<int>(keep);
-                 plane[first + i] = static_cast<int16_t>((tile & mask) | (wanted & ~mask));
-                 changed += 1 + mask;
+             [&](int32_t first, int i, int16_t, int16_t fitted, bool keep) {
+                 plane[first + i] = fitted;
+                 changed += !keep;
              });
     return changed;
 }

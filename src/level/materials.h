@@ -31,6 +31,10 @@ struct MaterialRules {
     // By tile number, for the pieces of a material: the piece it stands for (itself, or for a
     // variant such as a cracked block the plain piece it may replace).
     std::vector<int16_t> standsFor;
+    // By tile number times 16 plus a set of open sides, for the tiles standsFor covers: the
+    // tile a cell holding that tile holds once fitted (its own where it keeps it), so that a
+    // whole level's refit takes one look-up a cell.
+    std::vector<int16_t> fitted;
 
     // 1 + the material of `tile`, 0 for none.
     uint8_t MaterialOf(int16_t tile) const { return materialOf[static_cast<uint16_t>(tile)]; }
