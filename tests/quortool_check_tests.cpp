@@ -75,6 +75,16 @@ TEST_F(QuortoolCheckTest, StatsCountsByClass) {
     EXPECT_EQ(j["errors"], 0);
     const RunResult text = Tool("stats good.zt1");
     EXPECT_NE(text.out.find("total score: 100\n"), std::string::npos) << text.out;
+
+    // Items listed by their worth as numbers: 200 before 1000.
+    levelcodec::RefLevel level = levelcodec::EmptyLevel(9, 5);
+    levelcodec::SetTile(level, 3, 2, 204);
+    levelcodec::SetTile(level, 4, 2, 203);
+    levelcodec::SetTile(level, 5, 2, 204);
+    WriteAll(dir / "items.zt1", levelcodec::FileBytes(level));
+    const RunResult items = Tool("stats items.zt1");
+    EXPECT_NE(items.out.find("point items: worth 200: 1, worth 1000: 2\n"), std::string::npos)
+        << items.out;
 }
 
 } // namespace

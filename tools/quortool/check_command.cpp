@@ -120,7 +120,13 @@ static void Stats() {
             return text.empty() ? std::string("none") : text;
         };
         std::printf("%s\n", StatsPath.c_str());
-        std::printf("point items: %s\n", list(items, "worth ").c_str());
+        // The items by their worth as numbers, smallest first (the JSON object orders its
+        // names as text, where "1000" comes before "200").
+        std::string worth;
+        for (const auto& [points, count] : counts.itemsByPoints)
+            worth += (worth.empty() ? "" : ", ") + std::string("worth ") + std::to_string(points) +
+                     ": " + std::to_string(count);
+        std::printf("point items: %s\n", worth.empty() ? "none" : worth.c_str());
         std::printf("total score: %lld\n", static_cast<long long>(counts.score));
         std::printf("keys: %s\n", list(keys, "").c_str());
         std::printf("doors: %s\n", list(doors, "").c_str());
