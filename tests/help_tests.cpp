@@ -5,7 +5,7 @@
 #include "ui/help.h"
 
 TEST(HelpPages, EveryPageFitsThePanel) {
-    ASSERT_EQ(HelpPageCount(), 12);
+    ASSERT_EQ(HelpPageCount(), 11);
     for (int page = 0; page < HelpPageCount(); page++) {
         SCOPED_TRACE(page);
         const std::vector<std::string> lines = HelpPage(page);

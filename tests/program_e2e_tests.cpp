@@ -441,7 +441,7 @@ TEST_F(ProgramTest, HelpShowsItsTextAndAnyKeyReturns) {
 // PgDn turns the pages and PgUp turns back, neither beyond the first or the last page; the
 // frame's bottom edge says which page is shown; any other key leaves.
 TEST_F(ProgramTest, HelpPagesTurnWithPgDnAndPgUp) {
-    const int pages = 12;
+    const int pages = 11;
     std::string script = Key("Up", 3) + Key("Enter") + Key("PgUp") + Text("page1.txt");
     for (int page = 2; page <= pages; page++)
         script += Key("PgDn") + Text("page" + std::to_string(page) + ".txt");
@@ -450,21 +450,21 @@ TEST_F(ProgramTest, HelpPagesTurnWithPgDnAndPgUp) {
     ASSERT_EQ(Run(script).status, 0);
     for (int page = 1; page <= pages; page++) {
         SCOPED_TRACE(page);
-        const std::string where = " Page " + std::to_string(page) + " of 12  PgUp/PgDn ";
+        const std::string where = " Page " + std::to_string(page) + " of 11  PgUp/PgDn ";
         EXPECT_EQ(DumpOf("page" + std::to_string(page) + ".txt")
                       .at(39 - int(where.size()), 24, int(where.size())),
                   where);
     }
     EXPECT_EQ(DumpOf("page1.txt").at(2, 5, 36), "QUOR EDITOR - Help                  ");
     EXPECT_EQ(DumpOf("page2.txt").at(2, 5, 26), "EDITOR: MOVING AND FINDING");
-    Dump undo = DumpOf("page7.txt");
+    Dump undo = DumpOf("page6.txt");
     EXPECT_EQ(undo.at(2, 5, 36), "EDITOR: TAKING BACK AND KEEPING WORK");
     EXPECT_EQ(undo.at(2, 7, 36), " u       undo the last change       ");
     EXPECT_EQ(undo.at(2, 8, 36), " Ctrl+R, Ctrl+Y  redo the last      ");
     EXPECT_EQ(undo.at(2, 9, 36), "         undone change              ");
-    EXPECT_EQ(DumpOf("page12.txt").at(2, 5, 9), "THE MOUSE");
-    EXPECT_EQ(DumpOf("still.txt").rows, DumpOf("page12.txt").rows);
-    EXPECT_EQ(DumpOf("back.txt").rows, DumpOf("page11.txt").rows);
+    EXPECT_EQ(DumpOf("page11.txt").at(2, 5, 9), "THE MOUSE");
+    EXPECT_EQ(DumpOf("still.txt").rows, DumpOf("page11.txt").rows);
+    EXPECT_EQ(DumpOf("back.txt").rows, DumpOf("page10.txt").rows);
     EXPECT_TRUE(PointerAt(DumpOf("menu.txt"), 10, 8));
 }
 

@@ -63,7 +63,6 @@ static const EditorKey Keys[] = {
     {false, 'g', "g", "grid on / off", kTopicTiles},
     {false, '[', "[", kZoom, kTopicTiles},
     {false, ']', "]", kZoom, kTopicTiles},
-    {false, 'i', "i", "rows, columns, level size", kTopicTiles},
 
     {false, 'a', "a", "place the current sprite", kTopicSprites},
     {false, 'A', "A", kRemoveSprite, kTopicSprites},
@@ -82,6 +81,7 @@ static const EditorKey Keys[] = {
     {true, kScanDel, "Del", "cut the pending block", kTopicBlocks},
     {false, 'h', "h", "mirror the copied block left-right", kTopicBlocks},
     {false, 'v', "v", "mirror it top to bottom", kTopicBlocks},
+    {false, 'i', "i", "rows, columns, level size", kTopicBlocks},
     {false, 'w', "w", "material brush on / off", kTopicBlocks},
     {false, 'W', "W", "fit the block / whole level", kTopicBlocks},
 

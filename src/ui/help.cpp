@@ -78,9 +78,9 @@ static const KeyPage KeyPages[] = {
     {"EDITOR: MOVING AND FINDING", {kTopicMoving}, {}},
     {"EDITOR: TILES", {kTopicTiles}, {}},
     {"EDITOR: SPRITES", {kTopicSprites}, {}},
-    {"EDITOR: BLOCKS AND THE BRUSH",
+    {"EDITOR: BLOCKS, SHAPE AND THE BRUSH",
      {kTopicBlocks},
-     {"The copied block stays through New Level, Open Level and Change Tileset."}},
+     {"The copy stays through New Level, Open Level and Change Tileset."}},
     {"EDITOR: TAKING BACK AND KEEPING WORK",
      {kTopicUndo},
      {"A level with unsaved changes shows a * in the window's title. New Level, Open Level, "
