@@ -2,11 +2,16 @@
 // when the level is whole, never in the middle of a command.
 #include "platform/stop_signals.h"
 
+#include <atomic>
 #include <csignal>
 
 #include "platform/platform.h"
 
-static volatile std::sig_atomic_t StopSignal = 0;
+// Taken with one atomic exchange: a read and a separate clear would lose a signal that came
+// between the two, and the program polls often enough for that to happen.
+static std::atomic<int> StopSignal = 0;
+static_assert(std::atomic<int>::is_always_lock_free,
+              "a signal handler may only use lock-free atomics");
 
 static void NoteStopSignal(int signal) {
     StopSignal = signal;
@@ -23,7 +28,5 @@ void HostCatchStopSignals() {
 }
 
 int PlatformTakeStopRequest() {
-    const int signal = StopSignal;
-    StopSignal = 0;
-    return signal;
+    return StopSignal.exchange(0);
 }
