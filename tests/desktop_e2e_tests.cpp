@@ -138,7 +138,7 @@ TEST_F(DesktopTest, TheWindowProgramSaysOnStderrWhenItsLevelCannotBeRead) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     kill(child, SIGTERM);
     int raw = 0;
-    waitpid(child, &raw, 0);
+    ASSERT_TRUE(WaitForChild(child, raw, 120)) << "the signal was not answered";
     EXPECT_EQ(FileOf("err.txt"), line);
     ASSERT_TRUE(WIFEXITED(raw));
     EXPECT_EQ(WEXITSTATUS(raw), 128 + SIGTERM);

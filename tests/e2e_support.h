@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -41,6 +42,19 @@ using keyscript::MenuItem;
 using keyscript::Text;
 using keyscript::Type;
 using keyscript::TypeName;
+
+// Waits for child process `pid` to end, at most `seconds`, into `status`; a child still
+// running then is killed, and false returned, so that a program that never ends fails its
+// test instead of hanging the whole run.
+inline bool WaitForChild(pid_t pid, int& status, int seconds) {
+    for (int i = 0; i < seconds * 100; i++) {
+        if (waitpid(pid, &status, WNOHANG) == pid) return true;
+        usleep(10000);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return false;
+}
 
 // Whether the screen's message row, where the editor's messages and questions stand, shows
 // `message`.

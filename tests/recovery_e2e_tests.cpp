@@ -419,18 +419,8 @@ TEST_F(RecoveryTest, ASignalLeavesAReadableCopy) {
         EXPECT_TRUE(copied) << "no copy on the clock";
         fs::remove(Copy());
         kill(pid, signal);
-        // A program that never answers the signal fails the test instead of hanging it.
         int status = 0;
-        pid_t ended = 0;
-        for (int i = 0; i < 12000 && ended == 0; i++) {
-            ended = waitpid(pid, &status, WNOHANG);
-            if (ended == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        if (ended == 0) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-        }
-        ASSERT_EQ(ended, pid) << "the signal was not answered within two minutes";
+        ASSERT_TRUE(WaitForChild(pid, status, 120)) << "the signal was not answered";
         ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal itself";
         EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
         EXPECT_EQ(FileOf(Copy().filename()), LevelBytes(144, 255));
