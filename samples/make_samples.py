@@ -67,14 +67,14 @@ def join_sections(name, sections, width, height):
     return rows
 
 
-def build_level(name, spec):
+def build_level(name, plan):
     """The tile and sprite planes of one level, border included."""
-    width, height = spec['width'], spec['height']
-    inside = join_sections(name, spec['sections'], width, height)
-    legend, materials = spec['legend'], spec['materials']
-    tile_set = {'zt1': 0, 'zt2': 1, 'zt3': 2}[spec['file'][-3:]]
+    width, height = plan['width'], plan['height']
+    inside = join_sections(name, plan['sections'], width, height)
+    legend, materials = plan['legend'], plan['materials']
+    tile_set = {'zt1': 0, 'zt2': 1, 'zt3': 2}[plan['file'][-3:]]
     W, H = width + 4, height + 4
-    border = spec['border']
+    border = plan['border']
     tiles = [[border] * W for _ in range(H)]
     sprites = [[0] * W for _ in range(H)]
 
@@ -95,7 +95,7 @@ def build_level(name, spec):
                 tiles[y + 2][x + 2] = legend[c]
             else:
                 sys.exit(f'{name}: no tile for {c!r} at x{x} y{y}')
-    for x, y, value in spec['sprites']:
+    for x, y, value in plan['sprites']:
         if not (0 <= x < width and 0 <= y < height):
             sys.exit(f'{name}: sprite {value} at x{x} y{y} lies outside the level')
         if sprites[y + 2][x + 2] != 0:
@@ -754,9 +754,9 @@ LEVELS = [CAVE, FOREST, ICE, VAULT]
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
-    for spec in LEVELS:
-        tiles, sprites = build_level(spec['file'], spec)
-        with open(os.path.join(here, spec['file'] + '.json'), 'w') as out:
+    for plan in LEVELS:
+        tiles, sprites = build_level(plan['file'], plan)
+        with open(os.path.join(here, plan['file'] + '.json'), 'w') as out:
             out.write(level_json(tiles, sprites))
 
 

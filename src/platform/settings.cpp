@@ -29,7 +29,7 @@ void ResetSettings() {
 
 SettingsDirs SettingsDirsFrom(std::string (*getenv)(const char* name)) {
     const std::string home = getenv("HOME");
-    // The base directory specification says a relative path in these variables is to be
+    // By the XDG base directory conventions a relative path in these variables is to be
     // ignored, as if the variable were unset.
     auto base = [&](const char* variable, const char* fallback) {
         const std::string value = getenv(variable);
