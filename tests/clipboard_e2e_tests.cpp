@@ -32,24 +32,6 @@ RefLevel StartLevel() {
     return level;
 }
 
-// "" when `file` holds exactly the bytes a save of `expected` writes; else what differs first.
-std::string Difference(const std::string& file, const RefLevel& expected) {
-    if (file == FileBytes(expected)) return "";
-    RefLevel saved;
-    if (!levelcodec::DecodeLevel(std::vector<uint8_t>(file.begin(), file.end()), saved))
-        return "no level saved";
-    if (saved.width != expected.width || saved.height != expected.height)
-        return "size " + std::to_string(saved.width) + "x" + std::to_string(saved.height);
-    for (int r = 0; r < saved.height; r++)
-        for (int c = 0; c < saved.width; c++)
-            if (saved.Tile(c, r) != expected.Tile(c, r) ||
-                saved.Sprite(c, r) != expected.Sprite(c, r))
-                return "cell " + std::to_string(c) + "," + std::to_string(r) + ": tile " +
-                       std::to_string(saved.Tile(c, r)) + " sprite " +
-                       std::to_string(saved.Sprite(c, r));
-    return "the same cells, coded otherwise";
-}
-
 // The test's directory holds the start level and an empty 30 x 20 one, "other".
 class BlocksTest : public EditorScriptTest {
   protected:
@@ -130,7 +112,7 @@ TEST_F(BlocksTest, CopiedBlocksArePastedWithTheirTilesAndSprites) {
         fs::remove(dir / "saved.zt3");
         RunResult r = Run(Start() + Open("start") + c.keys + SaveAs("saved"));
         ASSERT_EQ(r.status, 0) << r.err;
-        EXPECT_EQ(Difference(FileOf(c.file), c.expected), "");
+        EXPECT_EQ(LevelDifference(FileOf(c.file), c.expected), "");
     }
 }
 
@@ -229,7 +211,7 @@ TEST_F(BlocksTest, PasteCutAndMirrorShapeTheBlock) {
         fs::remove(dir / "saved.zt1");
         RunResult r = Run(Start() + Open("shaped") + c.keys + SaveAs("saved"));
         ASSERT_EQ(r.status, 0) << r.err;
-        EXPECT_EQ(Difference(FileOf("saved.zt1"), c.expected), "");
+        EXPECT_EQ(LevelDifference(FileOf("saved.zt1"), c.expected), "");
     }
 }
 

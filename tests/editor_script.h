@@ -18,6 +18,7 @@ namespace e2e {
 using levelcodec::EmptyLevel;
 using levelcodec::FileBytes;
 using levelcodec::FilledLevel;
+using levelcodec::LevelDifference;
 using levelcodec::RefLevel;
 using levelcodec::SetSprite;
 using levelcodec::SetTile;

@@ -155,4 +155,23 @@ inline void SetSprite(RefLevel& level, int c, int r, uint16_t sprite) {
     level.sprites[static_cast<size_t>(r) * level.width + c] = sprite;
 }
 
+// "" when `file` holds exactly the bytes a save of `expected` writes; else what differs first:
+// no level, its size, the first cell that differs, or the coding of the same cells.
+inline std::string LevelDifference(const std::string& file, const RefLevel& expected) {
+    if (file == FileBytes(expected)) return "";
+    RefLevel saved;
+    if (!DecodeLevel(std::vector<uint8_t>(file.begin(), file.end()), saved))
+        return "no level saved";
+    if (saved.width != expected.width || saved.height != expected.height)
+        return "size " + std::to_string(saved.width) + "x" + std::to_string(saved.height);
+    for (int r = 0; r < saved.height; r++)
+        for (int c = 0; c < saved.width; c++)
+            if (saved.Tile(c, r) != expected.Tile(c, r) ||
+                saved.Sprite(c, r) != expected.Sprite(c, r))
+                return "cell " + std::to_string(c) + "," + std::to_string(r) + ": tile " +
+                       std::to_string(saved.Tile(c, r)) + " sprite " +
+                       std::to_string(saved.Sprite(c, r));
+    return "the same cells, coded otherwise";
+}
+
 } // namespace levelcodec

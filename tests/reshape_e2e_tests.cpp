@@ -41,23 +41,6 @@ RefLevel Reshaped(int width, int height, int col, int row, bool insert, int colS
     return level;
 }
 
-// "" when `file` holds the level `expected`; else what differs first.
-std::string ShapeDifference(const std::string& file, const RefLevel& expected) {
-    RefLevel saved;
-    if (!levelcodec::DecodeLevel(std::vector<uint8_t>(file.begin(), file.end()), saved))
-        return "no level saved";
-    if (saved.width != expected.width || saved.height != expected.height)
-        return "size " + std::to_string(saved.width) + "x" + std::to_string(saved.height);
-    for (int r = 0; r < saved.height; r++)
-        for (int c = 0; c < saved.width; c++)
-            if (saved.Tile(c, r) != expected.Tile(c, r) ||
-                saved.Sprite(c, r) != expected.Sprite(c, r))
-                return "cell " + std::to_string(c) + "," + std::to_string(r) + ": tile " +
-                       std::to_string(saved.Tile(c, r)) + " sprite " +
-                       std::to_string(saved.Sprite(c, r));
-    return file == FileBytes(expected) ? "" : "the same cells, coded otherwise";
-}
-
 class ReshapeTest : public EditorScriptTest {
   protected:
     void SetUp() override {
@@ -116,7 +99,7 @@ TEST_F(ReshapeTest, RowsColumnsAndSizeMoveEveryCell) {
         fs::remove(dir / "saved.zt1");
         RunResult r = Run(Start() + Open("start") + c.keys + SaveAs("saved"));
         ASSERT_EQ(r.status, 0) << r.err;
-        EXPECT_EQ(ShapeDifference(FileOf("saved.zt1"), c.expected), "");
+        EXPECT_EQ(LevelDifference(FileOf("saved.zt1"), c.expected), "");
     }
 }
 
