@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstring>
 #include <deque>
 #include <utility>
 
@@ -14,6 +13,7 @@
 #include "screen/images.h"
 
 #include "compare.h"
+#include "patterned_level.h"
 
 namespace {
 
@@ -21,20 +21,7 @@ constexpr int Width = 184;
 constexpr int Height = 178;
 
 void SetUpLevel(bool winding) {
-    for (int t = 0; t < MaxTiles; t++) {
-        Pictures.TileImages[t][0] = 16;
-        Pictures.TileImages[t][1] = 16;
-        std::memset(Pictures.TileImages[t] + 2, t & 0xff, 256);
-        Pictures.TileSlotFilled[t] = true;
-    }
-    Pictures.TileCount = 520;
-    TheLevel.LevelWidth = Width;
-    TheLevel.LevelHeight = Height;
-    TheLevel.TilePlane.assign(Width * Height + 1, 143);
-    TheLevel.SpritePlane.assign(Width * Height + 1, 0);
-    Edit.ViewLeft = 80;
-    Edit.ViewTop = 80;
-    Edit.GridShown = 0;
+    SetUpPlainLevel(143);
     if (winding) {
         // Walls in every other row, open at alternating ends: one corridor through all rows.
         for (int r = 1; r < Height; r += 2)

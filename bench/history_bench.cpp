@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <cstring>
 
 #include "editor/editor.h"
 #include "editor/fill.h"
@@ -14,6 +13,7 @@
 #include "screen/images.h"
 
 #include "compare.h"
+#include "patterned_level.h"
 
 namespace {
 
@@ -22,24 +22,11 @@ constexpr int Height = 178;
 
 // The largest level, its interior all one tile, the view in its middle.
 void SetUpLevel() {
-    for (int t = 0; t < MaxTiles; t++) {
-        Pictures.TileImages[t][0] = 16;
-        Pictures.TileImages[t][1] = 16;
-        std::memset(Pictures.TileImages[t] + 2, t & 0xff, 256);
-        Pictures.TileSlotFilled[t] = true;
-    }
-    Pictures.TileCount = 520;
-    TheLevel.LevelWidth = Width;
-    TheLevel.LevelHeight = Height;
-    TheLevel.TilePlane.assign(Width * Height + 1, 144);
-    TheLevel.SpritePlane.assign(Width * Height + 1, 0);
+    SetUpPlainLevel(144);
     for (int r = 2; r < Height - 2; r++)
         for (int c = 2; c < Width - 2; c++)
             TheLevel.TilePlane[r * Width + c] = 143;
-    Edit.ViewLeft = 80;
-    Edit.ViewTop = 80;
     Edit.CursorCol = Edit.CursorRow = 2;
-    Edit.GridShown = 0;
     HistoryClear();
 }
 

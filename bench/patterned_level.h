@@ -1,9 +1,14 @@
-// The level the drawing benchmarks draw: tiles with a pattern, every sprite slot filled, and
-// the largest level (184 x 178) of 50 different tiles with a sprite on every 7th cell.
+// The levels the benchmarks work on. The drawing benchmarks draw tiles with a pattern, every
+// sprite slot filled, and the largest level (184 x 178) of 50 different tiles with a sprite on
+// every 7th cell; the fill and history benchmarks the largest level of one tile, each tile's
+// picture one colour.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+
+#include "level/editstate.h"
 
 #include "level/level.h"
 #include "screen/images.h"
@@ -32,4 +37,23 @@ inline void SetUpPatternedLevel() {
         TheLevel.TilePlane[i] = static_cast<int16_t>(143 + i % 50);
         TheLevel.SpritePlane[i] = static_cast<int16_t>(i % 7 == 0 ? 1 + i % MaxSprites : 0);
     }
+}
+
+// The largest level, every cell `tile` and no sprite, each tile's picture of one colour, with
+// the view at (80, 80) and no grid.
+inline void SetUpPlainLevel(int16_t tile) {
+    for (int t = 0; t < MaxTiles; t++) {
+        Pictures.TileImages[t][0] = 16;
+        Pictures.TileImages[t][1] = 16;
+        std::memset(Pictures.TileImages[t] + 2, t & 0xff, 256);
+        Pictures.TileSlotFilled[t] = true;
+    }
+    Pictures.TileCount = 520;
+    TheLevel.LevelWidth = 184;
+    TheLevel.LevelHeight = 178;
+    TheLevel.TilePlane.assign(184 * 178 + 1, tile);
+    TheLevel.SpritePlane.assign(184 * 178 + 1, 0);
+    Edit.ViewLeft = 80;
+    Edit.ViewTop = 80;
+    Edit.GridShown = 0;
 }
