@@ -17,6 +17,7 @@
 #include "platform/dos_host.h"
 
 #include "compare.h"
+#include "patterned_level.h"
 #include "scratch_drive.h"
 
 namespace {
@@ -26,14 +27,7 @@ namespace {
 // D:\NAME: scattered single cells and a filled rectangle on each side, so that the diff has
 // both many small areas and a large one to find.
 void SaveVersion(const char* name, int edit) {
-    TheLevel.LevelWidth = 184;
-    TheLevel.LevelHeight = 178;
-    TheLevel.TilePlane.assign(184 * 178 + 1, 0);
-    TheLevel.SpritePlane.assign(184 * 178 + 1, 0);
-    for (size_t i = 0; i < 184 * 178; i++) {
-        TheLevel.TilePlane[i] = static_cast<int16_t>(143 + i % 40);
-        TheLevel.SpritePlane[i] = static_cast<int16_t>(i % 17 == 0 ? 3 : 0);
-    }
+    MakeLargestLevel();
     if (edit != 0) {
         const int left = edit == 1 ? 2 : 92;
         for (int row = 2; row < 176; row += 3)

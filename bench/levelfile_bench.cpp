@@ -15,20 +15,10 @@
 #include "platform/dos_host.h"
 
 #include "compare.h"
+#include "patterned_level.h"
 #include "scratch_drive.h"
 
 namespace {
-
-void MakeLargestLevel() {
-    TheLevel.LevelWidth = 184;
-    TheLevel.LevelHeight = 178;
-    TheLevel.TilePlane.assign(184 * 178 + 1, 0);
-    TheLevel.SpritePlane.assign(184 * 178 + 1, 0);
-    for (size_t i = 0; i < 184 * 178; i++) {
-        TheLevel.TilePlane[i] = static_cast<int16_t>(143 + i % 40);
-        TheLevel.SpritePlane[i] = static_cast<int16_t>(i % 17 == 0 ? 3 : 0);
-    }
-}
 
 void BM_WriteLargestLevel(benchmark::State& state) {
     ScratchDrive drive;

@@ -1,7 +1,8 @@
 // The levels the benchmarks work on. The drawing benchmarks draw tiles with a pattern, every
 // sprite slot filled, and the largest level (184 x 178) of 50 different tiles with a sprite on
 // every 7th cell; the fill and history benchmarks the largest level of one tile, each tile's
-// picture one colour.
+// picture one colour; the level file benchmarks the largest level of 40 tiles with a sprite on
+// every 17th cell, no pictures needed.
 #pragma once
 
 #include <cstddef>
@@ -56,4 +57,17 @@ inline void SetUpPlainLevel(int16_t tile) {
     Edit.ViewLeft = 80;
     Edit.ViewTop = 80;
     Edit.GridShown = 0;
+}
+
+// The largest level, of 40 tiles with sprite 3 on every 17th cell: what the level file
+// benchmarks read, write and compare.
+inline void MakeLargestLevel() {
+    TheLevel.LevelWidth = 184;
+    TheLevel.LevelHeight = 178;
+    TheLevel.TilePlane.assign(184 * 178 + 1, 0);
+    TheLevel.SpritePlane.assign(184 * 178 + 1, 0);
+    for (size_t i = 0; i < 184 * 178; i++) {
+        TheLevel.TilePlane[i] = static_cast<int16_t>(143 + i % 40);
+        TheLevel.SpritePlane[i] = static_cast<int16_t>(i % 17 == 0 ? 3 : 0);
+    }
 }
