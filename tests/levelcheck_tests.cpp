@@ -2,20 +2,15 @@
 // from the data file's own names text, and the marks the overview draws from its searches.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "level/levelcheck.h"
 #include "level/levelcodec.h"
 #include "level_codec.h"
+#include "shipped_names.h"
 
 namespace {
 
 TileClasses CaveClasses() {
-    std::ifstream in(std::string(TEST_SOURCE_DIR) + "/../data/names.txt");
-    std::ostringstream text;
-    text << in.rdbuf();
-    TileClasses classes = ParseTileClasses(text.str(), 0);
+    TileClasses classes = ParseTileClasses(ShippedNamesText(), 0);
     classes.tileCount = 260;
     classes.spriteCount = 12;
     return classes;

@@ -3,22 +3,15 @@
 // changed cells against a refit of the whole level; and the rule lines that do not read.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "level/level.h"
 #include "level/materials.h"
+#include "shipped_names.h"
 
 namespace {
-
-std::string NamesText() {
-    std::ifstream file(std::filesystem::path(TEST_SOURCE_DIR) / ".." / "data" / "names.txt");
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 // The first tile of each material row of each set, as tools/mkdat/tiles.cpp paints them, and
 // how many of the row's pieces the sheet holds: all 13, or the first 11 or 9 (without the
@@ -142,7 +135,7 @@ const Shape Shapes[] = {
 };
 
 TEST(Materials, TheDataGivesEachSetItsMaterials) {
-    const std::string text = NamesText();
+    const std::string text = ShippedNamesText();
     for (int set = 0; set < 3; set++) {
         std::vector<int16_t> expected, parsed;
         for (const ShippedMaterial& m : Shipped)
@@ -154,7 +147,7 @@ TEST(Materials, TheDataGivesEachSetItsMaterials) {
 }
 
 TEST(Materials, ShapesGetTheirPiecesInEveryMaterial) {
-    const std::string text = NamesText();
+    const std::string text = ShippedNamesText();
     const MaterialRules rules[3] = {ParseMaterialRules(text, 0), ParseMaterialRules(text, 1),
                                     ParseMaterialRules(text, 2)};
     for (size_t m = 0; m < std::size(Shipped); m++) {
@@ -181,7 +174,7 @@ TEST(Materials, ShapesGetTheirPiecesInEveryMaterial) {
 // Fitting the cells around a change gives what a refit of the whole level gives, whatever is
 // drawn or erased: what the brush does cell by cell agrees with W.
 TEST(Materials, FittingAroundChangesAgreesWithARefit) {
-    const MaterialRules rules = ParseMaterialRules(NamesText(), 0);
+    const MaterialRules rules = ParseMaterialRules(ShippedNamesText(), 0);
     const int16_t choices[] = {EmptyTile, 13, 15, 23, 26, 0, 225, 101};
     std::mt19937 random(7);
     Level level = BlankLevel(24, 17);
@@ -235,7 +228,7 @@ TEST(Materials, RuleLinesThatDoNotReadAreSkipped) {
 
 // Tiles beyond the rules' table and below zero are no material, and the ring never changes.
 TEST(Materials, OtherTilesAndTheRingStayAsTheyAre) {
-    const MaterialRules rules = ParseMaterialRules(NamesText(), 0);
+    const MaterialRules rules = ParseMaterialRules(ShippedNamesText(), 0);
     Level level = BlankLevel(7, 7);
     for (int r = 0; r < 7; r++)
         for (int c = 0; c < 7; c++)

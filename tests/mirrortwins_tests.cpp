@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <utility>
 
 #include "level/level.h"
@@ -13,15 +11,9 @@
 #include "platform/dos_host.h"
 #include "screen/datafile.h"
 #include "screen/images.h"
+#include "shipped_names.h"
 
 namespace {
-
-std::string TwinNamesText() {
-    std::ifstream in(std::string(TEST_SOURCE_DIR) + "/../data/names.txt");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(MirrorTwins, LinesReadPerSetAndBadLinesAreSkipped) {
     const TileClasses c = ParseTileClasses("mirror 0 2 3\n"
@@ -117,7 +109,7 @@ TEST(MirrorTwins, EachPairsPicturesAreMirrorImages) {
     DosHostInit();
     const std::string dat = DATA_FILE;
     DataFile.DataFileDirectory = HostToDosPath(dat.substr(0, dat.rfind('/'))) + "\\";
-    const std::string text = TwinNamesText();
+    const std::string text = ShippedNamesText();
     ResetPalette();
     for (int set = 0; set < 3; set++) {
         TheLevel.TilesetIndex = static_cast<int16_t>(set);

@@ -2,19 +2,12 @@
 // gives every tile of each set one class that agrees with what the statistics count.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 
 #include "level/tileclasses.h"
+#include "shipped_names.h"
 
 namespace {
-
-std::string ShippedNamesText() {
-    std::ifstream in(std::string(TEST_SOURCE_DIR) + "/../data/names.txt");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(TileClassesTest, LinesReadPerSetAndBadLinesAreSkipped) {
     const TileClasses c = ParseTileClasses("; comment\n"
