@@ -169,7 +169,8 @@ static const char* const OverviewPage[] = {
     " F11     square pixels / 4:3 picture",
     " F12     save a screenshot",
     "Closing the window asks as Quit",
-    "does.",
+    "does. A level file dropped on it",
+    "opens as Open Level would open it.",
     nullptr,
 };
 static const char* const MousePage[] = {
