@@ -307,9 +307,9 @@ static const KeyCommand KeyTable[] = {
     {false, '-', PreviousTile},
     {false, 'r', MarkRectangle},
     {false, 'l', MarkLine},
-    {false, kCharEnter, FinishArea, true},
-    {false, 'f', Fill, true},
-    {false, ' ', PlaceCurrentTile, true},
+    {false, kCharEnter, FinishArea, true, true},
+    {false, 'f', Fill, true, true},
+    {false, ' ', PlaceCurrentTile, true, true},
     {false, 'z', PlaceSlot0, true},
     {false, 'x', PlaceSlot1, true},
     {false, 'c', PlaceSlot2, true},
@@ -369,11 +369,6 @@ std::span<const KeyCommand> EditorKeyCommands() {
     return KeyTable;
 }
 
-// The commands that draw with the current tile, whose cells the material brush fits.
-static bool DrawsWithCurrentTile(void (*run)()) {
-    return run == PlaceCurrentTile || run == FinishArea || run == Fill;
-}
-
 static void RunKey(const std::string& key) {
     for (const KeyCommand& command : KeyTable) {
         if (KeyIs(key, command.extended, command.code)) {
@@ -382,7 +377,7 @@ static void RunKey(const std::string& key) {
                                  static_cast<int16_t>(CursorCellRow()));
             command.run();
             // The fit is part of the command's step: one undo takes both back.
-            if (DrawsWithCurrentTile(command.run)) FitStepCells();
+            if (command.drawsTile) FitStepCells();
             if (command.changesCells && HistoryEndStep() == 1) NoteLevelChange();
             return;
         }

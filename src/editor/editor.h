@@ -17,6 +17,8 @@ struct KeyCommand {
     uint8_t code;
     void (*run)();
     bool changesCells = false;
+    // It draws with the current tile, so the material brush, when on, fits the cells it wrote.
+    bool drawsTile = false;
 };
 // The editor's key table, one command a key, for the test that holds it to the keys the help
 // describes (ui/editorkeys.h).
